@@ -165,6 +165,11 @@ wait_for_text("Greet Oliver, Sorrel, Tansy and Zuzu (4 to go)", 3)
 expect(not sees("Need a hand?", "Quest Tracker"), "no card of quest givers")
 shot "next-list"
 
+-- The list is hers to give: its card comes up as her welcome ends, never ahead of her naming its first step.
+local function expect_no_list_yet(where)
+    expect(not sees("pick it up", "Quest Tracker"), "no list on the screen " .. where .. ", before the welcome ends")
+end
+
 step "through the whole welcome as the game opens, her face shows, turned to the view and clear of the choices"
 forget_saved_games()
 restart()
@@ -177,6 +182,7 @@ while #responses() == 0 do
     local said = line().text
     wait(0.8)
     expect_her_face_shown("at line " .. lines)
+    expect_no_list_yet("at line " .. lines)
     wait_until("the next line or the question", function()
         press "UISubmit"
         wait(0.35)
@@ -186,3 +192,15 @@ end
 wait(0.5)
 expect_her_face_shown "at the question"
 shot "welcome-question"
+expect_no_list_yet "at the question"
+
+step "heard to its end, the welcome leaves her list on the screen"
+choose_answer("I can fix that.", responses())
+wait_until("the welcome ends", function()
+    expect_no_list_yet(line() and ("at \"" .. line().text .. "\"") or "between lines")
+    if line() then press "UISubmit" end
+    wait(0.35)
+    return not talking()
+end, 30)
+wait_for_text("pick it up", 3)
+shot "list-after-the-welcome"

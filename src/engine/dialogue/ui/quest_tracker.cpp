@@ -64,6 +64,7 @@ void QuestTracker::OnFirstFrame() {
 void QuestTracker::SetVisible(bool on) {
     isVisible = on;
     Use<Preferences>().SetInt(playerPrefsToggleKey, on);
+    if (container) container->SetActive(isVisible && !lines.empty());
     UpdateTracker();
 }
 
@@ -79,8 +80,9 @@ void QuestTracker::ToggleTracker() {
     isVisible ? HideTracker() : ShowTracker();
 }
 
+// What a talk gives or moves on is noted once it ends, and never ahead of the line that says it.
 void QuestTracker::OnLateFrame() {
-    if (std::exchange(stale, false)) Refresh();
+    if (!Dialogue().IsConversationActive() && std::exchange(stale, false)) Refresh();
     FitInRoom();
 }
 

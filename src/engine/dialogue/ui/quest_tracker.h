@@ -78,7 +78,7 @@ public:
     virtual void ShowTracker();
     virtual void HideTracker();
     virtual void ToggleTracker();
-    /// Asks for the lines to be made anew, late in this frame.
+    /// Asks for the lines to be made anew, late in this frame, or when the talk under way ends.
     virtual void UpdateTracker() { stale = true; }
     /// Whether the lines made last were the note of `whenNoQuest`.
     bool NoteShown() const { return noteShown; }
