@@ -11,7 +11,8 @@ model "plinth" {
 model "round_plinth" {
     cylinder { .42, .16, round = .04, on = { 0, 0, 0 }, color = "white", glow = .3 },
     cylinder { .37, .06, round = .025, on = { 0, .14, 0 }, color = "lilac", glow = .3 },
-    s.post(.4, 1.4),
+    -- As wide as the drum and as tall as the mannequin that stands on it, crown and all.
+    s.post(.42, 1.62),
 }
 
 model "stand" {
