@@ -8,6 +8,9 @@ end
 
 local function watch_from(degrees) turn_camera(player().yaw + degrees) end
 
+local RING_OPEN_SECONDS = 5 -- over four game minutes at the clock's speed
+local TURNED_ROUND = -0.9 -- the least that her up turns against where it was, as a cosine
+
 step "a bell she stands a comfortable step from, facing it, is offered"
 start_from { position = { 308, 48.52, -52.5 }, hour = 12 }
 for _, metres in ipairs { 0.7, 0.5 } do
@@ -193,6 +196,12 @@ wait_until("the ring of teams shows", function() return active "Team Menu" end, 
 wait(0.5)
 expect_whole "behind the ring of teams"
 shot "cat_behind_the_ring"
+-- Choosing a team holds her and the day's clock still; the world about her goes on.
+local hour, shown = clock().hour, shown_clock()
+wait(RING_OPEN_SECONDS)
+expect(not clock().moving and clock().hour == hour, "the day's clock standing while the ring shows")
+expect_equal(shown_clock(), shown, "the time the corner shows while the ring shows")
+expect(player().paused, "her held still while the ring shows")
 press "UICancel"
 wait_until("the ring of teams gone", function() return not active "Team Menu" end, 1)
 wait_until_free()
@@ -204,3 +213,23 @@ if device() ~= "touch" or has_touch_button "Store" then
     expect_near(find("Marmalade").opacity, 1, 0.01, "the opacity of the cat on her head")
     shot "cat_on_her_head"
 end
+
+step "Flip turns a red panda round in her arms, and back"
+start_in_the_yard_with_maple_and_barnaby()
+pick_up "Maple"
+wait(1)
+watch_from(150)
+local function facing() return find("Maple").up end
+local function turned(from)
+    local now = facing()
+    return from.x * now.x + from.y * now.y + from.z * now.z < TURNED_ROUND
+end
+local first = facing()
+shot "red_panda_held"
+press "Flip"
+wait_until("she is turned round", function() return turned(first) end, 1)
+shot "red_panda_flipped"
+local flipped = facing()
+press "Flip"
+wait_until("she is turned back", function() return turned(flipped) end, 1)
+expect_equal(player().holding, "Maple", "what she holds after two flips")
