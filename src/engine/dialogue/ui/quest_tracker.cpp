@@ -59,12 +59,30 @@ void QuestTracker::OnFirstFrame() {
     Use<Localization>().OnLanguageChanged.Listen(*this, &QuestTracker::UpdateTracker);
     // Entries may show variables, which conversations change.
     Dialogue().OnConversationEnd.Listen(*this, &QuestTracker::UpdateTracker);
+    Dialogue().OnConversationStart.Listen(*this, [this] { takenBeforeTalk = ListedQuests(); });
+}
+
+bool QuestTracker::IsListed(const Quest& quest) {
+    return Story().GetQuestState(quest.title) == QuestState::Active && Story().IsTracked(quest.title);
+}
+
+std::vector<std::string> QuestTracker::ListedQuests() {
+    std::vector<std::string> titles;
+    for (const Quest& quest : Dialogue().database.quests)
+        if (IsListed(quest)) titles.push_back(quest.title);
+    return titles;
+}
+
+// A quest that a talk gives comes up as the talk ends, not ahead of the line that gives it; one already under way
+// shows its progress at once.
+bool QuestTracker::HeldBackByTalk(const Quest& quest) const {
+    return Dialogue().IsConversationActive() &&
+           std::ranges::find(takenBeforeTalk, quest.title) == takenBeforeTalk.end();
 }
 
 void QuestTracker::SetVisible(bool on) {
     isVisible = on;
     Use<Preferences>().SetInt(playerPrefsToggleKey, on);
-    if (container) container->SetActive(isVisible && !lines.empty());
     UpdateTracker();
 }
 
@@ -80,9 +98,8 @@ void QuestTracker::ToggleTracker() {
     isVisible ? HideTracker() : ShowTracker();
 }
 
-// What a talk gives or moves on is noted once it ends, and never ahead of the line that says it.
 void QuestTracker::OnLateFrame() {
-    if (!Dialogue().IsConversationActive() && std::exchange(stale, false)) Refresh();
+    if (std::exchange(stale, false)) Refresh();
     FitInRoom();
 }
 
@@ -173,7 +190,7 @@ void QuestTracker::Refresh() {
     moreLine = nullptr;
     int count = 0;
     for (const Quest& quest : Dialogue().database.quests) {
-        if (Story().GetQuestState(quest.title) != QuestState::Active || !Story().IsTracked(quest.title)) continue;
+        if (!IsListed(quest) || HeldBackByTalk(quest)) continue;
         AddQuestTrack(quest);
         ++count;
     }

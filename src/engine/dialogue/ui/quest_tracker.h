@@ -78,7 +78,7 @@ public:
     virtual void ShowTracker();
     virtual void HideTracker();
     virtual void ToggleTracker();
-    /// Asks for the lines to be made anew, late in this frame, or when the talk under way ends.
+    /// Asks for the lines to be made anew, late in this frame.
     virtual void UpdateTracker() { stale = true; }
     /// Whether the lines made last were the note of `whenNoQuest`.
     bool NoteShown() const { return noteShown; }
@@ -92,6 +92,9 @@ protected:
 
 private:
     void SetVisible(bool on);
+    static bool IsListed(const Quest& quest);
+    static std::vector<std::string> ListedQuests();
+    bool HeldBackByTalk(const Quest& quest) const;
     void Refresh();
     void FitInRoom();
 
@@ -105,6 +108,8 @@ private:
     std::optional<std::vector<std::pair<std::string, std::string>>> lastSaid;
     /// The lines' names, taken or changed latest first.
     std::vector<std::string> latestFirst;
+    /// The quests listed as the talk under way began.
+    std::vector<std::string> takenBeforeTalk;
     bool isVisible = true;
     bool stale = true;
     bool noteShown = false;
