@@ -112,9 +112,9 @@ TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
         event->Listen(*bag, [&used](const Item& item) { used.push_back(item.itemID); });
     for (const int id : {kPotion, kBall}) bag->addItemToInventory(Row(id), false);
     player->m_House = nullptr;
-    // The Bag opens on the potion, and the toy's tab on the toy, each selected by the first confirm.
-    for (const char* action : {InputAction::Inventory, InputAction::UISubmit, InputAction::UISubmit,
-                               InputAction::UITabRight, InputAction::UISubmit})
+    // The Bag opens on the potion, selected by the first confirm; the toy's tab shows the toy, used by the first.
+    for (const char* action :
+         {InputAction::Inventory, InputAction::UISubmit, InputAction::UISubmit, InputAction::UITabRight})
         Tap(action);
     EXPECT_TRUE(player->paused);
     Tap(InputAction::UISubmit);
@@ -169,6 +169,31 @@ TEST_F(Bag, APotionIsDrunkOnlyOnceChosenOnThatShowingOfTheBag) {
         EXPECT_EQ(bag->potionControl->AwaitsChoice(), !chosen) << choice;
         Tap(InputAction::UISubmit);
         EXPECT_EQ(drunk, before + drinks + (chosen ? 1 : 0)) << "a confirm after " << choice;
+    }
+}
+
+// Equipping a toy is undone by equipping another, so the Toys tab asks for no choice first: on every showing, a
+// confirm or a tap on a toy equips it and closes the Bag.
+TEST_F(Bag, AToyIsEquippedByTheFirstConfirmOrTapOnEveryShowing) {
+    int equipped = 0;
+    bag->OnUseToy.Listen(*bag, [&equipped](const Item&) { ++equipped; });
+    for (int stack = 0; stack < 2; ++stack) bag->Toys->addItemToInventory(kBall, Inventory::kMostInStack);
+    player->m_House = nullptr;
+    const std::pair<const char*, std::function<void()>> ways[]{
+        {"a confirm", [this] { Tap(InputAction::UISubmit); }},
+        {"a tap on the cursor's toy", [this] { bag->toyControl->FingerTap(true); }},
+        {"a tap on another toy",
+         [this] { bag->toyControl->PointAt(*bag->Toys, 1), bag->toyControl->FingerTap(false); }},
+    };
+    for (const auto& [way, use] : ways) {
+        Tap(InputAction::Inventory);
+        if (bag->currentControl != bag->toyControl) Tap(InputAction::UITabRight);
+        ASSERT_TRUE(bag->inventoryActive && bag->currentControl == bag->toyControl) << way;
+        EXPECT_FALSE(bag->toyControl->AwaitsChoice()) << way;
+        const int before = equipped;
+        use();
+        EXPECT_EQ(equipped, before + 1) << way;
+        EXPECT_FALSE(bag->inventoryActive) << way << ": the Bag closes";
     }
 }
 

@@ -34,7 +34,8 @@ local function nudge(x, y)
     frames(3)
 end
 
--- Moves the grid cursor to an item: by a tap on touch, else step by step.
+-- Moves the grid cursor to an item: by a tap on touch, else step by step. A grid that uses at the first tap, as the
+-- Toys tab does, may close on it.
 function point_at_item(name, grid)
     grid = grid or grid_cursor().grid
     local slot
@@ -42,7 +43,7 @@ function point_at_item(name, grid)
     expect(slot, name .. " in " .. grid)
     for _ = 1, 60 do
         local at = grid_cursor()
-        if at.grid == grid and at.slot == slot then return slot end
+        if not at or at.grid == grid and at.slot == slot then return slot end
         local across, down = slot % at.width - at.slot % at.width, slot // at.width - at.slot // at.width
         if device() == "touch" then click(("%s/%d"):format(grid, slot + 1))
         elseif at.grid ~= grid or across > 0 then nudge(1, 0)
@@ -62,7 +63,7 @@ end
 -- tab shows, and she reads "Select" before "Use".
 function select_item(name, grid)
     local slot = point_at_item(name, grid)
-    if grid_cursor().awaits_choice then
+    if grid_cursor() and grid_cursor().awaits_choice then
         confirm_slot()
         frames(2)
         expect(not grid_cursor().awaits_choice, name .. " selected")
@@ -72,7 +73,7 @@ end
 
 function choose_item(name, grid)
     select_item(name, grid)
-    confirm_slot()
+    if grid_cursor() then confirm_slot() end
     frames(4)
 end
 

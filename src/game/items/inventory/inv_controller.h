@@ -29,9 +29,13 @@ public:
     /// A mouse's click: the hover has shown the slot, and the click uses it.
     void PointerPress() override;
     void FingerTap(bool onCursor) override;
-    bool AwaitsChoice() const override { return chosenSlot != m_CurSlot; }
+    bool AwaitsChoice() const override { return selectFirst && chosenSlot != m_CurSlot; }
 
     void OnEnable() override;
+
+    /// Off for a grid whose use is as easily undone as done, as equipping a toy is by equipping another: there the
+    /// first confirm or tap uses what the cursor shows.
+    bool selectFirst = true;
     void OnFrame() override;
 
 private:
