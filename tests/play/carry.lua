@@ -80,10 +80,11 @@ expect_hands_on("Beach Ball", 0.38, { "HandL", "HandR" })
 let_go()
 wait(0.5)
 
+-- Watched from beside her, the view comes round after the ball and keeps it in the picture as it flies and lands.
 step "throw it"
+local ball = find "Beach Ball"
 expect_sound("throw", function() press "Grab" end)
-strip("throw", 6, 4)
-wait(1)
+expect_kept_in_picture("the thrown ball", function() return ball end, 1.5, "throw")
 expect(not player().holding and flat_distance("Beach Ball", player()) > 4, "the ball to fly")
 
 step "pour from the watering can"

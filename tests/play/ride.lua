@@ -204,11 +204,14 @@ wait_until("holding Pet pets it from there", function() return animal("Wisteria"
 release "Pet"
 wait(0.5)
 
--- Thrown from overhead, she flies the way the player faces, whichever way that is. In the air nothing offers to lift
--- or ride her, nor does a press do either; once down she is offered again.
-step "a thrown big cat flies where the player faces, and is neither lifted nor ridden in the air"
+-- Thrown from overhead, she flies the way the player faces, whichever way that is, and the view, looking on from the
+-- side, comes round to keep her in the picture as she flies and lands. In the air nothing offers to lift or ride her,
+-- nor does a press do either; once down she is offered again.
+step "a thrown big cat flies where the player faces, kept in view, and is neither lifted nor ridden in the air"
 local ON_HEADING = 12 -- degrees either side of her heading that the landing may lie
-for _, heading in ipairs { 0, 120, 240 } do
+local LANDING = 0.5 -- seconds after she is down that she stays in the picture
+for _, throw in ipairs { { heading = 0, view = 90 }, { heading = 120, view = -60 }, { heading = 240, view = -100 } } do
+    local heading = throw.heading
     -- In the west gate of the yard's front fence, clear of the fence's end, so that she can walk to wherever the cat lands.
     start_from { position = { 299.3, 48.58, -58 },
         records = { ["Animal Wisteria"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 299.3, y = 48.6, z = -61 } } } }
@@ -216,14 +219,18 @@ for _, heading in ipairs { 0, 120, 240 } do
     pick_up "Wisteria"
     local here = player()
     face { here.x + math.sin(math.rad(heading)), here.y, here.z + math.cos(math.rad(heading)) }
+    turn_camera(heading + throw.view)
     wait(0.3)
     here = player()
     press "Grab"
     local flying = 0
     local down
+    local seen_from = ("thrown facing %d degrees, seen from %+d, she is in the picture"):format(heading, throw.view)
     repeat
         frames(1)
         flying = flying + 1
+        expect(in_picture "Wisteria", ("%s %d frames into the flight"):format(seen_from, flying))
+        if heading == 0 and flying % 6 == 0 then shot(("throw-%d"):format(flying // 6)) end
         -- The frame she lands she may be offered at once: only the flight is checked.
         down = flying > 15 and animal("Wisteria").pose ~= "Fall"
         expect(down or not sees "Pick up Wisteria" and not sees "Ride" and not has_touch_button "Mount",
@@ -234,6 +241,7 @@ for _, heading in ipairs { 0, 120, 240 } do
             end
         end
     until down or flying > 240
+    expect_kept_in_picture(seen_from .. " as she lands", function() return "Wisteria" end, LANDING)
     expect(not player().holding and not ride(), "no press in the air lifts or mounts her")
     local cat = position "Wisteria"
     local landed = math.deg(math.atan(cat.x - here.x, cat.z - here.z))

@@ -33,6 +33,21 @@ local function put_away()
     expect_put_away()
 end
 
+-- The presses, taps, clicks and pushes of a stick that `doing` makes.
+function inputs_made(doing)
+    local made, plain = 0, { press = press, hold = hold, click = click, choose = choose, move = move }
+    local function counted(name) return function(...) made = made + 1 return plain[name](...) end end
+    press, hold, click, choose = counted "press", counted "hold", counted "click", counted "choose"
+    move = function(x, y)
+        if x ~= 0 or y ~= 0 then made = made + 1 end
+        return plain.move(x, y)
+    end
+    local ok, fault = pcall(doing)
+    press, hold, click, choose, move = plain.press, plain.hold, plain.click, plain.choose, plain.move
+    if not ok then error(fault, 0) end
+    return made
+end
+
 local function expect_chased(reach)
     wait_until("the cat gets to the toy", function()
         return playing(CAT) and flat_distance(CAT, toy().target) < (reach or 0.9)
@@ -54,11 +69,15 @@ else
     press "Use Toy"
     wait_for_alert "Choose a toy in your Bag, under Toys"
 end
-use_item "Yarn Ball"
+-- From standing to the toy in hand: the Bag, its Toys tab, the toy, and the toy key.
+local FROM_STANDING_TO_TOY_IN_HAND = 4
+local made = inputs_made(function() use_item "Yarn Ball" end)
 wait_until_free()
 walk_to("Oliver", 0.95)
 face "Oliver"
-take_toy_out()
+made = made + inputs_made(take_toy_out)
+expect(made <= FROM_STANDING_TO_TOY_IN_HAND,
+    ("the toy in hand in %d inputs or fewer, but %d"):format(FROM_STANDING_TO_TOY_IN_HAND, made))
 wait_until("Oliver can be talked to", function() return talk_target() == "Oliver" end, 2)
 wait(0.2)
 expect(active "Context Prompts/Grab Prompt" and active "Context Prompts/UISubmit Prompt", "both prompts show")
@@ -105,20 +124,27 @@ wait_until_free()
 expect(not toy().tug and not toy().in_mouth_of and distance(toy(), "Player/HandR") < 0.2, "the ball is back in the hand")
 put_away()
 
--- Thrown, the ball flies the way she faces, whichever way she has turned, and not off to one side of it.
-step "the yarn ball flies the way she faces"
+-- Thrown, the ball flies the way she faces, whichever way she has turned, and not off to one side of it; the view,
+-- looking at her from the side, comes round after it and keeps it in the picture as it flies and lands.
+step "the yarn ball flies the way she faces, and is kept in view"
 local ON_HEADING = 15 -- degrees either side of her heading; it leaves from the hand at her side
-for _, heading in ipairs { 0, 120, 240 } do
+local FLIGHT_AND_LANDING = 2 -- seconds from the throw
+for _, throw in ipairs { { heading = 0, view = 90 }, { heading = 120, view = 30 }, { heading = 240, view = -100 } } do
     local here = player()
-    face { here.x + math.sin(math.rad(heading)), here.y, here.z + math.cos(math.rad(heading)) }
+    face { here.x + math.sin(math.rad(throw.heading)), here.y, here.z + math.cos(math.rad(throw.heading)) }
+    turn_camera(throw.heading + throw.view)
     take_toy_out()
     here = player()
     press "Grab"
-    wait_until("the ball is off", function() return flat_distance(toy(), here) > 1.2 end, 2)
-    local ball = position(toy())
-    local off = math.abs((math.deg(math.atan(ball.x - here.x, ball.z - here.z)) - here.yaw + 540) % 360 - 180)
-    expect(off < ON_HEADING, ("thrown facing %d degrees, the ball flies %.0f degrees off it"):format(heading, off))
-    wait(1)
+    local ball_off, thrown_at = nil, now()
+    expect_kept_in_picture(("thrown facing %d degrees, seen from %+d, the ball"):format(throw.heading, throw.view),
+        function()
+            if not ball_off and flat_distance(toy(), here) > 1.2 then ball_off = position(toy()) end
+            return toy().path
+        end, FLIGHT_AND_LANDING, throw.heading == 0 and "toy-throw" or nil)
+    expect(ball_off, "the ball is off")
+    local off = math.abs((math.deg(math.atan(ball_off.x - here.x, ball_off.z - here.z)) - here.yaw + 540) % 360 - 180)
+    expect(off < ON_HEADING, ("thrown facing %d degrees, the ball flies %.0f degrees off it"):format(throw.heading, off))
     put_away()
 end
 

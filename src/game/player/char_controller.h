@@ -90,6 +90,8 @@ public:
     void Drop_Object();
     void Drop_Immediate();
     void Throw_Overhead();
+    /// Something she throws ahead of her: the follow camera looks after it.
+    void WatchThrow(SceneObject& thrown) const;
     void Stop_Overhead();
     void Stop_Front();
     /// Ends the use of the last thing the player used.

@@ -4,6 +4,7 @@
 #include "game/animals/kitty_ai.h"
 #include "game/animals/toys/toy.h"
 #include "game/layers.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
@@ -12,6 +13,7 @@
 #include "game/player/context_prompt.h"
 #include "game/player/movement/walk_round.h"
 #include "game/player/use_object.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 
@@ -144,10 +146,15 @@ void char_controller::Drop_Immediate() {
 
 void char_controller::Throw_Overhead() {
     if (ThrowAim* aim = throwLine ? throwLine->Get<ThrowAim>() : nullptr) aim->AimNow();
+    if (m_Holding) WatchThrow(*m_Holding);
     pickupOverHead->DoThrow();
     if (kitty_AI* animal = HeldAnimal()) ReleaseBigAnimal(*animal);
     holdingOverhead = false;
     EmptyHands();
+}
+
+void char_controller::WatchThrow(SceneObject& thrown) const {
+    if (my_Cam* camera = MireloGlobal::cam()) camera->WatchThrow(thrown, YawOf(Owner().Forward()));
 }
 
 void char_controller::Stop_Overhead() {

@@ -39,6 +39,7 @@ Value DescribeToy(Play&, const Value&) {
     return Value::Table({{"x", place.x},
                          {"y", place.y},
                          {"z", place.z},
+                         {"path", toy->Owner().Path()},
                          {"out", toy->control->Shown()},
                          {"label", toy->control->promptLabel},
                          {"tug", toy->control->tugowar},

@@ -11,3 +11,25 @@ function camera()
         end,
     })
 end
+
+-- Whether all that a thing draws is in the picture, before the lens; and the pixels it takes.
+function in_picture(thing)
+    local box, screen = drawn_box(thing), screen_box "HUD"
+    local where = ("%.0f..%.0f across, %.0f..%.0f up, %.1f m ahead"):format(box.left, box.right, box.bottom, box.top,
+        on_screen(thing).ahead)
+    return on_screen(thing).ahead > 0 and box.left >= screen.left and box.right <= screen.right and
+        box.bottom >= screen.bottom and box.top <= screen.top, where
+end
+
+-- Fails on the first frame within `seconds` on which what `thing()` names is out of the picture, as a throw flies and
+-- lands; `strip_name` keeps a picture every `frames_apart` frames.
+function expect_kept_in_picture(what, thing, seconds, strip_name)
+    local stop, frame = now() + seconds, 0
+    while now() < stop do
+        local seen, where = in_picture(thing())
+        expect(seen, ("%s in the picture %.2f s on, but at %s"):format(what, seconds - (stop - now()), where))
+        if strip_name and frame % 6 == 0 and frame // 6 < 8 then shot(("%s-%d"):format(strip_name, frame // 6)) end
+        frame = frame + 1
+        frames(1)
+    end
+end

@@ -194,6 +194,7 @@ void Toy::StartThrow() {
     StopAllRoutines();
     ResetFetch();
     Player().Owner().Require<SimpleAnim>().PlayOnce("Throw");
+    Player().WatchThrow(Owner());
     SetPrompt("");
     After(throwDelay, [this] { Release(); });
 }

@@ -100,6 +100,8 @@ void my_Cam::OnPhysicsStep() {
 }
 
 void my_Cam::OnLateFrame() {
+    // Turned before the orbit's yaw is noted, as others turn it, and told as the throw's.
+    if (target) throwWatch.Step(*this, target->Position() + kUp * offset.y);
     const float unturned = x;
     const bool takenOver = swapMoveCam || freezeAngle || freezeAll;
     if (!takenOver && (updateShadersOnly || fixedCam)) {
@@ -434,9 +436,9 @@ void my_Cam::MoveFollowedPoint(float deltaTime) {
 }
 
 void my_Cam::Follow(float deltaTime) {
-    distance = MoveTowards(distance, distanceTarget, zoomSpeed * deltaTime);
+    distance = MoveTowards(distance, distanceTarget + throwWatch.PullBack(), zoomSpeed * deltaTime);
 
-    Vec3 centre = smoothPosition + rotation * target_Offset;
+    Vec3 centre = smoothPosition + rotation * target_Offset + kUp * throwWatch.Rise();
     const Vec3 back = rotation * -kForward;
     const bool blocked = blockingLayers != kAllLayers;
     if (blocked) {
@@ -502,8 +504,9 @@ Vec3 my_Cam::OnTargetsSide(Vec3 centre, Vec3 ahead) const {
 }
 
 void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime) {
-    const auto hit = Use<Physics>().SphereCast(centre, blockingRadius, back, distanceTarget - blockingRadius,
-                                               blockingLayers | roofs);
+    const float wanted = distanceTarget + throwWatch.PullBack();
+    const auto hit =
+        Use<Physics>().SphereCast(centre, blockingRadius, back, wanted - blockingRadius, blockingLayers | roofs);
     if (!hit) return;
     const float clear = std::max(0.0f, hit->distance + blockingRadius * (1 - blockedOffset));
     blockedDistance = SmoothDamp(blockedDistance, clear, blockedDistanceV, blockingSmoothTime, deltaTime);

@@ -6,6 +6,7 @@
 #include "game/player/camera/above_ground.h"
 #include "game/player/camera/lens_room.h"
 #include "game/player/camera/rise_over.h"
+#include "game/player/camera/throw_watch.h"
 #include "game/player/camera/turn_log.h"
 
 namespace mirelo {
@@ -41,6 +42,8 @@ public:
     /// Degrees of yaw that the player's look input turned the view by since this was last taken, whichever camera is
     /// in use.
     float TakeHandTurn() { return std::exchange(handTurned, 0.0f); }
+    /// Something she threw along `heading`, a yaw in degrees: the view looks after it as it flies and lands.
+    void WatchThrow(SceneObject& thrown, float heading) { throwWatch.Start(thrown, heading); }
     /// Turns the view to that heading at once, whichever camera is in use, keeping its tilt.
     void LookAlong(float yaw);
     void SetPos();
@@ -218,6 +221,7 @@ private:
     bool settling = false;
     bool showsWorldUI = false;
     TurnLog turnLog;
+    ThrowWatch throwWatch;
     float handTurned = 0;                // degrees, by the look input, until taken
     std::optional<float> loggedYaw;      // the orbit's, at the end of the last frame
     std::optional<float> loggedViewYaw;  // the view's

@@ -15,7 +15,7 @@ public:
     static constexpr float kEaseDegrees = 40;  ///< within this of behind, it slows to a stop
     static constexpr float kDoneDegrees = 0.5f;
 
-    void Start() { left = kSeconds; }
+    void Start(float seconds = kSeconds) { left = seconds; }
     void Stop() { left = 0; }
     bool Swinging() const { return left > 0; }
     /// Once a frame while it swings: brings the view on towards looking along `heading`, a yaw in degrees.

@@ -9,8 +9,8 @@ namespace mirelo {
 namespace {
 
 constexpr std::array<const char*, TurnLog::kCauses> kCauseNames{
-    "mouse",     "keys/pad/touch", "automatic camera", "talk framing", "mounting",
-    "held view", "by itself",      "other turners",    "cooking",      "arriving",
+    "mouse",     "keys/pad/touch", "automatic camera", "talk framing", "mounting", "held view",
+    "by itself", "other turners",  "cooking",          "arriving",     "throw",
 };
 
 // How far it went beyond where it ended, when that is worth telling.

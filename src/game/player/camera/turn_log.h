@@ -25,8 +25,9 @@ public:
         OtherTurners,
         Cooking,   // a station or the dish framing itself in the kitchen
         Arriving,  // come up the stairs with the lens outside the walls, the view comes round into the room
+        Throw,     // a thrown toy or animal kept in view as it flies
     };
-    static constexpr int kCauses = 10;
+    static constexpr int kCauses = 11;
     static constexpr float kSeconds = 1;       // between lines
     static constexpr float kLeastDegrees = 1;  // told from
 

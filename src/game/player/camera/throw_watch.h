@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/player/camera/swing_behind.h"
+
+namespace mirelo {
+
+class my_Cam;
+
+/// Keeps something that she threw in the picture while it flies and lands: the follow camera eases round to look
+/// along the throw, rises with it and draws back a little, then comes in again to her. Her own turn of the view ends
+/// the swing.
+class ThrowWatch {
+public:
+    static constexpr float kSeconds = 2;            ///< long enough to see a throw land
+    static constexpr float kPullBackMetres = 2.5f;  ///< farther off than her zoom, at most
+    static constexpr float kRiseShare = 0.6f;       ///< of the height it flies above her head
+    static constexpr float kEaseSeconds = 0.15f;    ///< of the rise and the pull, coming and going
+
+    void Start(SceneObject& thrown, float heading);
+    /// Once a frame, before the orbit's yaw is noted; `herHead` is where the camera looks at her.
+    void Step(my_Cam& camera, Vec3 herHead);
+    /// Metres that the followed point rises by.
+    float Rise() const { return rise; }
+    /// Metres beyond her zoom.
+    float PullBack() const { return pull; }
+
+private:
+    SwingBehind swing;
+    Ref<SceneObject> thrown;
+    float heading = 0;  // degrees of yaw
+    float left = 0;     // seconds
+    float rise = 0;
+    float pull = 0;
+};
+
+}  // namespace mirelo
