@@ -236,6 +236,29 @@ TEST_F(Cameras, EachDeviceTurnsTheViewAtItsOwnPace) {
     }
 }
 
+// A throw seen from beside her went out of the picture: the view comes round along it, rises and draws back while it
+// flies, then comes in to her zoom again; a look of her own ends the swing where she left it.
+TEST_F(Cameras, AThrowIsWatchedAlongItsWayForAWhileUnlessSheTurnsTheViewHerself) {
+    constexpr float kThrowYaw = 0, kBesideHer = 90, kThrownMetres = 3;
+    SceneObject& ball = Build([](SceneObject&) {}, "Ball");
+    for (const bool sheLooks : {false, true}) {
+        cam->LookAlong(kBesideHer);
+        RunSeconds(1);
+        const float zoom = cam->distance, height = cam->Owner().Position().y;
+        ball.SetPosition(Position() + kUp * kThrownMetres);
+        cam->WatchThrow(ball, kThrowYaw);
+        if (sheLooks) Hold(CameraHorizontal), RunFrames(1), Hold(CameraHorizontal, 0);
+        const float looked = cam->x;
+        RunSeconds(1);
+        const float turned = DeltaAngle(sheLooks ? looked : kThrowYaw, cam->x);
+        EXPECT_NEAR(turned, 0, 1) << (sheLooks ? "her look ends the swing" : "the view looks along the throw");
+        EXPECT_GT(cam->distance, zoom + 1) << sheLooks << ": drawn back";
+        EXPECT_GT(cam->Owner().Position().y, height + 0.5f) << sheLooks << ": risen with it";
+        RunSeconds(2);
+        EXPECT_NEAR(cam->distance, zoom, 0.05f) << sheLooks << ": in to her zoom again";
+    }
+}
+
 TEST_F(Cameras, LookingDownAtAPlayerWhoFacesAWallDoesNotCrossIt) {
     AddBlock({0, 5, 0.4f}, {20, 10, 0.2f});
     cam->y = 60;
