@@ -154,6 +154,8 @@ void char_controller::Throw_Overhead() {
 }
 
 void char_controller::WatchThrow(SceneObject& thrown) const {
+    // Tiny in the kitchen, she tosses things into a bowl at her feet, under the station's own view.
+    if (tiny) return;
     if (my_Cam* camera = MireloGlobal::cam()) camera->WatchThrow(thrown, YawOf(Owner().Forward()));
 }
 
