@@ -250,7 +250,8 @@ TEST_F(Cameras, AThrowIsWatchedAlongItsWayForAWhileUnlessSheTurnsTheViewHerself)
         if (sheLooks) Hold(CameraHorizontal), RunFrames(1), Hold(CameraHorizontal, 0);
         const float looked = cam->x;
         RunSeconds(1);
-        const float turned = DeltaAngle(sheLooks ? looked : kThrowYaw, cam->x);
+        const float beside = kThrowYaw + ThrowWatch::kBesideDegrees;  // on the side it came round from
+        const float turned = DeltaAngle(sheLooks ? looked : beside, cam->x);
         EXPECT_NEAR(turned, 0, 1) << (sheLooks ? "her look ends the swing" : "the view looks along the throw");
         EXPECT_GT(cam->distance, zoom + 1) << sheLooks << ": drawn back";
         EXPECT_GT(cam->Owner().Position().y, height + 0.5f) << sheLooks << ": risen with it";

@@ -43,7 +43,7 @@ public:
     /// in use.
     float TakeHandTurn() { return std::exchange(handTurned, 0.0f); }
     /// Something she threw along `heading`, a yaw in degrees: the view looks after it as it flies and lands.
-    void WatchThrow(SceneObject& thrown, float heading) { throwWatch.Start(thrown, heading); }
+    void WatchThrow(SceneObject& thrown, float heading) { throwWatch.Start(thrown, heading, x); }
     /// Turns the view to that heading at once, whichever camera is in use, keeping its tilt.
     void LookAlong(float yaw);
     void SetPos();

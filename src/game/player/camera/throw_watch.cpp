@@ -6,9 +6,9 @@
 
 namespace mirelo {
 
-void ThrowWatch::Start(SceneObject& thing, float along) {
+void ThrowWatch::Start(SceneObject& thing, float along, float viewYaw) {
     thrown = thing;
-    heading = along;
+    heading = along + Clamp(DeltaAngle(along, viewYaw), -kBesideDegrees, kBesideDegrees);
     left = kSeconds;
     swing.Start(kSeconds);
 }

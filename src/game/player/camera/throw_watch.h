@@ -16,8 +16,12 @@ public:
     static constexpr float kPullBackMetres = 2.5f;  ///< farther off than her zoom, at most
     static constexpr float kRiseShare = 0.6f;       ///< of the height it flies above her head
     static constexpr float kEaseSeconds = 0.15f;    ///< of the rise and the pull, coming and going
+    /// Looking along the throw from straight behind her, she hides it as it leaves: the view stops this far to the
+    /// side it comes from.
+    static constexpr float kBesideDegrees = 25;
 
-    void Start(SceneObject& thrown, float heading);
+    /// `viewYaw`: the orbit's, as she throws; all yaws in degrees.
+    void Start(SceneObject& thrown, float heading, float viewYaw);
     /// Once a frame, before the orbit's yaw is noted; `herHead` is where the camera looks at her.
     void Step(my_Cam& camera, Vec3 herHead);
     /// Metres that the followed point rises by.
@@ -28,7 +32,7 @@ public:
 private:
     SwingBehind swing;
     Ref<SceneObject> thrown;
-    float heading = 0;  // degrees of yaw
+    float heading = 0;  // the view's, degrees of yaw
     float left = 0;     // seconds
     float rise = 0;
     float pull = 0;
