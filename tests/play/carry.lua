@@ -135,6 +135,32 @@ if device() ~= "touch" or has_touch_button "Store" then
     wait_until("the cat on her head", function() return player().on_head == "Marmalade" end, 2)
 end
 
+-- Her head and hair are as wide as her shoulders: held low before her chest, a cat in her arms is lost behind her when
+-- she is seen from behind, as she mostly is. It is held up at her cheek, leaning out, so its head shows over her shoulder.
+-- A big animal overhead shows whole above her.
+local SHOWN_SHARE = 0.2 -- of an animal's outline on the screen, out of hers: a cat's head, the rest of it behind her
+local function expect_carried_shows(name, where)
+    local shown = 1 - covered_share(outline_box(name), outline_box "Player/body")
+    expect(shown >= SHOWN_SHARE, ("%s, carried, to show %s: %.2f of it out of her"):format(name, where, shown))
+end
+step "a cat in her arms shows over her shoulder seen from behind, standing and walking away"
+start_from { hour = 10 }
+use "Marmalade"
+wait_until("a cat in hand", function() return player().holding == "Marmalade" end, 3)
+wait_until_free()
+for _, view in ipairs { { 180, "front" }, { 90, "side" }, { 0, "back" } } do
+    watch_from(view[1])
+    wait(0.5)
+    shot("arms-Marmalade-" .. view[2])
+end
+expect_carried_shows("Marmalade", "from behind")
+move(0, 1)
+wait(1.5)
+expect_carried_shows("Marmalade", "as she walks away")
+shot "arms-Marmalade-walking"
+let_go()
+wait(0.5)
+
 -- A big animal overhead lies on her raised hands with its belly over her head, which shows whole below it.
 local BELLY_METRES = 0.35 -- from a big animal's spine down to its belly, at its size
 local HANDS_METRES = 0.18 -- raised, a hand is no lower than this under her head's top: as high as her arms reach
@@ -166,6 +192,7 @@ for _, name in ipairs { "Wisteria", "Barnaby" } do
         wait(0.5)
         shot("overhead-" .. name .. "-" .. view[2])
     end
+    expect_carried_shows(name, "from behind")
     press "Grab"
     wait(1)
 end

@@ -24,17 +24,24 @@
 namespace mirelo {
 namespace {
 
+const Vec3 kAnimalHold{0.28f, 1.2f, 0.26f};
+constexpr float kLeanOutDegrees = 40;  // of an animal in her arms, its head to her right
+const Vec3 kGripToLap{0, -0.18f, -0.18f};
 constexpr float kRideOfferMetres = 0.3f;  // over the animal's back, as the grab prompt stands over what it names
 
 void AddArms(SceneObject& root) {
     auto& arms = root.Add<GrabKitty>();
-    arms.holdPoint = root.AddChild("Animal Hold Point", {0, 0.88f, 0.38f});
+    // Up at her right cheek and leaning out, so that its head shows over her shoulder when she is seen from behind.
+    arms.holdPoint = root.AddChild("Animal Hold Point", kAnimalHold);
+    arms.lean = AngleAxis(-kLeanOutDegrees, kForward);
+    // Its bottom is drawn in against her, below and behind where it is held.
+    root.AddChild("Lap", kAnimalHold + arms.lean * kGripToLap);
     arms.pickUpTime = 0.11f;
     arms.letGoDelay = 0.2f;
     arms.JiggleSpeed = 2.4f;
     arms.rotateSpeed = 3.5f;
     arms.armLimits = {0.24f, 0.2f};
-    arms.ridingOffset = {0.2f, 0.05f, 0};
+    arms.ridingOffset = {0.05f, 0.05f, 0};  // a little further to her side in the saddle
 }
 
 void AddHeadSeat(SceneObject& seat) {

@@ -76,7 +76,7 @@ TEST_F(HandlingTest, AnAnimalTakenFromTheFrontFacesThePlayerAndADogShowsItsBelly
     kitty_AI& dog = NewAnimal(kInFront, "kind = 'Dog', model = 'dog'");
     dog.Owner().SetRotation(Euler(0, 180, 0));
     PickUp(dog);
-    EXPECT_THAT(dog.Owner().Forward(), Near(kUp, 0.01f));
+    EXPECT_THAT(dog.Owner().Forward(), Near(player->GrabScript->lean * kUp, 0.01f));
     EXPECT_THAT(dog.Owner().Up(), Near(kForward, 0.01f));
     EXPECT_THAT(dog.grabObj->Owner().Position(), Near(player->GrabScript->holdPoint->Position(), 0.01f));
     EXPECT_EQ(dog.Anim->CurrentState().name, "BellyUp");

@@ -51,6 +51,13 @@ function overlap(a, b)
     return boxes_overlap(screen_box(a), screen_box(b))
 end
 
+-- The share of box `p` that box `q` covers.
+function covered_share(p, q)
+    local across = math.max(0, math.min(p.right, q.right) - math.max(p.left, q.left))
+    local up = math.max(0, math.min(p.top, q.top) - math.max(p.bottom, q.bottom))
+    return across * up / ((p.right - p.left) * (p.top - p.bottom))
+end
+
 -- The pixels between two boxes, across and up.
 function boxes_apart(p, q)
     return math.max(0, q.left - p.right, p.left - q.right), math.max(0, q.bottom - p.top, p.bottom - q.top)
@@ -64,11 +71,7 @@ local HIDDEN_SHARE = 0.65
 
 -- Behind her and nearly all within her outline, a thing has nothing of itself to be left in sight.
 local function hidden_behind_her(thing, named)
-    local her = drawn_box "Player"
-    local across = math.max(0, math.min(named.right, her.right) - math.max(named.left, her.left))
-    local up = math.max(0, math.min(named.top, her.top) - math.max(named.bottom, her.bottom))
-    local area = (named.right - named.left) * (named.top - named.bottom)
-    return on_screen(thing).ahead > on_screen(player()).ahead and across * up >= HIDDEN_SHARE * area
+    return on_screen(thing).ahead > on_screen(player()).ahead and covered_share(named, drawn_box "Player") >= HIDDEN_SHARE
 end
 
 -- The grab prompt stands beside or just above what it offers, leaving it and the bubble pointing to it to be seen, on

@@ -22,7 +22,7 @@ namespace mirelo {
 namespace {
 
 constexpr float kInPlaceWeight = 0.99f;
-constexpr float kWalkingSagMetres = 0.2f;
+constexpr float kWalkingSagMetres = 0.04f;  // held up at her cheek, it dips only a little as she walks
 constexpr float kUnderfootMetres = 0.1f;
 constexpr float kSettleSeconds = 2;
 constexpr float kFlipDegreesPerSecond = 900;
@@ -171,7 +171,7 @@ void GrabKitty::EndSteering() {
 void GrabKitty::SetFlipped(bool on) {
     flipped = on;
     kitty->grabObj->Owner().SetLocalRotation(on ? Euler(kFlippedGripEuler) : Quat());
-    holdRotation = Euler(kitty->grabEuler + (on ? kFlippedEuler : kUprightEuler));
+    holdRotation = lean * Euler(kitty->grabEuler + (on ? kFlippedEuler : kUprightEuler));
 }
 
 // Letting go

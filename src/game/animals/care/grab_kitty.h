@@ -20,6 +20,7 @@ public:
     float letGoDelay = 0.5f;  ///< seconds
     Vec2 armLimits;
     Vec3 ridingOffset;
+    Quat lean;  ///< of the held animal, in the player's frame
 
     Ref<kitty_AI> kitty;
     bool holding = false;
