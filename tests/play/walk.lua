@@ -33,6 +33,28 @@ local function slip()
     return slowest
 end
 
+-- Her footfalls over some seconds, each a foot coming down after it was lifted: the seconds from one to the next, and
+-- how many footsteps were heard meanwhile, which is no fewer when each falls with a sound.
+local FOOT_LIFTED, FOOT_PLANTED = 0.15, 0.09 -- metres of the foot's bone over the ground under her
+local function footfalls(seconds)
+    local lifted, times, heard = {}, {}, sounds_started "step_human"
+    for _ = 1, seconds * FRAMES_PER_SECOND do
+        frames(1)
+        for _, foot in ipairs { "FootL", "FootR" } do
+            local over = position("Player/" .. foot).y - player().y
+            if over > FOOT_LIFTED then
+                lifted[foot] = true
+            elseif lifted[foot] and over < FOOT_PLANTED then
+                lifted[foot] = false
+                times[#times + 1] = now()
+            end
+        end
+    end
+    expect(#times >= 3, ("her feet to fall, %d times in %.1f s"):format(#times, seconds))
+    expect(sounds_started "step_human" - heard >= #times, "a footstep heard at each footfall")
+    return (times[#times] - times[1]) / (#times - 1)
+end
+
 -- Turns the camera round for some seconds, watching that it stays out of colliders and cuts nothing open.
 local function orbit(seconds)
     axis("Camera Horizontal", 0.8)
@@ -113,6 +135,7 @@ local walking = peak(speed, 1)
 expect_near(walking, 2.9, 0.5, "the walking speed")
 expect_near(slip(), 0, 0.25, "the slip of a planted foot")
 strip("walk", 6, 4)
+local stride = footfalls(1)
 
 step "sprint"
 press "Speed"
@@ -120,6 +143,8 @@ steer_to(LANE_EAST)
 expect(peak(speed, 0.8) > walking * 1.4, "sprinting to be faster")
 expect_near(slip(), 0, 0.4, "the slip of a planted foot")
 strip("sprint", 6, 3)
+local quick = footfalls(1)
+expect(quick < stride * 0.9, ("quicker steps sprinting: %.2f s apart, %.2f s walking"):format(quick, stride))
 press "Speed"
 let_go()
 wait(1)
