@@ -11,7 +11,7 @@ local MARKS = { "Townsfolk Markers/Talk Marker", "Townsfolk Markers/Speech Bubbl
 step "a cat let down by the café's citrus tree"
 start_from { hour = 9 }
 pick_up "Marmalade"
-walk_to({ CITRUS[1] + 0.6, FLOOR, CITRUS[3] + 0.5 }, 0.2, 40)
+walk_to({ CITRUS[1] + 0.7, FLOOR, CITRUS[3] + 0.2 }, 0.2, 40)
 face(CITRUS)
 press "Grab"
 wait_until("the cat let go", function() return not player().holding end, 3)
