@@ -1,9 +1,12 @@
 -- Where she arrives, she faces the way a player wants to go, with the view behind her: the teleport lands her on the
--- café's mat facing its door, from the village or from inside, on either camera.
+-- café's mat facing its door, from the village or from inside, on either camera; walking out of the door, whichever
+-- way the view looked across the room, it comes round behind her to the way ahead once she is out.
 
 local GROUND = 48.55
 local MAT, INTO_THE_CAFE = { 308, -49.94 }, 0 -- the front door lies along +z of the mat
+local OUT_OF_THE_CAFE = 180
 local FACING_SLACK, VIEW_SLACK = 10, 15 -- degrees
+local OUT_WITHIN = 4 -- seconds from the room's middle to two metres out
 
 local function off_by(a, b) return math.abs((a - b + 540) % 360 - 180) end
 
@@ -15,6 +18,14 @@ local function expect_facing_with_view_behind(yaw, where)
     local back = { me.x - math.sin(math.rad(yaw)), me.y, me.z - math.cos(math.rad(yaw)) }
     expect(flat_distance(view, back) < flat_distance(view, me), "the camera behind her " .. where)
     expect(view.frames_player, "her in the picture " .. where)
+end
+
+-- The stick, or the keys nearest it, for a way in the world as the view shows it now.
+local function stick_for(dx, dz)
+    local yaw = math.rad(camera().yaw)
+    local angle = math.atan(dx * math.cos(yaw) - dz * math.sin(yaw), dx * math.sin(yaw) + dz * math.cos(yaw))
+    if device() == "keyboard" then angle = math.floor(angle / (math.pi / 4) + 0.5) * (math.pi / 4) end
+    return math.sin(angle), math.cos(angle)
 end
 
 local TELEPORTS = {
@@ -36,4 +47,31 @@ for i, from in ipairs(TELEPORTS) do
     wait(1)
     expect_facing_with_view_behind(INTO_THE_CAFE, "a second after landing")
     if i == 3 then shot "landed-from-inside" end
+end
+
+local VIEWS = {
+    { name = "towards the back wall", yaw = 180 },
+    { name = "from the front, at her face", yaw = 0 },
+    { name = "across the room", yaw = 270 },
+    { name = "across from the stairs", yaw = 90 },
+    { name = "on the automatic camera, at her face", yaw = 0, automatic = true },
+}
+
+for i, view in ipairs(VIEWS) do
+    step(("walking out of the door with the view %s, she faces out and the view comes round behind her"):format(view.name))
+    start_from { hour = 10, position = { 308, GROUND + 0.05, -44 } }
+    if (view.automatic or false) ~= camera().automatic then choose_automatic_camera(view.automatic or false) end
+    turn_camera(view.yaw)
+    wait(0.3)
+    move(stick_for(0, -1))
+    if i == 2 then
+        wait_until("her in the doorway", function() return player().z < -48 end, OUT_WITHIN)
+        strip("coming-round", 8, 8)
+    end
+    wait_until("her two metres out of the door", function() return player().z < MAT[2] - 0.3 end, OUT_WITHIN)
+    wait(1)
+    let_go()
+    wait(0.3)
+    expect_facing_with_view_behind(OUT_OF_THE_CAFE, "once out")
+    if i == 2 then shot "out-of-the-door" end
 end

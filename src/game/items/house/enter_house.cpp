@@ -80,6 +80,12 @@ void EnterHouse::OnFrame() {
 
 void EnterHouse::OnLateFrame() {
     const Ref<my_Cam> camera = MireloGlobal::cam();
+    if (viewOut.Swinging()) {
+        if (!camera || insideHouse || !playerchar->Roaming())
+            viewOut.Stop();
+        else
+            viewOut.Step(*camera, YawOf(playerchar->Owner().Forward()), TurnLog::Cause::Arriving);
+    }
     if (viewUp.Swinging()) {
         if (!camera || !insideHouse || !upstairs || !playerchar->Roaming() || HeadingDownTheFlight())
             viewUp.Stop();
@@ -156,6 +162,20 @@ bool EnterHouse::OnTheDoorstep() const {
     constexpr float kDoorstepMetres = 1.8f;
     const Doorway* opening = doorway->GetInParents<Doorway>();
     return opening && opening->Holds(playerchar->Owner().Position(), kDoorstepMetres);
+}
+
+bool EnterHouse::WalkingOutOfTheDoor() const {
+    // The teleport's mat lies further out than this, and she lands there facing in.
+    constexpr float kJustOutMetres = 1.3f;
+    const Vec3 out = Flat(playerchar->Owner().Position() - doorway->Position());
+    return Length(out) < kJustOutMetres && Dot(playerchar->Owner().Forward(), out) > 0;
+}
+
+bool EnterHouse::ViewFacesHer() const {
+    // Nearer her way than this, the view is the one the player turned, and stays.
+    constexpr float kTurnedHerWayDegrees = 60;
+    const Ref<my_Cam> camera = MireloGlobal::cam();
+    return camera && std::abs(DeltaAngle(camera->x, YawOf(playerchar->Owner().Forward()))) > kTurnedHerWayDegrees;
 }
 
 bool EnterHouse::LensOutside() const {
@@ -285,6 +305,7 @@ void EnterHouse::EnterHouseBounds() {
 void EnterHouse::ExitHouseBounds() {
     if (m_Fog) m_Fog->Play();
     insideHouse = false;
+    if (WalkingOutOfTheDoor() && ViewFacesHer()) viewOut.Start();
     Furniture = YardFurniture;
     OnExitHouse.Raise();
 }

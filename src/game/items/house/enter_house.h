@@ -88,6 +88,10 @@ private:
     bool InTheDoorway() const;
     /// On the doorstep before the front door, or in it: the room beyond is a straight walk in.
     bool OnTheDoorstep() const;
+    /// Just out of the front door, heading away from it, as on foot rather than put there.
+    bool WalkingOutOfTheDoor() const;
+    /// The view looks at her face or her side rather than the way she goes.
+    bool ViewFacesHer() const;
     /// The lens stands beyond the house's walls, at her height.
     bool LensOutside() const;
     /// Looking from the middle of the house towards her: the view across the room at her.
@@ -96,7 +100,8 @@ private:
     std::optional<Vec3> ThroughGate(const SceneObject& thing) const;
 
     Ref<char_controller> playerchar;
-    SwingBehind viewUp;  // come up the stairs with the lens outside the walls, it comes round into the room
+    SwingBehind viewOut;  // walked out of the door towards the lens, the view comes round behind her to the way ahead
+    SwingBehind viewUp;   // come up the stairs with the lens outside the walls, it comes round into the room
     /// The gate each thing's way last led through, by the thing; only compared, never followed.
     mutable std::unordered_map<const SceneObject*, const SceneObject*> gateTo;
     /// The gate each thing's way has reached and not yet left behind, by the thing; only compared.

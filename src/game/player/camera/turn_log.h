@@ -24,7 +24,7 @@ public:
         // swung into view.
         OtherTurners,
         Cooking,   // a station or the dish framing itself in the kitchen
-        Arriving,  // come up the stairs with the lens outside the walls, the view comes round into the room
+        Arriving,  // come out of the door or up the stairs, the view comes round to the way ahead or into the room
         Throw,     // a thrown toy or animal kept in view as it flies
     };
     static constexpr int kCauses = 11;
