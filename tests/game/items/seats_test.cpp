@@ -113,6 +113,19 @@ protected:
 
     int satOn = 0;
 
+    /// A new piece from the bag, put down where the cursor opens.
+    SceneObject& PutDown(const char* name) {
+        my_cursor& cursor = *MireloGlobal::furniture();
+        cursor.OpenCursor();
+        cursor.item_Spawn(ItemDatabase().getItemByName(name).value());
+        RunSeconds(0.3f);
+        EXPECT_TRUE(cursor.heldPickup);
+        SceneObject& piece = cursor.heldPickup->Owner();
+        cursor.Selection();
+        cursor.CloseCursor();
+        return piece;
+    }
+
     void StandAt(const SceneObject& seat, Vec3 place) {
         player->Owner().SetPose(place, LookRotation(Flat(seat.Position() - place)));
         RunFrames(3);
@@ -256,14 +269,7 @@ TEST_F(Seats, FromBesideAChairTurnedToTheTableSheWalksRoundAndSits) {
         {"the stairs' side", {305.78f, kFloor, -46.04f}, {305.69f, kFloor, -45.15f}},
         {"the door's side", {305.79f, kFloor, -46.12f}, {305.83f, kFloor, -46.80f}},
     };
-    my_cursor& cursor = *MireloGlobal::furniture();
-    cursor.OpenCursor();
-    cursor.item_Spawn(ItemDatabase().getItemByName("Basic Chair").value());
-    RunSeconds(0.3f);
-    ASSERT_TRUE(cursor.heldPickup);
-    SceneObject& piece = cursor.heldPickup->Owner();
-    cursor.Selection();
-    cursor.CloseCursor();
+    SceneObject& piece = PutDown("Basic Chair");
     Chair& seat = *piece.GetInChildren<Chair>();
     for (const auto& [side, chair, her] : kCases) {
         SCOPED_TRACE(side);
@@ -278,6 +284,29 @@ TEST_F(Seats, FromBesideAChairTurnedToTheTableSheWalksRoundAndSits) {
         seat.Stop(player->Owner());
         RunSeconds(1);
     }
+}
+
+// Beside a chair turned to the table, hemmed in by the table's stool before it and another chair past its back, there
+// is no way round but through it: she is offered none from there, rather than sent into its side to stand pressed
+// there.
+TEST_F(Seats, HemmedInBesideAChairSheIsGivenNoWayThroughIt) {
+    constexpr float kFloor = 48.55f;
+    constexpr float kTurnedToTheTable = -90;  // degrees
+    constexpr float kLongestWalkSeconds = 3;
+    const Vec3 kChair{305.79f, kFloor, -46.05f}, kHer{305.79f, kFloor, -46.81f};
+    const Vec3 kPastItsBack{306.55f, kFloor, -45.35f};
+    SceneObject& piece = PutDown("Basic Chair");
+    SceneObject& other = PutDown("Basic Chair");
+    piece.SetPose(kChair, AngleAxis(kTurnedToTheTable, kUp));
+    other.SetPose(kPastItsBack, AngleAxis(kTurnedToTheTable, kUp));
+    RunFrames(3);
+    Chair& seat = *piece.GetInChildren<Chair>();
+    StandAt(seat.Owner(), kHer);
+    std::optional<std::vector<Vec3>> way = seat.WayToUse(player->Owner().Position());
+    if (!way) return;
+    player->Owner().Require<WalkRound>().Begin(seat, std::move(*way));
+    RunSeconds(kLongestWalkSeconds);
+    EXPECT_TRUE(seat.sitting && player->sitting) << "the way she was given took her to the seat";
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ constexpr float kLoneSeatMetres = 0.3f;
 /// Her body over the ankles, as far as room to stand goes.
 constexpr Vec3 kBodyHalf{0.15f, 0.3f, 0.15f};
 constexpr float kWaistMetres = 0.45f;
+/// Short of the spot before the seat by this, she may be held up by the piece, and sits from there.
+constexpr float kFitsShortMetres = 0.4f;
 /// A spot to stand before the seat lies this far within that area, not on its edge.
 constexpr float kWellInside = 0.1f;
 constexpr LayerMask kStandsIn =
@@ -172,6 +174,22 @@ bool Chair::RoomAt(Vec3 local, float height) const {
     return true;
 }
 
+bool Chair::ThroughPiece(Vec3 from, Vec3 to, float height) const {
+    const SceneObject* piece = Owner().Parent();
+    if (!piece) return false;
+    const auto level = [&](Vec3 local) {
+        Vec3 place = Owner().LocalToWorld(local);
+        place.y = height + kWaistMetres;
+        return place;
+    };
+    const Vec3 start = level(from), way = level(to) - start;
+    const float metres = Length(way);
+    if (metres <= 0) return false;
+    for (const RaycastHit& hit : mirelo::Use<Physics>().SphereCastAll(start, kBodyHalf.x, way, metres, kStandsIn))
+        if (hit.collider->Owner().IsWithin(*piece)) return true;
+    return false;
+}
+
 std::optional<std::vector<Vec3>> Chair::WayToUse(Vec3 from) const {
     const Vec3 at = Owner().WorldToLocal(from);
     if (SitsDownFrom(at)) return std::vector<Vec3>{};
@@ -179,9 +197,24 @@ std::optional<std::vector<Vec3>> Chair::WayToUse(Vec3 from) const {
     const float front =
         std::clamp(piece.max.z + bodyRadius, beforeSeat.min.z + kWellInside, beforeSeat.max.z - kWellInside);
     // To the far side from beside the piece, she crosses behind it, from its corner on her side, where there is room;
-    // else along her own depth, as before a bench whose back stands against a hedge.
+    // else along her own depth, as before a bench whose back stands against a hedge; else out before it first, from
+    // level with its side. A way through the piece itself is none.
+    enum class Round { Behind, AlongHerDepth, BeforeIt };
     const float crossing = std::min(at.z, piece.min.z - bodyRadius);
     const float nearSide = at.x >= 0 ? piece.max.x + bodyRadius : piece.min.x - bodyRadius;
+    // The last leg, into the spot before the seat, she walks as far as she fits: its end may lie within her width of
+    // the piece, but not the rest of it.
+    const auto clear = [&](const std::vector<Vec3>& way) {
+        if (!std::ranges::all_of(way, [&](Vec3 point) { return RoomAt(point, from.y); })) return false;
+        Vec3 leg = at;
+        for (const Vec3& point : way) {
+            const bool last = &point == &way.back();
+            const Vec3 to = last ? MoveTowards(point, leg, kFitsShortMetres) : point;
+            if (ThroughPiece(leg, to, from.y)) return false;
+            leg = point;
+        }
+        return true;
+    };
     // Her own side first; the straight way in first, then beside the front edge, as at a stool pushed under a table.
     for (const float out : {at.x >= 0 ? 1.0f : -1.0f, at.x >= 0 ? -1.0f : 1.0f}) {
         const float side = out > 0 ? piece.max.x + bodyRadius : piece.min.x - bodyRadius;
@@ -189,14 +222,17 @@ std::optional<std::vector<Vec3>> Chair::WayToUse(Vec3 from) const {
         const bool across = out * at.x < out * side;
         const bool mayGoBehind = across && out * at.x < 0 && at.z > crossing;
         for (const Vec3& end : {Vec3(0, 0, front), Vec3(edge, 0, beforeSeat.min.z + kWellInside)}) {
-            for (const bool behind : {true, false}) {
-                if (behind && !(mayGoBehind && at.z < end.z)) continue;
+            for (const Round round : {Round::Behind, Round::AlongHerDepth, Round::BeforeIt}) {
+                if (round == Round::Behind && !(mayGoBehind && at.z < end.z)) continue;
+                if (round == Round::BeforeIt && !(across && at.z < end.z)) continue;
                 std::vector<Vec3> way;
-                if (behind) way.push_back({nearSide, 0, crossing});
-                if (at.z < end.z && across) way.push_back({side, 0, behind ? crossing : at.z});
-                if (at.z < end.z) way.push_back({side, 0, end.z});
+                if (round == Round::Behind) way.push_back({nearSide, 0, crossing});
+                if (round == Round::BeforeIt) way.push_back({at.x, 0, end.z});
+                if (at.z < end.z && across && round != Round::BeforeIt)
+                    way.push_back({side, 0, round == Round::Behind ? crossing : at.z});
+                if (at.z < end.z && round != Round::BeforeIt) way.push_back({side, 0, end.z});
                 way.push_back(end);
-                if (!std::ranges::all_of(way, [&](Vec3 point) { return RoomAt(point, from.y); })) continue;
+                if (!clear(way)) continue;
                 for (Vec3& point : way) {
                     point = Owner().LocalToWorld(point);
                     point.y = from.y;

@@ -50,6 +50,8 @@ private:
     Bounds LocalBounds(const Collider& solid) const;
     /// Room to stand at that local point, but for the piece itself.
     bool RoomAt(Vec3 local, float height) const;
+    /// Her body walking between those local points would meet the piece itself.
+    bool ThroughPiece(Vec3 from, Vec3 to, float height) const;
     bool SitsDownFrom(Vec3 local) const;
     /// Where getting up leads: back where the sitter stood before sitting down.
     Vec3 StandingPlace() const { return preSitPos; }
