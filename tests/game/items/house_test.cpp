@@ -1793,5 +1793,35 @@ TEST_F(HouseTools, AnObliqueNearPlaneClipsWhatIsBeforeIt) {
     EXPECT_THAT(Vec3(ahead.x, ahead.y, 0) / ahead.w, Near({0.5f, -0.25f, 0})) << "the picture's middle has moved";
 }
 
+// Out of the front door (which faces out along 180 degrees), the view comes round behind her only as she walks forward
+// out with it on her face, or on her side going square out through the door.
+TEST(DoorSwing, TheViewComesRoundOnlyAsSheWalksForwardOutWithItOnHerFaceOrSide) {
+    constexpr float kOut = 180;
+    constexpr float kWalkMetresPerSecond = 1.5f;
+    const auto velocity = [](float yaw, float speed) { return AngleAxis(yaw, kUp) * kForward * speed; };
+    const struct {
+        const char* what;
+        bool swings;
+        float her, way, view;
+        float speed = kWalkMetresPerSecond;
+    } kCases[] = {
+        {"forward out, the view on her face", true, kOut, kOut, 0},
+        {"forward out at a slant, the view on her face", true, 150, 150, 330},
+        {"forward out, the view on her left side", true, kOut, kOut, 270},
+        {"forward out, the view on her right side", true, kOut, kOut, 90},
+        {"strafing out at a slant across the view", false, 149, 149, 239},
+        {"backing out with the view behind her", false, 0, kOut, 0},
+        {"still turning round to go out", false, 90, kOut, 0},
+        {"forward out with the view behind her already", false, kOut, kOut, 150},
+        {"walking in", false, 0, 0, kOut},
+        {"put down there, standing", false, kOut, kOut, 0, 0},
+    };
+    for (const auto& test : kCases) {
+        const StepOut step{
+            .herYaw = test.her, .velocity = velocity(test.way, test.speed), .viewYaw = test.view, .doorOutYaw = kOut};
+        EXPECT_EQ(ViewComesRoundOut(step), test.swings) << test.what;
+    }
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
@@ -61,6 +62,26 @@ Leg RoundBox(Vec3 from, Vec3 to, const Bounds& box) {
 }
 
 }  // namespace
+
+bool ViewComesRoundOut(const StepOut& step) {
+    // Slower than this she is pushed or put there rather than walking.
+    constexpr float kLeastWalkMetresPerSecond = 0.2f;
+    // Her way further than this from her facing, she backs out or is still turning round.
+    constexpr float kForwardDegrees = 45;
+    // The view nearer her way than this is behind her already; further than the next, it looks at her face.
+    constexpr float kBehindHerDegrees = 60;
+    constexpr float kOnHerFaceDegrees = 120;
+    // Across the view, her way this near straight out takes her out through the door rather than along the wall.
+    constexpr float kSquareOutDegrees = 20;
+    constexpr float kQuarterTurnDegrees = 90;
+    if (Length(step.velocity) < kLeastWalkMetresPerSecond) return false;
+    const float way = YawOf(step.velocity);
+    const float offFacing = std::abs(DeltaAngle(step.herYaw, way));
+    const float offOut = std::abs(DeltaAngle(step.doorOutYaw, way));
+    const float viewOff = std::abs(DeltaAngle(step.viewYaw, way));
+    if (offFacing > kForwardDegrees || offOut >= kQuarterTurnDegrees || viewOff <= kBehindHerDegrees) return false;
+    return viewOff > kOnHerFaceDegrees || offOut <= kSquareOutDegrees;
+}
 
 void EnterHouse::OnCreate() {
     playerchar = MireloGlobal::player();
@@ -164,18 +185,19 @@ bool EnterHouse::OnTheDoorstep() const {
     return opening && opening->Holds(playerchar->Owner().Position(), kDoorstepMetres);
 }
 
-bool EnterHouse::WalkingOutOfTheDoor() const {
+bool EnterHouse::JustOutOfTheDoor() const {
     // The teleport's mat lies further out than this, and she lands there facing in.
     constexpr float kJustOutMetres = 1.3f;
-    const Vec3 out = Flat(playerchar->Owner().Position() - doorway->Position());
-    return Length(out) < kJustOutMetres && Dot(playerchar->Owner().Forward(), out) > 0;
+    return FlatDistance(playerchar->Owner().Position(), doorway->Position()) < kJustOutMetres;
 }
 
-bool EnterHouse::ViewFacesHer() const {
-    // Nearer her way than this, the view is the one the player turned, and stays.
-    constexpr float kTurnedHerWayDegrees = 60;
+std::optional<StepOut> EnterHouse::SteppingOut() const {
     const Ref<my_Cam> camera = MireloGlobal::cam();
-    return camera && std::abs(DeltaAngle(camera->x, YawOf(playerchar->Owner().Forward()))) > kTurnedHerWayDegrees;
+    if (!camera || !JustOutOfTheDoor()) return std::nullopt;
+    return StepOut{.herYaw = YawOf(playerchar->Owner().Forward()),
+                   .velocity = Flat(playerchar->rigidbody->velocity),
+                   .viewYaw = camera->x,
+                   .doorOutYaw = YawOf(doorway->Forward())};
 }
 
 bool EnterHouse::LensOutside() const {
@@ -305,7 +327,7 @@ void EnterHouse::EnterHouseBounds() {
 void EnterHouse::ExitHouseBounds() {
     if (m_Fog) m_Fog->Play();
     insideHouse = false;
-    if (WalkingOutOfTheDoor() && ViewFacesHer()) viewOut.Start();
+    if (const std::optional<StepOut> step = SteppingOut(); step && ViewComesRoundOut(*step)) viewOut.Start();
     Furniture = YardFurniture;
     OnExitHouse.Raise();
 }

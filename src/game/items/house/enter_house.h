@@ -22,6 +22,19 @@ struct HouseWay {
     Through through = Through::Door;
 };
 
+/// How she steps out of the front door: yaws in degrees, her flat velocity in metres a second.
+struct StepOut {
+    float herYaw = 0;
+    Vec3 velocity{};
+    float viewYaw = 0;
+    float doorOutYaw = 0;  ///< straight out through the door
+};
+
+/// Whether the view comes round behind her to the way ahead as she steps out: she walks forward out of the door with
+/// the view on her face, or on her side as she goes square out through it. Sidling out at a slant across the view, a
+/// player walks aside on purpose and has chosen the view; backing out, or with the view already behind her, it stays.
+bool ViewComesRoundOut(const StepOut& step);
+
 /// Watches where the player is: in the yard, in the house, and on which storey.
 class EnterHouse : public Component {
 public:
@@ -88,10 +101,10 @@ private:
     bool InTheDoorway() const;
     /// On the doorstep before the front door, or in it: the room beyond is a straight walk in.
     bool OnTheDoorstep() const;
-    /// Just out of the front door, heading away from it, as on foot rather than put there.
-    bool WalkingOutOfTheDoor() const;
-    /// The view looks at her face or her side rather than the way she goes.
-    bool ViewFacesHer() const;
+    /// Just out of the front door, as on foot rather than put there.
+    bool JustOutOfTheDoor() const;
+    /// How she steps out now, as the view sees her.
+    std::optional<StepOut> SteppingOut() const;
     /// The lens stands beyond the house's walls, at her height.
     bool LensOutside() const;
     /// Looking from the middle of the house towards her: the view across the room at her.
