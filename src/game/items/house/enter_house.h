@@ -112,9 +112,13 @@ private:
     /// Nothing once she has reached a gate.
     std::optional<Vec3> ThroughGate(const SceneObject& thing) const;
 
+    static constexpr float kViewOutEaseInSeconds = 0.35f;
+
     Ref<char_controller> playerchar;
-    SwingBehind viewOut;  // walked out of the door towards the lens, the view comes round behind her to the way ahead
-    SwingBehind viewUp;   // come up the stairs with the lens outside the walls, it comes round into the room
+    /// Walked out of the door towards the lens, the view comes round behind her to the way ahead; gently, as she has
+    /// not asked for it.
+    SwingBehind viewOut{kViewOutEaseInSeconds};
+    SwingBehind viewUp;  // come up the stairs with the lens outside the walls, it comes round into the room
     /// The gate each thing's way last led through, by the thing; only compared, never followed.
     mutable std::unordered_map<const SceneObject*, const SceneObject*> gateTo;
     /// The gate each thing's way has reached and not yet left behind, by the thing; only compared.

@@ -10,18 +10,22 @@ class my_Cam;
 /// that the way ahead is in view. The player's own turn, or a view that something else holds, ends it.
 class SwingBehind {
 public:
-    static constexpr float kSeconds = 1.5f;  ///< the longest it keeps coming round
+    static constexpr float kSeconds = 1.5f;  ///< the longest it keeps coming round, once it has gathered speed
     static constexpr float kDegreesPerSecond = 200;
     static constexpr float kEaseDegrees = 40;  ///< within this of behind, it slows to a stop
     static constexpr float kDoneDegrees = 0.5f;
 
-    void Start(float seconds = kSeconds) { left = seconds; }
+    /// Gathering speed over `easeInSeconds`, rather than setting off at full speed.
+    explicit SwingBehind(float easeInSeconds = 0) : easeIn(easeInSeconds) {}
+
+    void Start(float seconds = kSeconds) { left = seconds + easeIn; }
     void Stop() { left = 0; }
     bool Swinging() const { return left > 0; }
     /// Once a frame while it swings: brings the view on towards looking along `heading`, a yaw in degrees.
     void Step(my_Cam& camera, float heading, TurnLog::Cause cause);
 
 private:
+    float easeIn;    // seconds
     float left = 0;  // seconds
 };
 
