@@ -51,6 +51,40 @@ for _, view in ipairs(VIEWS) do
     shot(view.name .. "-out")
 end
 
+-- A new player in a far corner of the room, the view as she came in with the door behind the lens, sets off towards
+-- the door without touching the camera: the view leans that way, and the door is on the picture before she is half way.
+local DOOR_MIDDLE = { 308, FLOOR + 1, DOOR_Z }
+local DOOR_SHOWS_WITHIN = 2 -- seconds of walking
+local DOOR_SHOWN_SHARE = 0.5 -- of its drawn rectangle, inside the picture
+local function share_of_door_on_picture()
+    if on_screen(DOOR_MIDDLE).ahead <= 0 then return 0 end
+    local box, screen = drawn_box "Cafe Door", screen_box "HUD"
+    local wide = math.max(0, math.min(box.right, screen.right) - math.max(box.left, screen.left))
+    local high = math.max(0, math.min(box.top, screen.top) - math.max(box.bottom, screen.bottom))
+    return wide * high / ((box.right - box.left) * (box.top - box.bottom))
+end
+for _, corner in ipairs {
+    { "by-the-stairs", { 310.8, -39.6 } },
+    { "behind-the-counter", { 312.7, -43.5 } },
+    { "back-left-corner", { 303.4, -40.6 } },
+    { "back-right-corner", { 312.2, -39.3 } },
+} do
+    local where, at = corner[1], corner[2]
+    step(("from %s, walking towards the door with the camera untouched, the door comes on the picture")
+        :format(where:gsub("-", " ")))
+    start_from { hour = 10, position = { at[1], FLOOR + 0.05, at[2] } }
+    turn_camera(0)
+    wait(0.6)
+    shot("corner-" .. where)
+    local yaw = camera().yaw
+    steer_to(DOOR_MIDDLE)
+    wait_until(("the door on the picture, walking to it from %s"):format(where:gsub("-", " ")),
+        function() return share_of_door_on_picture() >= DOOR_SHOWN_SHARE end, DOOR_SHOWS_WITHIN)
+    shot("corner-" .. where .. "-door-seen")
+    let_go()
+    expect_near(camera().yaw, yaw, 1, "the view's heading, which only she turns, " .. where:gsub("-", " "))
+end
+
 -- Holding two keys, or the stick between them, along the front wall at a slant towards the door, she slides along the
 -- wall into the doorway rather than stop at its jamb.
 step "holding the stick along the front wall at a slant, from either side, she slides into the doorway and out"

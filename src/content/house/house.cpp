@@ -17,6 +17,8 @@
 #include "game/items/house/stairs_guide.h"
 #include "game/items/item_database.h"
 #include "game/layers.h"
+#include "game/player/camera/doorway.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/char_controller.h"
 
@@ -28,6 +30,8 @@ constexpr float kBoxHeightMetres = 8;
 constexpr float kEavesMetres = 6;
 constexpr float kWallMetres = 0.25f;
 constexpr float kUpstairsFromMetres = 2.55f;
+// Of the way from the room's middle to the door: the point that draws the view, zoomed out, lies a step inside it.
+constexpr float kViewTowardsDoorShare = 0.85f;
 
 /// A box that only answers whether a point is in it.
 BoxCollider& AddBounds(SceneObject& root, const char* name, const Spot& spot, float margin) {
@@ -143,6 +147,13 @@ void AddStairsGuide(SceneObject& stairs) {
     guide.newelMetres = Dot(Flat(stairs.Require("Newel").Position() - foot), wayUp);
 }
 
+// Zoomed out in the room, the view leans towards the door, which would otherwise stay behind the lens looking in
+// from the front: from the far corners the way out shows.
+void DrawViewTowardsDoor(my_Cam& cam, const SceneObject& house, const SceneObject& jamb) {
+    const Vec3 opening = jamb.Position() + jamb.Right() * (jamb.Require<Doorway>().size.x / 2);
+    cam.cafeOffset = Flat(opening - house.Position()) * kViewTowardsDoorShare;
+}
+
 }  // namespace
 
 void AddHouse(World& world) {
@@ -170,6 +181,7 @@ void AddHouse(World& world) {
     house.YardFurniture = AddArea(furniture, "Yard", view);
     house.TopFurniture->Require<MeshCombinerRuntime>().hidden = true;
     AddCutaway(house);
+    DrawViewTowardsDoor(*world.hub.m_Cam, root, world.scene.Require("Cafe Door"));
     AddStairsGuide(world.scene.Require("Cafe").Require("Stairs"));
     AddYardNavigation(root, house.yardBounds->WorldBounds());
 

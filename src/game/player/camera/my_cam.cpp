@@ -418,7 +418,10 @@ Vec3 my_Cam::UpdateFocus(float deltaTime) {
     if (p_Control && p_Control->m_House) {
         secondaryTarget = p_Control->m_House;
         focus = InverseLerp(kHouseFocusNear, kHouseFocusFar, distance);
-        return Lerp(followed, secondaryTarget->Position() + cafeOffset, focus);
+        // At her height, so that upstairs the view is not drawn down through the floor.
+        Vec3 housePoint = secondaryTarget->Position() + cafeOffset;
+        housePoint.y = followed.y;
+        return Lerp(followed, housePoint, focus);
     }
     focus = MoveTowards(focus, 0, followSpeed * deltaTime * kFocusFadeShare);
     if (!dualFocus) return followed;
@@ -431,7 +434,8 @@ void my_Cam::MoveFollowedPoint(float deltaTime) {
     const float catchUp = followSpeed * deltaTime;
     const bool lags = smoothFollow && Time::Now() - createdAt >= kSettlingSeconds;
     smoothPosition =
-        lags ? Lerp(smoothPosition, dualFocus ? sharedFocus : target->Position(), catchUp) : target->Position();
+        lags ? Lerp(smoothPosition, dualFocus || houseFocusAlone ? sharedFocus : target->Position(), catchUp)
+             : target->Position();
     target_Offset = Lerp(target_Offset, offset, catchUp);
 }
 

@@ -70,6 +70,7 @@ void IndoorView::LetCameraIn() {
     my_Cam& cam = *MireloGlobal::cam();
     outdoorBlockers = std::exchange(cam.blockingLayers, kAllLayers);
     cam.autoCam->checkObstacle = false;
+    cam.houseFocusAlone = true;
     const float distance = cam.GetDistance();
     const float pitch = DeltaAngle(0, EulerAngles(cam.Owner().Rotation()).x);
     if (!std::exchange(outdoorViewKept, false)) {
@@ -90,6 +91,7 @@ void IndoorView::Close(bool restoreZoom) {
     my_Cam& cam = *MireloGlobal::cam();
     cam.blockingLayers = outdoorBlockers;
     cam.autoCam->checkObstacle = true;
+    cam.houseFocusAlone = false;
     if (restoreZoom) {
         cam.SetDistance(std::min(outdoorDistance, cam.GetDistance()));
         pitchToLower = std::max(0.0f, cam.yMinLimit - outdoorPitch);
