@@ -128,8 +128,8 @@ public:
     Vec3 offset{0, 1.5f, 0.5f};  ///< turns with the camera
     float headMetres = 1.5f;     ///< the top of her head over her feet, at her full size
     Vec3 cafeOffset;             ///< from the house to the point that draws the view in it, across the floor
-    /// The house's point draws the view on its own, with no second focus: so that zoomed out in the open house the
-    /// picture takes in the way to the door, which otherwise stays behind the lens.
+    /// The house's point draws the view on its own, with no second focus, as she walks towards it: so that zoomed out
+    /// in the open house the picture takes in the way to the door, which otherwise stays behind the lens.
     bool houseFocusAlone = false;
     float followSpeed = 10;
     float focus = 0;  ///< weight of the house in the followed point
@@ -187,6 +187,7 @@ private:
     void Turn(Vec2 degrees, float maxPitch);
     void Zoom();
     Vec3 UpdateFocus(float deltaTime);
+    float HouseLean(Vec3 toHousePoint, float deltaTime);
     void MoveFollowedPoint(float deltaTime);
     void Follow(float deltaTime);
     float GroundClearance() const;  ///< metres
@@ -212,6 +213,7 @@ private:
     Vec3 lastUp{0, 1, 0};
     float blockedDistance = 10;
     float blockedDistanceV = 0;
+    float houseLean = 0;       // share of the house's pull on the view, eased
     float feetTilt = 0;        // degrees down, eased, to keep her feet in the picture
     bool overHerHead = false;  // pressed onto her hair, it rises steeper than of itself
     LensRoom lensRoom;
