@@ -5,7 +5,7 @@
 local GROUND, FLOOR = 48.5, 48.55
 local FENCE_Z, FENCE_END = -58, 304.8 -- the yard's front fence, open from its end to x 311.2 round the arch, whose
 -- feet leave a way through from x 306.6 to 309.4
-local FENCE_END_REACH = 0.9 -- metres: walking straight at a fence that close to its end, she is led round it
+local FENCE_END_REACH = 1.0 -- metres: walking straight at a fence that close to its end, she is led round it
 local BOARD, BOARD_CLEAR = { 305.4, GROUND, -51.2 }, 0.45 -- metres from its middle that her middle keeps
 local DOOR_Z = -48.28 -- the café's front wall, with the door from x 307.15 to 308.85
 local TREE = { 306.3, -47.1, half = 0.24 } -- the lemon tree's pot by the door, half as wide as it is
@@ -75,6 +75,20 @@ for _, side in ipairs { 1, -1 } do
         expect(through == (from_end < FENCE_END_REACH), ("her %s, %.1f m from the fence's end"):format(
             from_end < FENCE_END_REACH and "led round the end and through" or "stopped on her side", from_end))
     end
+end
+
+-- The yard's side hedges end a step short of the neighbours' paths: turned to one from facing up the garden, as she
+-- stands a step from its south end, she is led round that end, not held at the leaves.
+step "turned to a side hedge a step from its south end and pushed straight at it, she goes round it"
+for _, pass in ipairs {
+    { "the west hedge", { 291.2, GROUND, -52.9 }, 270, function(me) return me.x < 289.4 end },
+    { "the east hedge", { 325.3, GROUND, -52.7 }, 90, function(me) return me.x > 327.2 end },
+} do
+    local what, from, heading, round = table.unpack(pass)
+    stand_at(from, heading)
+    push(heading, 2.5)
+    expect(round(player()), ("her round the south end of %s, but she stands at %.2f, %.2f"):format(what, player().x,
+        player().z))
 end
 
 step "a strip of frames as she slides in past the arch's foot"

@@ -55,7 +55,7 @@ constexpr float kUpright = 0.999f;        ///< the cosine of a thing's tilt, ove
 // A fence's end, as by a gate, is gone round from a little further off than a post's side: she who walks at the fence
 // a step beside the gate is led through it.
 constexpr float kThinWallMetres = 0.75f;  ///< through, at most: a fence or a hedge, not a building's side or a plinth
-constexpr float kFenceEndReach = 0.9f;    ///< metres from her middle to the fence's end
+constexpr float kFenceEndReach = 1.0f;    ///< metres from her middle to the fence's end
 constexpr float kFlushMetres = 0.01f;     ///< by which a post within a fence's end may stand past it
 /// The unseen slopes that lead her into a doorway from beside it.
 constexpr LayerMask kGuides = MaskOf(layer::kPlayerBlocker);
