@@ -40,6 +40,10 @@ constexpr float kLeaningPace = 0.5f;
 constexpr float kLeaningCosine = 0.5f;
 constexpr float kLeanInSeconds = 0.5f;
 constexpr float kLeanOutSeconds = 1.0f;
+// Of the way from her to the house's point, at most, from this zoom out, in metres, and none nearer than this.
+constexpr float kLeaningShare = 0.75f;
+constexpr float kLeaningFullZoom = 6;
+constexpr float kLeaningFromZoom = 3;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe to a resting camera meets nothing
 // Room kept behind her head, in the camera's least distance, so that it shrinks with a tiny player.
@@ -427,7 +431,7 @@ Vec3 my_Cam::UpdateFocus(float deltaTime) {
         // At her height, so that upstairs the view is not drawn down through the floor.
         Vec3 housePoint = secondaryTarget->Position() + cafeOffset;
         housePoint.y = followed.y;
-        return Lerp(followed, housePoint, focus * HouseLean(housePoint - followed, deltaTime));
+        return Lerp(followed, housePoint, HousePull(housePoint - followed, deltaTime));
     }
     focus = MoveTowards(focus, 0, followSpeed * deltaTime * kFocusFadeShare);
     if (!dualFocus) return followed;
@@ -435,17 +439,17 @@ Vec3 my_Cam::UpdateFocus(float deltaTime) {
     return Lerp(followed, dualFocus->Position(), 0.5f);
 }
 
-// How far the house's point draws the view: wholly with a second focus. On its own, only while she walks towards the
-// point and it lies back towards the lens, where the picture does not show it, and eased, so that standing, turning or
-// going about the room the view stays on her.
-float my_Cam::HouseLean(Vec3 toHousePoint, float deltaTime) {
-    if (dualFocus) return 1;
+// How far the house's point draws the view: by the zoom with a second focus. On its own, only while she walks towards
+// the point and it lies back towards the lens, where the picture does not show it, and eased, so that standing, turning
+// or going about the room the view stays on her; zoomed in close it stays on her too.
+float my_Cam::HousePull(Vec3 toHousePoint, float deltaTime) {
+    if (dualFocus) return focus;
     const Vec3 way = Flat(toHousePoint);
     const bool towards = houseFocusAlone && Length(walking) >= kLeaningPace && Length(way) > 0 &&
                          Dot(Normalized(walking), Normalized(way)) >= kLeaningCosine &&
                          Dot(Flat(rotation * kForward), way) < 0;
     houseLean = MoveTowards(houseLean, towards ? 1.0f : 0.0f, deltaTime / (towards ? kLeanInSeconds : kLeanOutSeconds));
-    return houseLean;
+    return houseLean * kLeaningShare * InverseLerp(kLeaningFromZoom, kLeaningFullZoom, distance);
 }
 
 void my_Cam::MoveFollowedPoint(float deltaTime) {

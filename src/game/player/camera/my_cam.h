@@ -187,7 +187,7 @@ private:
     void Turn(Vec2 degrees, float maxPitch);
     void Zoom();
     Vec3 UpdateFocus(float deltaTime);
-    float HouseLean(Vec3 toHousePoint, float deltaTime);
+    float HousePull(Vec3 toHousePoint, float deltaTime);
     void MoveFollowedPoint(float deltaTime);
     void Follow(float deltaTime);
     float GroundClearance() const;  ///< metres

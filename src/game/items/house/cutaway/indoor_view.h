@@ -24,7 +24,7 @@ public:
     /// How far before and behind the wall she counts as in the doorway.
     float doorstepMetres = 0.9f;
     float leastPitch = 30;
-    float leastDistance = 8;  ///< metres, on coming in; the player may zoom in again
+    float leastDistance = 6;  ///< metres, on coming in; the player may zoom in again
     bool open = false;
     Ref<MultiCafe> stairs;
     /// Where the player counts as on the stairs.
