@@ -30,7 +30,7 @@ constexpr float kBoxHeightMetres = 8;
 constexpr float kEavesMetres = 6;
 constexpr float kWallMetres = 0.25f;
 constexpr float kUpstairsFromMetres = 2.55f;
-// Of the way from the room's middle to the door: the point that draws the view, zoomed out, lies a step inside it.
+// Of the way from the room's middle to the door: the point that the view leans towards lies a step inside it.
 constexpr float kViewTowardsDoorShare = 0.85f;
 
 /// A box that only answers whether a point is in it.
@@ -147,8 +147,8 @@ void AddStairsGuide(SceneObject& stairs) {
     guide.newelMetres = Dot(Flat(stairs.Require("Newel").Position() - foot), wayUp);
 }
 
-// Zoomed out in the room, the view leans towards the door, which would otherwise stay behind the lens looking in
-// from the front: from the far corners the way out shows.
+// Walking to the door, the view leans towards it, which would otherwise stay behind the lens looking in from the
+// front: from the far corners the way out shows.
 void DrawViewTowardsDoor(my_Cam& cam, const SceneObject& house, const SceneObject& jamb) {
     const Vec3 opening = jamb.Position() + jamb.Right() * (jamb.Require<Doorway>().size.x / 2);
     cam.cafeOffset = Flat(opening - house.Position()) * kViewTowardsDoorShare;

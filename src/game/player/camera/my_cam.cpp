@@ -44,6 +44,7 @@ constexpr float kLeanOutSeconds = 1.0f;
 constexpr float kLeaningShare = 0.75f;
 constexpr float kLeaningFullZoom = 6;
 constexpr float kLeaningFromZoom = 3;
+constexpr float kSameFloorMetres = 1.5f;   // of height between her feet and the house's point
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe to a resting camera meets nothing
 // Room kept behind her head, in the camera's least distance, so that it shrinks with a tiny player.
@@ -428,9 +429,7 @@ Vec3 my_Cam::UpdateFocus(float deltaTime) {
     if (p_Control && p_Control->m_House) {
         secondaryTarget = p_Control->m_House;
         focus = InverseLerp(kHouseFocusNear, kHouseFocusFar, distance);
-        // At her height, so that upstairs the view is not drawn down through the floor.
-        Vec3 housePoint = secondaryTarget->Position() + cafeOffset;
-        housePoint.y = followed.y;
+        const Vec3 housePoint = secondaryTarget->Position() + cafeOffset;
         return Lerp(followed, housePoint, HousePull(housePoint - followed, deltaTime));
     }
     focus = MoveTowards(focus, 0, followSpeed * deltaTime * kFocusFadeShare);
@@ -440,12 +439,13 @@ Vec3 my_Cam::UpdateFocus(float deltaTime) {
 }
 
 // How far the house's point draws the view: by the zoom with a second focus. On its own, only while she walks towards
-// the point and it lies back towards the lens, where the picture does not show it, and eased, so that standing, turning
-// or going about the room the view stays on her; zoomed in close it stays on her too.
+// the point on its floor and it lies back towards the lens, where the picture does not show it, and eased, so that
+// standing, turning, upstairs or going about the room the view stays on her; zoomed in close it stays on her too.
 float my_Cam::HousePull(Vec3 toHousePoint, float deltaTime) {
     if (dualFocus) return focus;
     const Vec3 way = Flat(toHousePoint);
-    const bool towards = houseFocusAlone && Length(walking) >= kLeaningPace && Length(way) > 0 &&
+    const bool onItsFloor = std::abs(toHousePoint.y) < kSameFloorMetres;
+    const bool towards = houseFocusAlone && onItsFloor && Length(walking) >= kLeaningPace && Length(way) > 0 &&
                          Dot(Normalized(walking), Normalized(way)) >= kLeaningCosine &&
                          Dot(Flat(rotation * kForward), way) < 0;
     houseLean = MoveTowards(houseLean, towards ? 1.0f : 0.0f, deltaTime / (towards ? kLeanInSeconds : kLeanOutSeconds));

@@ -127,9 +127,9 @@ public:
     bool smoothFollow = false;
     Vec3 offset{0, 1.5f, 0.5f};  ///< turns with the camera
     float headMetres = 1.5f;     ///< the top of her head over her feet, at her full size
-    Vec3 cafeOffset;             ///< from the house to the point that draws the view in it, across the floor
-    /// The house's point draws the view on its own, with no second focus, as she walks towards it: so that zoomed out
-    /// in the open house the picture takes in the way to the door, which otherwise stays behind the lens.
+    Vec3 cafeOffset;             ///< from the house to the point that draws the view in it
+    /// The house's point draws the view on its own, with no second focus, as she walks towards it: so that in the open
+    /// house the picture takes in the way to the door, which otherwise stays behind the lens.
     bool houseFocusAlone = false;
     float followSpeed = 10;
     float focus = 0;  ///< weight of the house in the followed point
