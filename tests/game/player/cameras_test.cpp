@@ -900,6 +900,51 @@ TEST_F(Cameras, WalkingOutThroughADoorwayTheFollowingCameraKeepsTheWaySheTurnedI
     RunFrames();
 }
 
+// Looking in at the open house from its front, the door stays behind the lens: walking towards it, the view leans
+// that way; standing, with the door ahead in the picture, upstairs or zoomed in close, it stays on her.
+TEST_F(Cameras, InTheOpenHouseTheViewLeansTowardsTheDoorOnlyWhileSheWalksToItBehindTheLens) {
+    constexpr float kStepMetres = 0.04f;  // a frame, at a brisk walk
+    constexpr float kLeanedMetres = 1;    // of the followed point past her, towards the door
+    constexpr float kOnHerMetres = 0.3f;  // of it from her, lagging as she walks
+    SceneObject& house = Build([](SceneObject&) {}, "House");
+    cam->cafeOffset = {0, 0, -4};
+    cam->blockingLayers = kAllLayers;
+    cam->houseFocusAlone = true;
+    struct Case {
+        const char* what;
+        float yaw;
+        float step;
+        float floor;
+        float zoom;
+        bool leans;
+    };
+    for (const Case& c :
+         {Case{"walking to the door behind the lens", 0, kStepMetres, 0, 6, true},
+          Case{"walking to the door ahead in the picture", 180, kStepMetres, 0, 6, false},
+          Case{"standing", 0, 0, 0, 6, false}, Case{"walking above the door's floor", 0, kStepMetres, 3.3f, 6, false},
+          Case{"walking zoomed in close", 0, kStepMetres, 0, 2, false}}) {
+        player->m_House = house;
+        cam->x = c.yaw, cam->y = 30;
+        cam->SetDistance(c.zoom);
+        float z = 4;
+        Place({0, c.floor, z});
+        RunSeconds(1.5f);
+        for (int frame = 0; frame < 45; ++frame) {
+            Place({0, c.floor, z -= c.step});
+            RunFrames();
+        }
+        const float past = z - cam->smoothPosition.z;
+        if (c.leans)
+            EXPECT_GT(past, kLeanedMetres) << c.what;
+        else
+            EXPECT_LT(std::abs(past), kOnHerMetres) << c.what;
+        player->m_House = nullptr;
+        Place({0, 0, 4});
+        RunSeconds(1.5f);
+    }
+    Destroy(house);
+}
+
 TEST_F(Cameras, AForcedZoomOverrulesTheLimitsAndAFixedCameraGoesToItsPlace) {
     cam->forceZoom = 0.5f;
     RunSeconds(1);
