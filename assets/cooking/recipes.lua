@@ -8,7 +8,7 @@ return {
       ingredients = { "Flour", "Milk", "Egg", "Egg", "Butter" } },
     { name = "Pizza", type = "Savory", price = 14, dish = "pizza", time = { 90, 160 }, points = { 115, 95 },
       ingredients = { "Flour", "Tomato", "Cheese", "Cheese" } },
-    { name = "Berry Tart", type = "Fancy", price = 22, dish = "berry_tart", time = { 76, 140 }, points = { 111, 86 },
+    { name = "Berry Tart", type = "Fancy", price = 22, dish = "berry_tart", time = { 76, 140 }, points = { 100, 75 },
       ingredients = { "Milk", "Sugar", "Strawberry", "Strawberry", "Strawberry", "Cream", "Tea" } },
     { name = "Latte", type = "Fancy", price = 12, dish = "latte", time = { 25, 45 }, points = { 8, 6 },
       ingredients = { "CoffeeBeans", "Milk" } },

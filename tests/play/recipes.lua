@@ -184,11 +184,18 @@ close_results()
 expect_back_to_normal()
 
 step "a berry tart"
+-- Game seconds that a first tart, cooked as the hints say and with this run's slips, keeps under: a newcomer's tart
+-- should not drag on.
+local MILK_MEASURE_SECONDS, SIMMER_SECONDS, TART_SECONDS = 4.2, 10, 66
 open_cookbook_page "Fancy"
 shot "fancy_page"
 start_recipe "Tart Pour"
+local tart_started = now()
 start_pouring("Milk Jar", "Pot")
+local milk_held = now()
 wait_for_text("Too much Milk", 8)
+local measured = now() - milk_held
+expect(measured < MILK_MEASURE_SECONDS, ("the milk's measure full in %.1f s of pouring"):format(measured))
 wait(0.3)
 shot "too_much"
 expect_cards_clear_of_bubbles()
@@ -203,15 +210,17 @@ expect(active "Card Start" and not active "Card Keys", "the card names only the 
 -- The card's key is the one held at the bellows: the same key by the same name, card and prompt.
 local card_words = texts "Card Start"
 begin_test "Bellows"
+local simmer_started = now()
 if device() == "keyboard" then
     expect(sees(card_words[1], "Skill Test"), ("the bellows held by the card's key %q"):format(card_words[1] or ""))
 end
 local pumps, overheated = 0, false
 while cooking().testing do
     hold "Grab"
-    if not overheated and cooking().progress > 0.5 then
-        -- Burnt and let go cold with the bar nearly full: it waits for the green, and says so in its own colour.
-        wait_until("the flame burns", function() return (cooking().heat or 0) > 0.85 end, 5)
+    if not overheated then
+        -- Held past the green at first and let go cold, with the bar part-filled: it waits for the green, and says so
+        -- in its own colour.
+        wait_until("the flame burns", function() return (cooking().heat or 0) > 0.88 end, 5)
         release "Grab"
         wait_until("the flame is cold", function() return (cooking().heat or 1) < 0.3 end, 5)
         expect(cooking().testing and cooking().progress < 1, "the bar waits short of full out of the green")
@@ -231,6 +240,7 @@ while cooking().testing do
 end
 expect(overheated, "the flame was let burn once")
 wait_for_step "Tart Berries"
+expect(now() - simmer_started < SIMMER_SECONDS, ("the custard simmered in %.1f s"):format(now() - simmer_started))
 expect_bubbles_clear_of_paper()
 -- A walk round the pieces here would cost the run its grade: the berries' bubbles are looked at from where she stands.
 expect_bubbles_over_their_own "as the berries are wanted"
@@ -300,6 +310,8 @@ end
 
 step "icing the tart, for as long as it takes"
 wait_for_step "Tart Icing"
+local cooked = now() - tart_started
+expect(cooked < TART_SECONDS, ("the tart ready to ice %.0f s after it began"):format(cooked))
 use "Icing Bag"
 wait_until("the icing tools are out", function() return active "Decorator" end, 2)
 wait(0.3)

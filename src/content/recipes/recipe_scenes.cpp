@@ -70,8 +70,9 @@ void BerryTart(SceneObject& root) {
     const Vessel tart = AddVessel(root, "Tart", {"tart", 1.55f, 0.4f, kCustard, 1}, kClothPlace);
 
     FoodStep& pour = AddStep(root, "Tart Pour", pot.object);
-    AddMeasuring(pour, pot, Milk, 14, kLeftOfCloth);
-    AddMeasuring(pour, pot, Sugar, 10, kRightOfCloth);
+    // Short measures: each is let go of at its tick, which asks more care of a newcomer than an open pour.
+    AddMeasuring(pour, pot, Milk, 10, kLeftOfCloth);
+    AddMeasuring(pour, pot, Sugar, 7, kRightOfCloth);
 
     FoodStep& simmer = AddStep(root, "Tart Simmer", pot.object, {pour});
     AddSimmering(simmer, pot, kCustard);
@@ -81,7 +82,7 @@ void BerryTart(SceneObject& root) {
     AddGathering(berries, tart, {{Strawberry, 3}});
 
     FoodStep& tea = AddStep(root, "Tart Tea", tart.object, {berries});
-    AddServing(tea, {"teacup", 0.8f, 0.6f, kTea}, {{-6.6f, 0, 0.2f}, {-0.4f, 0, 0.2f}}, Tea, 6, {-5.8f, 0, -3.4f});
+    AddServing(tea, {"teacup", 0.8f, 0.6f, kTea}, {{-6.6f, 0, 0.2f}, {-0.4f, 0, 0.2f}}, Tea, 4, {-5.8f, 0, -3.4f});
     FoodStep& pipe = AddStep(root, "Tart Pipe", tart.object, {tea});
     AddPiping(pipe, tart, 6, {-1.2f, 0, -2.8f});
     FoodStep& ice = AddStep(root, "Tart Icing", tart.object, {pipe});

@@ -233,11 +233,13 @@ void AddSimmering(FoodStep& step, const Vessel& pot, Color cooked) {
 
     // The key that starts the bellows is held to work them: the card names one key, and the player keeps it down.
     FoodQTE& qte = AddQte(step, use, InputAction::Grab, "Hold to heat", "kitchen/flame");
+    // A wide band and a gentle flame, so that a newcomer who holds the key a little long is still in the green.
     qte.stayRange = true;
-    qte.rangeTime = 5;
-    qte.riseRate = 0.42f;
-    qte.fallRate = 0.32f;
+    qte.rangeTime = 3;
+    qte.riseRate = 0.34f;
+    qte.fallRate = 0.3f;
     qte.rangeMid = 0.68f;
+    qte.range = 0.34f;
     qte.belowRangeLabel = "Back to the green!";
     AddHeatGauge(qte);
 
