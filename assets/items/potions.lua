@@ -15,7 +15,7 @@ return {
     potion(3, "Day", "World", "day", 40, "Eight in the morning, whenever you feel up to it."),
     potion(4, "Rain", "World", "rain", 45, "A cloud of your very own. It brings a big friend, and puddles."),
     potion(5, "Clear Sky", "World", "clear", 20, "Politely asks your cloud to go home."),
-    potion(6, "Snow", "World", "snow", 45, "A small winter that follows you about."),
+    potion(6, "Snow", "World", "snow", 45, "A small winter that follows you about. Another sip sends it home."),
     potion(40, "Broomstick", "Self", "broom", 300, "Calls a flying broom, or sends it away. Hold Jump to climb.", { always = true }),
     potion(48, "Stop Time", "World", "stop", 90, "For afternoons too nice to end. Another sip lets the clock go on."),
     potion(49, "Fast Time", "World", "fast", 90, "Hurries the day along. Another sip calms it down."),

@@ -621,6 +621,58 @@ wait_until("the talk ends", function() return not talking() end, 2)
 press "Store"
 wait_until("the bottle put away", function() return not magic().bottle end, 2)
 
+-- Her little winter keeps to her size: in the kitchen its flakes and its cloud are as small beside her as they are
+-- out of doors, and near the lens no flake is drawn as a blot, at either size.
+local FLAKE_SCREEN_SHARE = 0.06
+local FLAKE_METRES = 0.1 -- at her full size
+
+local function expect_flakes_to_her_size(where)
+    local widest, highest, seen = 0, 0, 0
+    for _ = 1, FRAMES_PER_SECOND * 2 do
+        local flakes = flakes "Pet Cloud"
+        widest = math.max(widest, flakes.widest_share)
+        highest = math.max(highest, flakes.widest_metres)
+        seen = math.max(seen, flakes.seen)
+        frames(1)
+    end
+    expect(seen > 5, ("snow falling round her %s, %d flakes seen"):format(where, seen))
+    expect(widest < FLAKE_SCREEN_SHARE, ("no flake a blot %s: one is %.2f of the picture"):format(where, widest))
+    expect(highest < FLAKE_METRES, ("flakes at her size %s: one is %.2f m at her full size"):format(where, highest))
+    local above = flakes("Pet Cloud").above_her
+    expect(above > 3 and above < 4.6, ("the cloud over her %s, %.1f m at her full size"):format(where, above))
+end
+
+step "snow at her size, out of doors and cooking"
+local cooked_with_potions = every_potion()
+cooked_with_potions.Food = { unlocked = { true, true, true }, made = { true, true, true } }
+start_from { hour = 10, position = { 308, 48.58, -63 }, records = cooked_with_potions }
+take_potion "Snow"
+wait(3)
+expect_flakes_to_her_size "out of doors"
+zoom_camera(1.5)
+expect_flakes_to_her_size "with the view drawn in"
+shot "potion-snow-near-the-lens"
+start_from { hour = 10, position = BY_THE_COOKBOOK, records = cooked_with_potions }
+take_potion "Snow"
+wait(2)
+use "Practice Start"
+wait_for_text "Egg 0/2"
+wait(3)
+expect(player().tiny and falling_from "Pet Cloud" == "snow", "snow while she practises")
+expect_flakes_to_her_size "cooking"
+shot "potion-snow-cooking"
+move(0.6, 1)
+strip("potion-snow-cooking-walk", 6, 8)
+let_go()
+press "Pause"
+wait(0.3)
+choose "Stop cooking"
+wait_until("the player grows back", function() return not player().tiny end, 4)
+wait(2)
+expect_flakes_to_her_size "grown back"
+take_potion "Snow"
+expect(falling_from "Pet Cloud" == "none", "another sip sends the snow home")
+
 step "an old game gets the update notice"
 start_from { records = { ["Store potion"] = { items = {}, version = 150 } } }
 wait_until("the notice shows", function() return active "Update Notice" end, 2)

@@ -82,15 +82,19 @@ ParticleSystem& AddRain(SceneObject& cloud, float drop, float width, float rate,
     return rain;
 }
 
+/// Flakes melt where they land, rather than stand half sunk in it, and thin out before they can blot out the lens.
 ParticleSystem& AddSnow(SceneObject& cloud, float drop, float width, float rate, float fallMetres) {
     constexpr float kSpeed = 0.9f;
+    constexpr float kFadeNearLensMetres = 2.5f;
     ParticleSystem& snow = AddFalling(cloud, "Snow", drop, width);
     snow.rate = rate;
     snow.startSpeed = kSpeed;
     snow.startLifetime = fallMetres / kSpeed;
-    snow.startSize = {0.05f, 0.11f};
+    snow.startSize = {0.04f, 0.09f};
     snow.turbulence = 0.4f;
     snow.sizeOverLife = {{0, 0}, {0.05f, 1}, {0.9f, 1}, {1, 0}};
+    snow.collision = {.enabled = true, .layers = layer::kGround, .lifetimeLoss = 1};
+    snow.nearFadeMetres = kFadeNearLensMetres;
     return snow;
 }
 
@@ -223,6 +227,24 @@ RainCloud& AddRegionCloud(SceneObject& weather, const Data& row) {
     return cloud;
 }
 
+/// Keeps her own little weather to her size, so that in the kitchen it is a winter for someone tiny. On a change of
+/// size the cloud comes straight over her and the flakes of the old size go.
+class KeptToHerSize : public Component {
+public:
+    void OnFrame() override {
+        const float size = player->LocalScale().x;
+        if (size == Owner().LocalScale().x) return;
+        Owner().SetLocalScale(Vec3(size));
+        follow->offset = kUp * (kPetCloudMetres * size);
+        follow->Owner().SetPosition(player->Position() + follow->offset);
+        for (ParticleSystem* falling : follow->Owner().GetAllInChildren<ParticleSystem>(Inactive::Include))
+            falling->Clear();
+    }
+
+    Ref<SceneObject> player;
+    Ref<LooseFollow> follow;
+};
+
 void AddPetCloud(SceneObject& weather, SceneObject& player) {
     constexpr float kFallMetres = kPetCloudMetres - kPetCloudDropMetres;
     RainCloud& cloud = AddCloud(weather, "Pet Cloud", 0.3f, 20);
@@ -237,6 +259,9 @@ void AddPetCloud(SceneObject& weather, SceneObject& player) {
     follow.target = player;
     follow.offset = kUp * kPetCloudMetres;
     follow.speed = 4;
+    auto& sized = weather.Add<KeptToHerSize>();
+    sized.player = player;
+    sized.follow = follow;
 }
 
 /// Steps are wet near a cloud that rains, whether the weather or a potion brought it.

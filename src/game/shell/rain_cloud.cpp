@@ -50,7 +50,11 @@ void RainCloud::StartSnow() {
 
 void RainCloud::Start(ParticleSystem& wanted, ParticleSystem* other) {
     if (!Owner().ActiveSelf()) {
-        if (playerCloud) Owner().SetPosition(MireloGlobal::player()->Owner().Position() + kUp * kAbovePlayerMetres);
+        if (playerCloud) {
+            // At her own size, so that it starts over her head in the kitchen too.
+            const SceneObject& her = MireloGlobal::player()->Owner();
+            Owner().SetPosition(her.Position() + kUp * (kAbovePlayerMetres * her.LocalScale().x));
+        }
         SetShown(true);
         Owner().SetLocalScale(defaultScale * kGone);
     }

@@ -1,4 +1,6 @@
+#include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/animals/kitty_ai.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/items/item_database.h"
@@ -57,7 +59,33 @@ Value DescribeCloud(Play&, const Value& args) {
     return std::string(cloud.Raining() ? "rain" : cloud.Snowing() ? "snow" : "none");
 }
 
-const Verbs kVerbs{{"magic", DescribeMagic}, {"enchantment", DescribeEnchantment}, {"falling_from", DescribeCloud}};
+/// Of the flakes seen at least half as opaque as they are made: the widest as a share of the picture's height, and the
+/// widest in metres at her full size; and how high the cloud is over her, at her full size.
+Value DescribeFlakes(Play&, const Value& args) {
+    constexpr float kSeenAlpha = 0.5f;
+    const auto& cloud = RequireThing(args[0]).Require<RainCloud>();
+    const Camera& lens = *Camera::Main();
+    const Vec3 eye = lens.Owner().Position();
+    const float her = MireloGlobal::player()->Owner().LocalScale().x;
+    const float viewHeight = 2 * std::tan(Radians(lens.fieldOfView) / 2);
+    float widestShare = 0, widestMetres = 0;
+    int seen = 0;
+    for (const Particle& live : cloud.snow->Particles()) {
+        const Particle flake = cloud.snow->Drawn(live, eye);
+        if (flake.color.a < kSeenAlpha * live.color.a) continue;
+        ++seen;
+        widestShare = std::max(widestShare, flake.size / (Distance(flake.position, eye) * viewHeight));
+        widestMetres = std::max(widestMetres, flake.size / her);
+    }
+    const float above = (cloud.Owner().Position().y - MireloGlobal::player()->Owner().Position().y) / her;
+    return Value::Table(
+        {{"seen", seen}, {"widest_share", widestShare}, {"widest_metres", widestMetres}, {"above_her", above}});
+}
+
+const Verbs kVerbs{{"magic", DescribeMagic},
+                   {"enchantment", DescribeEnchantment},
+                   {"falling_from", DescribeCloud},
+                   {"flakes", DescribeFlakes}};
 
 }  // namespace
 }  // namespace mirelo

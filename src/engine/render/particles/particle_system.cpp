@@ -132,14 +132,14 @@ void ParticleSystem::EmitDue(float seconds) {
 void ParticleSystem::Advance(float seconds) {
     const bool collides = collision.enabled && worldSpace && Use<ParticleColliders>().probe;
     const float kept = std::exp(-drag * seconds);
+    const float wander = turbulence * std::abs(Owner().WorldScale().x);
     std::vector<ParticleHit> hits;
     for (Particle& particle : particles) {
         const Vec3 from = particle.position;
         particle.age += seconds;
         particle.rotation += particle.spin * seconds;
         particle.velocity = (particle.velocity + acceleration * seconds) * kept;
-        particle.position +=
-            (turbulence > 0 ? particle.velocity + Wander(particle) * turbulence : particle.velocity) * seconds;
+        particle.position += (wander > 0 ? particle.velocity + Wander(particle) * wander : particle.velocity) * seconds;
         if (collides) Collide(particle, from, hits);
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
@@ -205,6 +205,16 @@ Mat4 ParticleSystem::Placement(const Particle& shown, const DrawList& list) cons
     return PoseMatrix(shown.position, plane * AngleAxis(shown.rotation, kForward), size);
 }
 
+Particle ParticleSystem::Drawn(const Particle& particle, Vec3 eye) const {
+    // Gone by the time it is this share of the way in, so its edge never reaches the lens.
+    constexpr float kGoneShare = 0.35f;
+    Particle shown = Shown(particle);
+    if (nearFadeMetres <= 0) return shown;
+    const float reach = nearFadeMetres * std::abs(Owner().WorldScale().x);
+    shown.color.a *= SmoothStep(0, 1, InverseLerp(reach * kGoneShare, reach, Distance(shown.position, eye)));
+    return shown;
+}
+
 void ParticleSystem::Submit(DrawList& list) {
     const Bounds bounds = WorldBounds();
     if (!list.See(*this, bounds).picture) return;
@@ -214,8 +224,8 @@ void ParticleSystem::Submit(DrawList& list) {
     *drawn = {};
     const Mesh& piece = mesh ? *mesh : *QuadMesh();
     for (const Particle& particle : particles) {
-        const Particle shown = Shown(particle);
-        AppendMesh(*drawn, piece, Placement(shown, list), shown.color);
+        const Particle shown = Drawn(particle, list.eye);
+        if (shown.color.a > 0) AppendMesh(*drawn, piece, Placement(shown, list), shown.color);
     }
     DrawItem item = list.ItemFor(*this, drawn, bounds);
     item.revision = ++revision;

@@ -114,6 +114,9 @@ public:
     /// Emitting, or with particles still alive.
     bool IsPlaying() const { return emitting || !particles.empty(); }
     const std::vector<Particle>& Particles() const { return particles; }
+    /// A live particle as it is drawn for an eye there: in the world, with the size and colour of its age, faded near
+    /// the eye.
+    Particle Drawn(const Particle& particle, Vec3 eye) const;
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
@@ -146,7 +149,10 @@ public:
     bool worldSpace = true;
     Vec3 acceleration;     // such as gravity, metres a second squared
     float drag = 0;        // the share of speed lost in a second
-    float turbulence = 0;  // metres a second of wandering
+    float turbulence = 0;  // metres a second of wandering, times the object's scale
+    /// Nearer the eye than this, times the object's scale, a particle fades away, so that none passes the lens as a
+    /// blot; 0 leaves them all whole.
+    float nearFadeMetres = 0;
     /// Over the life from 0 to 1; without keys they change nothing.
     Curve sizeOverLife;
     Gradient colorOverLife;
