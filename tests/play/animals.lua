@@ -67,7 +67,8 @@ wait_until("it purrs", function() return hearing "cat_purr" end, 2)
 wait(1.5)
 expect(animal(CAT).met, "the cat to be met")
 -- Her motif is earned by the first pet.
-expect(sees "New design in the Wardrobe!" and sees "Clothes › Dye › Pattern › Motif › Animals", "the notice and its way")
+expect(sees "New design in the Wardrobe!" and sees("For meeting " .. CAT) and sees "Clothes › Dye › Pattern › Motif › Animals",
+    "the notice, why and its way")
 expect_equal(animal(CAT).pose, "Petted", "its pose")
 for _ = 1, 12 do
     frames(1)

@@ -438,8 +438,14 @@ get_off()
 
 step "mount a big cat"
 start_from { position = { 322, 48.58, -61 } }
+-- Past the quiet after a load, in which what was earned before is found again without a notice.
+wait(5)
 get_on "Wisteria"
 expect(within("Player", "Wisteria") and animal("Wisteria").met, "the player sits on a cat that is now met")
+-- Her motif is earned by the first ride, and its notice says so.
+wait_until("the notice of her motif, saying why", function()
+    return sees "New design in the Wardrobe!" and sees "For meeting Wisteria"
+end, 1)
 expect_equal(ride().gear, 3, "the first gear")
 expect(sees "Get Off" and sees "Change Pace", "the prompts of a ride")
 ride_to(LANE_EAST)

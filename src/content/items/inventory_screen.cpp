@@ -119,6 +119,7 @@ void AddPopUps(World& world) {
                                   AddRect(frame, "Design").Fill(12).Owner().Add<UiImage>().color = kit::kBlossom;
                                   SceneObject& words = AddWords(frame);
                                   kit::Label(words, "New design in the Wardrobe!").align = Anchor::Left;
+                                  kit::Text(words, "Why").align = Anchor::Left;
                                   AddWhereLine(words);
                               }};
 

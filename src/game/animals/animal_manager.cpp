@@ -180,8 +180,9 @@ bool AnimalManager::CheckTypeTeam(Animal_Type type, Animal_Team team) const {
 void AnimalManager::MeetNew(kitty_AI& animal) {
     if (!clothesDesign) clothesDesign = FindComponent<ClothesDesign>(Inactive::Include);
     if (!clothesDesign) return;
-    clothesDesign->UnlockAnimal(animal.Owner().name);
-    clothesDesign->UnlockAnimal(static_cast<int>(animal.m_Type));
+    const std::string why = TranslateNamed("For meeting {name}", animal.animalName);
+    clothesDesign->UnlockAnimal(animal.Owner().name, why);
+    clothesDesign->UnlockAnimal(static_cast<int>(animal.m_Type), why);
 }
 
 void AnimalManager::HideTopCats() {

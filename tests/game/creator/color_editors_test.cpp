@@ -180,6 +180,22 @@ TEST_F(ColorEditors, MotifsAreEarnedSilentlyAfterALoadAndWithAPopUpLater) {
     EXPECT_EQ(popUps, 4) << "only the friend's motif is announced";
 }
 
+TEST_F(ColorEditors, ANewMotifsPopUpSaysWhatEarnedIt) {
+    RunSeconds(5);
+    const auto earned = [](const std::function<void()>& earn) {
+        earn();
+        const SceneObject& popUp = *MireloGlobal::newItem()->Owner().Children().back();
+        return popUp.Require("Why").Require<UiText>().text;
+    };
+    EXPECT_EQ(earned([this] { Story().SetFriendship("Kiva", 10.5f), design->CheckNPCs(); }),
+              "For your friendship with Kiva");
+    EXPECT_EQ(earned([] { FindObject("Marmalade")->Require<kitty_AI>().MeetAnimal(); }), "For meeting Marmalade");
+    EXPECT_EQ(earned([] {
+                  MireloGlobal::inventory()->addItemToInventory(ItemDatabase().getItemByName("Mittens").value(), false);
+              }),
+              "For getting Mittens");
+}
+
 TEST_F(ColorEditors, ANewMotifSaysWhichTabItIsOnAndIsMarkedUntilTheGridShowsAnother) {
     RunSeconds(5);
     Story().SetFriendship("Kiva", 10.5f);

@@ -69,12 +69,12 @@ public:
     void DelayCheck();
     void CheckNPCs();
     void UnlockItem(int itemID);
-    /// A `kitty_AI::Animal_Type`.
-    void UnlockAnimal(int animalType);
-    void UnlockAnimal(std::string_view animalName);
+    /// A `kitty_AI::Animal_Type`. `why`, when given, is the pop-up's line that tells what earned it.
+    void UnlockAnimal(int animalType, std::string_view why = {});
+    void UnlockAnimal(std::string_view animalName, std::string_view why = {});
     void UnlockRecipe(std::string_view recipe);
     void UnlockNPC(std::string_view chara, float friendship);
-    void Unlock(int category, int slot);
+    void Unlock(int category, int slot, std::string_view why = {});
     /// A development command.
     void UnlockAll();
     /// Whether a motif has been announced since the wardrobe last asked, so that it opens where the notice's way
@@ -124,7 +124,8 @@ private:
     void MarkNewMotifs() const;
     /// The motifs of a category that the grid has shown are no longer new.
     void SeeCategory(int cat);
-    void UnlockWhere(int category, const std::function<bool(const DesignTexture&)>& earned);
+    void UnlockWhere(int category, const std::function<bool(const DesignTexture&)>& earned,
+                     const std::function<std::string(const DesignTexture&)>& why);
 };
 
 }  // namespace mirelo

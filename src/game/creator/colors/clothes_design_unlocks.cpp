@@ -8,6 +8,7 @@
 #include "game/cooking/food_manager.h"
 #include "game/creator/colors/clothes_design.h"
 #include "game/items/inventory/inventory_switcher.h"
+#include "game/items/item_database.h"
 #include "game/items/screens/new_item_display.h"
 #include "game/shell/mirelo_global.h"
 
@@ -24,6 +25,12 @@ std::string WayToMotifs(int category) {
     for (const char* button : {kClothes, kDye, kPattern, kMotif, kMotifCategoryFields.at(category)})
         way += (way.empty() ? "" : std::string(kWayStep)) + Translate(button);
     return way;
+}
+
+/// What a friend's motif or a quest's was earned by.
+std::string EarnedInTownBy(const DesignTexture& motif) {
+    return motif.name.empty() ? TranslateNamed("For finishing {name}", Translate(motif.quest))
+                              : TranslateNamed("For your friendship with {name}", motif.name);
 }
 
 bool EarnedInTown(const DesignTexture& motif) {
@@ -62,45 +69,60 @@ void ClothesDesign::DelayCheck() {
 }
 
 void ClothesDesign::CheckNPCs() {
-    UnlockWhere(kSimpleMotifs, EarnedInTown);
+    UnlockWhere(kSimpleMotifs, EarnedInTown, EarnedInTownBy);
 }
 
 void ClothesDesign::UnlockItem(int itemID) {
     if (itemID <= 0) return;
+    const auto item = ItemDatabase().getItemByID(itemID);
+    const std::string why = item ? TranslateNamed("For getting {name}", ItemDatabase().GetLocalizedName(
+                                                                            *item, Use<Localization>().Language()))
+                                 : std::string();
     for (const int category : {kAnimalMotifs, kFoodMotifs, kItemMotifs})
-        UnlockWhere(category, [=](const DesignTexture& motif) { return motif.itemID == itemID; });
+        UnlockWhere(
+            category, [=](const DesignTexture& motif) { return motif.itemID == itemID; },
+            [&why](const DesignTexture&) { return why; });
 }
 
-void ClothesDesign::UnlockAnimal(int animalType) {
+void ClothesDesign::UnlockAnimal(int animalType, std::string_view why) {
     if (animalType <= 0) return;
-    UnlockWhere(kAnimalMotifs, [=](const DesignTexture& motif) { return motif.animal_Type == animalType; });
+    UnlockWhere(
+        kAnimalMotifs, [=](const DesignTexture& motif) { return motif.animal_Type == animalType; },
+        [why](const DesignTexture&) { return std::string(why); });
 }
 
-void ClothesDesign::UnlockAnimal(std::string_view animalName) {
+void ClothesDesign::UnlockAnimal(std::string_view animalName, std::string_view why) {
     if (animalName.empty()) return;
-    UnlockWhere(kAnimalMotifs, [=](const DesignTexture& motif) { return motif.name == animalName; });
+    UnlockWhere(
+        kAnimalMotifs, [=](const DesignTexture& motif) { return motif.name == animalName; },
+        [why](const DesignTexture&) { return std::string(why); });
 }
 
 void ClothesDesign::UnlockRecipe(std::string_view recipe) {
-    UnlockWhere(kFoodMotifs, [=](const DesignTexture& motif) { return motif.name == recipe; });
+    UnlockWhere(
+        kFoodMotifs, [=](const DesignTexture& motif) { return motif.name == recipe; },
+        [recipe](const DesignTexture&) { return TranslateNamed("For the {name} recipe", Translate(recipe)); });
 }
 
 void ClothesDesign::UnlockNPC(std::string_view chara, float friendship) {
-    UnlockWhere(kSimpleMotifs,
-                [=](const DesignTexture& motif) { return motif.name == chara && friendship > motif.unlockScore; });
+    UnlockWhere(
+        kSimpleMotifs,
+        [=](const DesignTexture& motif) { return motif.name == chara && friendship > motif.unlockScore; },
+        EarnedInTownBy);
 }
 
-void ClothesDesign::UnlockWhere(int category, const std::function<bool(const DesignTexture&)>& earned) {
+void ClothesDesign::UnlockWhere(int category, const std::function<bool(const DesignTexture&)>& earned,
+                                const std::function<std::string(const DesignTexture&)>& why) {
     for (int slot = 0; slot < std::ssize(categories[category]); ++slot)
-        if (earned(categories[category][slot])) Unlock(category, slot);
+        if (const DesignTexture& motif = categories[category][slot]; earned(motif)) Unlock(category, slot, why(motif));
 }
 
-void ClothesDesign::Unlock(int category, int slot) {
+void ClothesDesign::Unlock(int category, int slot, std::string_view why) {
     DesignTexture& motif = categories.at(category).at(slot);
     if (std::exchange(motif.unlocked, true) || Time::Now() - loadedAt < kSilentSecondsAfterLoad) return;
     motif.fresh = unopenedNews = true;
     MarkNewMotifs();
-    if (NewItemDisplay* notify = MireloGlobal::newItem()) notify->NewDesign(motif.image, WayToMotifs(category));
+    if (NewItemDisplay* notify = MireloGlobal::newItem()) notify->NewDesign(motif.image, WayToMotifs(category), why);
 }
 
 void ClothesDesign::UnlockAll() {

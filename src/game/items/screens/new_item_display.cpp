@@ -35,12 +35,14 @@ void NewItemDisplay::NewItem(const Item& m_Item, std::string_view whereField) {
     if (!whereField.empty()) where.Require<UiText>().text = Translate(whereField);
 }
 
-void NewItemDisplay::NewDesign(Sprite design, std::string_view where) {
+void NewItemDisplay::NewDesign(Sprite design, std::string_view where, std::string_view why) {
     SceneObject& popUp = PopUp(designTemplate);
     popUp.Require("Design").Require<UiImage>().sprite = std::move(design);
-    SceneObject& line = popUp.Require("Where");
-    line.SetActive(!where.empty());
-    line.Require<UiText>().text = std::string(where);
+    for (const auto& [name, text] : {std::pair{"Why", why}, std::pair{"Where", where}}) {
+        SceneObject& line = popUp.Require(name);
+        line.SetActive(!text.empty());
+        line.Require<UiText>().text = std::string(text);
+    }
 }
 
 void NewItemDisplay::AddRemoveMoney(double amount) {

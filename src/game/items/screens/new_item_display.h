@@ -12,15 +12,15 @@ class NewItemDisplay : public Component {
 public:
     /// `whereField`, when given, is a text field that says where the item went.
     void NewItem(const Item& m_Item, std::string_view whereField = {});
-    /// `where` says where to find it.
-    void NewDesign(Sprite design, std::string_view where = {});
+    /// `where` says where to find it, and `why`, when given, what earned it.
+    void NewDesign(Sprite design, std::string_view where = {}, std::string_view why = {});
     /// Gains in quick succession add up.
     void AddRemoveMoney(double amount);
 
     void OnDisable() override;
 
     Template slotTemplate;    ///< holds an item view, and texts "Name" and "Where"
-    Template designTemplate;  ///< holds a picture "Design" and a text "Where"
+    Template designTemplate;  ///< holds a picture "Design" and texts "Why" and "Where"
     float popUpSeconds = 3;
     Ref<UiText> moneyText;
     float moneyDisplayDelay = 2;  ///< seconds before the line fades
