@@ -909,3 +909,30 @@ stop_decorating()
 expect_equal(player().on_head, "Biscuit", "who is on her head after")
 expect(drawn_below "Biscuit", "the cat drawn again with her")
 shot "19-done-with-the-cat-on-her-head"
+
+-- A candle is smaller than the ring: in hand it rides over the ring, not sunk in it, and put down it is a light that is
+-- lit at night.
+step "a ghost candle in hand stands clear over the ring, and is lit at night"
+start_from { money = 200, hour = 21, position = { 306.5, FLOOR, -44 }, records = bag_records { "Spooky Ghost Candle" } }
+take_out("Spooky", "Spooky Ghost Candle")
+wait(0.3)
+local ring_top = find("Furniture Cursor/Marker/Ring/cursor/Fill/unlit").box.max.y
+for _ = 1, FRAMES_PER_SECOND do
+    local candle = find(nearest_named("Spooky Ghost Candle", furniture_cursor()).path .. "/Mesh")
+    expect(candle.lowest > ring_top, ("the candle over the ring's top, not %.3f under it"):format(ring_top - candle.lowest))
+    frames(1)
+end
+shot "20-ghost-candle-in-hand"
+slide_to { 307.5, FLOOR, -45 }
+press "Grab Furniture"
+expect(not furniture_cursor().piece, "the candle is put down")
+stop_decorating()
+local candle = only("Spooky Ghost Candle")
+local flame = nearest_named("Light", candle)
+expect(flame and flat_distance(flame, candle) < 0.05, "a light in the candle")
+walk_to({ candle.x + 1.6, FLOOR, candle.z + 0.3 }, 0.3)
+face(candle)
+turn_camera(player().yaw + 50)
+zoom_camera(2.5)
+wait(1)
+shot "21-ghost-candle-at-night"

@@ -110,6 +110,7 @@ model "mushroom_light" { tris = 1000,
         paint { color = "white", ring(6, .115, ball { .028, at = { 0, .375, 0 } }), ball { .032, at = { 0, .42, 0 } } } },
     ball { .065, .055, .065, at = { 0, .265, 0 }, color = "cream", glow = 1, sides = 10 },
     eyes(.305, .146, .04, .011), cheeks(.29, .134, .07, .013),
+    part "Light" { at = { 0, .3, 0 } },
 }
 
 model "ghost_candle" { tris = 900,
@@ -119,6 +120,7 @@ model "ghost_candle" { tris = 900,
         limb { { .07, .16, .03 }, { .125, .13, .05 }, .024, mirror = true } },
     eyes(.22, .078, .035, .013), cheeks(.19, .07, .058, .014),
     lathe { { 0, .305 }, { .03, .345 }, { 0, .42 }, smooth = 3, color = "butter", glow = 1, sides = 8 },
+    part "Light" { at = { 0, .36, 0 } },
 }
 
 model "egg_clock" {

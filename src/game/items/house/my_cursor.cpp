@@ -47,6 +47,8 @@ namespace {
 constexpr float kRayStartMetres = 1.4f;
 constexpr float kRayLengthMetres = 1.5f;
 constexpr float kBobMetres = 0.1f;
+/// The top of the ring: a held piece rides over it, so that a small one stands clear of the ring rather than in it.
+constexpr float kOverRingMetres = 0.12f;
 constexpr float kSpawnLiftMetres = 0.01f;
 constexpr float kWallReachMetres = 0.25f;
 constexpr float kSpawnGuardSeconds = 0.2f;
@@ -330,7 +332,9 @@ void my_cursor::OnFrame() {
         // On what the piece would be set down, such as a table's top.
         if (marker) marker->SetLocalPosition(kUp * pickupPos.y);
     }
-    heldPickup->Owner().SetLocalPosition(pickupPos + kUp * (std::abs(std::sin(2 * kPi * Time::Now())) * kBobMetres));
+    const float lift = heldPickup->isWall ? 0 : kOverRingMetres;
+    heldPickup->Owner().SetLocalPosition(pickupPos +
+                                         kUp * (lift + std::abs(std::sin(2 * kPi * Time::Now())) * kBobMetres));
 }
 
 float my_cursor::RoomForMarker(Vec3 across) const {
