@@ -55,5 +55,23 @@ TEST_F(ParticleTest, HitsReachTheReceiverOnceAFrameAndSlowParticlesDie) {
     EXPECT_TRUE(system.Particles().empty());
 }
 
+// Near the eye a particle thins out to nothing, and on a smaller object it may come as much nearer as it is smaller.
+TEST_F(ParticleTest, NearTheEyeAParticleFadesAwayAtItsObjectsScale) {
+    struct Case {
+        float scale, metresFromEye, opacity;
+    };
+    for (const Case& sample :
+         {Case{1, 0.1f, 0}, Case{1, 0.675f, 0.5f}, Case{1, 1.5f, 1}, Case{0.1f, 0.0675f, 0.5f}, Case{0.1f, 0.15f, 1}}) {
+        SceneObject& object = NewObject();
+        object.SetLocalScale(Vec3(sample.scale));
+        auto& system = object.Add<ParticleSystem>();
+        system.nearFadeMetres = 1;
+        system.shape.kind = EmitterShape::Kind::Point;
+        system.Emit(1, {.velocity = Vec3()});
+        const Particle drawn = system.Drawn(system.Particles().front(), kForward * sample.metresFromEye);
+        EXPECT_NEAR(drawn.color.a, sample.opacity, 0.02f) << sample.scale << " at " << sample.metresFromEye;
+    }
+}
+
 }  // namespace
 }  // namespace mirelo
