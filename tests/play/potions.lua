@@ -655,6 +655,8 @@ shot "potion-snow-near-the-lens"
 start_from { hour = 10, position = BY_THE_COOKBOOK, records = cooked_with_potions }
 take_potion "Snow"
 wait(2)
+expect_flakes_to_her_size "in the café"
+shot "potion-snow-in-the-cafe"
 use "Practice Start"
 wait_for_text "Egg 0/2"
 wait(3)
