@@ -232,8 +232,10 @@ RainCloud& AddRegionCloud(SceneObject& weather, const Data& row) {
 class KeptToHerSize : public Component {
 public:
     void OnFrame() override {
-        const float size = player->LocalScale().x;
-        if (size == Owner().LocalScale().x) return;
+        // Her world size, as a mount's seat may scale her; a squish of the mount is no change of size.
+        constexpr float kSizeChangeShare = 0.2f;
+        const float size = player->WorldScale().x;
+        if (std::abs(size - Owner().LocalScale().x) <= kSizeChangeShare * size) return;
         Owner().SetLocalScale(Vec3(size));
         follow->offset = kUp * (kPetCloudMetres * size);
         follow->Owner().SetPosition(player->Position() + follow->offset);

@@ -53,7 +53,7 @@ void RainCloud::Start(ParticleSystem& wanted, ParticleSystem* other) {
         if (playerCloud) {
             // At her own size, so that it starts over her head in the kitchen too.
             const SceneObject& her = MireloGlobal::player()->Owner();
-            Owner().SetPosition(her.Position() + kUp * (kAbovePlayerMetres * her.LocalScale().x));
+            Owner().SetPosition(her.Position() + kUp * (kAbovePlayerMetres * her.WorldScale().x));
         }
         SetShown(true);
         Owner().SetLocalScale(defaultScale * kGone);

@@ -66,7 +66,7 @@ Value DescribeFlakes(Play&, const Value& args) {
     const auto& cloud = RequireThing(args[0]).Require<RainCloud>();
     const Camera& lens = *Camera::Main();
     const Vec3 eye = lens.Owner().Position();
-    const float her = MireloGlobal::player()->Owner().LocalScale().x;
+    const float her = MireloGlobal::player()->Owner().WorldScale().x;
     const float viewHeight = 2 * std::tan(Radians(lens.fieldOfView) / 2);
     float widestShare = 0, widestMetres = 0;
     int seen = 0;
