@@ -190,9 +190,9 @@ local function confirm_once()
 end
 
 -- Confirm pressed on through a talk, hurried or at a skimming pace of about once a second, stops at each of its
--- answers and picks none. An answer that asks for the shop, picked once she has looked, opens it, where every press
--- acts: the first asks about the ware under the cursor, but the question takes no answer while the presses run on;
--- once the button is left alone, a press buys.
+-- answers and picks none. An answer that asks for the shop, picked once she has looked, opens it, where the presses
+-- that run on ask about nothing, with Buy faded; once the button is left alone, a press asks, with Yes ready at once,
+-- and the next press buys.
 -- Longer than the slowest pace that still counts as paging on, by half as much again (seconds).
 local LEFT_ALONE = 2.5
 
@@ -254,73 +254,68 @@ for _, case in ipairs(MASHED) do
     end
     mash_on(1.5)
     expect(active(SHOP), "the shop that the talk asked for")
-    -- A finger taps where there may be no ware.
-    if device() ~= "touch" then expect(active "Purchase", "the first press in the shop to ask") end
+    local BUY = SHOP .. "/Footer/UISubmit Prompt"
+    expect(not active "Purchase", "no question while the presses run on")
+    expect(find(BUY).opacity < 0.9, ("Buy faded while the presses run on, at %.2f"):format(find(BUY).opacity))
     if apart > 0.5 then shot(("mashed-into-%s"):format(key)) end
     expect_equal(money(), purse, "the purse")
     expect_equal(listing(stacks "Toys Grid"), toys, "the toys in the bag")
     wait(LEFT_ALONE)
-    if active "Purchase" then
-        local asked = ware_under_cursor(key)
-        expect_bought(1, asked, function()
-            confirm_once()
-            frames(2)
-        end)
-    else
-        local ware = stacks(key .. " Grid")[1]
-        expect_bought(1, ware, function() buy(ware.name) end)
-    end
+    expect(find(BUY).opacity > 0.99, "Buy clear once the button has been left alone")
+    local asked = ware_under_cursor(key)
+    confirm_once()
+    wait(0.3)
+    expect(active "Purchase" and find("Purchase/Yes").opacity > 0.99, "a press once left alone to ask, Yes ready")
+    expect_bought(1, asked, function()
+        confirm_once()
+        frames(2)
+    end)
     close_screen()
 end
 
 -- Pressed on unevenly in a hurry, confirm keeps no beat but never stops to read: run on from Malcolm's talk into his
--- shop, it asks about the chair under the cursor but buys nothing, and the question's Yes stays faded while the presses
--- run on. A mouse's click on Yes buys at once; else, once the button is left alone to read, Yes comes clear and a press
--- buys.
+-- shop, it asks about nothing and buys nothing, and Buy stays faded while the presses run on. Once the button is left
+-- alone to read, Buy comes clear, a press asks and one press more buys: a keyed Yes or a click on it alike.
 local UNEVEN = { 0.5, 1.2, 0.3, 1.5, 0.9, 1.4, 0.6, 1.3 }
 -- Longer than any gap of a run of pressing on, as long as a reader takes (seconds).
 local RUN_LEFT = 2
-step "pressing on unevenly through Malcolm's talk and into his shop buys nothing"
+step "pressing on unevenly through Malcolm's talk and into his shop asks about nothing"
 start_from { money = 5000, hour = 11, position = SQUARE }
 local purse = money()
 local SHOP = "Store general/Shop Screen"
+local BUY = SHOP .. "/Footer/UISubmit Prompt"
 greet "Malcolm"
-local presses, at_question, gives_up = 0, 0, now() + 40
-while at_question < 8 and now() < gives_up do
-    if active "Purchase" then at_question = at_question + 1 end
+local presses, in_shop, gives_up = 0, 0, now() + 40
+while in_shop < 8 and now() < gives_up do
+    if active(SHOP) then in_shop = in_shop + 1 end
     confirm_once()
     presses = presses + 1
     wait(UNEVEN[(presses - 1) % #UNEVEN + 1])
 end
-expect(active(SHOP) and active "Purchase", "the shop that the pressing on asked for, asking about a chair")
+expect(active(SHOP) and not active "Purchase", "the shop that the pressing on asked for, asking nothing")
 expect_equal(money(), purse, "the purse after pressing on unevenly")
-expect(find("Purchase/Yes").opacity < 0.9,
-    ("Yes faded while the presses run on, at %.2f"):format(find("Purchase/Yes").opacity))
+expect(find(BUY).opacity < 0.9, ("Buy faded while the presses run on, at %.2f"):format(find(BUY).opacity))
 shot "pressed-on-unevenly"
-if device() == "keyboard" then
-    expect_bought(1, ware_under_cursor "general", function()
-        click "Purchase/Yes"
-        frames(2)
-    end)
-else
-    wait(RUN_LEFT)
-    expect(find("Purchase/Yes").opacity > 0.99, "Yes clear once the button has been left alone")
-    shot "pressed-on-unevenly-read"
-    expect_bought(1, ware_under_cursor "general", function()
-        confirm_once()
-        frames(2)
-    end)
-end
+wait(RUN_LEFT)
+expect(find(BUY).opacity > 0.99, "Buy clear once the button has been left alone")
+confirm_once()
+wait(0.3)
+expect(active "Purchase" and find("Purchase/Yes").opacity > 0.99, "a press once left alone to ask, Yes ready")
+shot "pressed-on-unevenly-read"
+expect_bought(1, ware_under_cursor "general", function()
+    if device() == "keyboard" then click "Purchase/Yes" else confirm_once() end
+    frames(2)
+end)
 close_screen()
 
--- A player who has read the talk taps once, as soon as she sees the wares: the tap asks, the way back closes the
+-- A player who has read the talk taps once, as soon as Buy shows clear: the tap asks, the way back closes the
 -- question and then the shop, and the talk is over.
 for _, key in ipairs { "general", "oliver" } do
-    step("one tap in the " .. key .. " shop, soon after it shows, asks; the way back leaves")
+    step("one tap in the " .. key .. " shop, once Buy shows clear, asks; the way back leaves")
     start_from { money = 5000, hour = 11, position = SQUARE }
     local SHOP = "Store " .. key .. "/Shop Screen"
     talk_into_shop(key)
-    wait(0.3)
+    wait_until("Buy clear", function() return find(SHOP .. "/Footer/UISubmit Prompt").opacity > 0.99 end, 3)
     local ware = ware_under_cursor(key)
     if device() == "touch" then click(("%s Grid/%d"):format(key, ware.slot + 1)) else press "UISubmit" end
     wait(0.1)
@@ -332,21 +327,33 @@ for _, key in ipairs { "general", "oliver" } do
     expect(not active(SHOP) and not talking(), "the way back again to leave the shop and the talk")
 end
 
--- The press that ends the talk, still on its way as the shop shows, is the talk's: Malcolm's last Enter asked at once
--- whether she would buy the chair under the cursor.
-step "the talk's last press does not ask in the shop that it opens"
+-- The press that ends the talk, still on its way as the shop shows, is the talk's, and so is one soon after it:
+-- neither asks about the chair under the cursor, and Buy shows them held. Once Buy is clear a press asks, and the
+-- question, its Yes ready, is answered by the next.
+step "the talk's last presses do not ask in the shop that they open"
 start_from { money = 5000, hour = 11, position = SQUARE }
 talk_into_shop "general"
+local BUY = "Store general/Shop Screen/Footer/UISubmit Prompt"
 local asked_of = ware_under_cursor "general"
-if device() == "touch" then click(("general Grid/%d"):format(asked_of.slot + 1)) else press "UISubmit" end
+local function press_on_ware()
+    if device() == "touch" then click(("general Grid/%d"):format(asked_of.slot + 1)) else press "UISubmit" end
+end
+press_on_ware()
 frames(2)
 expect(active "Store general/Shop Screen" and not active "Purchase", "no question from the talk's press")
 wait(0.4)
-if device() == "touch" then click(("general Grid/%d"):format(asked_of.slot + 1)) else press "UISubmit" end
+press_on_ware()
 wait(0.1)
-expect(active "Purchase", "a press once the shop shows to ask")
-if device() == "touch" then choose "Purchase/No" else press "UICancel" end
-wait(0.2)
+expect(not active "Purchase" and find(BUY).opacity < 0.9, "a press soon after, held, and Buy faded to show it")
+wait_until("Buy clear", function() return find(BUY).opacity > 0.99 end, 3)
+press_on_ware()
+wait(0.1)
+expect(active "Purchase" and find("Purchase/Yes").opacity > 0.99, "a press once Buy is clear to ask, Yes ready")
+wait(0.3)
+expect_bought(1, asked_of, function()
+    if device() == "touch" then choose "Purchase/Yes" else press "UISubmit" end
+    frames(2)
+end)
 close_screen()
 
 -- A reader presses every two seconds at Sorrel's question, whether she read her talk at that beat or hurried through

@@ -149,9 +149,10 @@ void AddConfirmation(SceneObject& screen, InventoryStore& store) {
     SceneObject& answers = kit::Row(window, "Answers", 28);
     answers.Require<UiStack>().padding = {0, 14, 0, 0};
     UiButton& yes = AddAnswer(answers, InputAction::UISubmit, "Yes", "check");
+    // The default answer, as Done is on the colour sheets: one press of confirm gives it.
+    yes.colors.normal = kit::kBlossom;
     yes.OnClick.Wire(store, &InventoryStore::ClickConfirm);
     store.confirmYes = yes.Owner();
-    yes.Owner().Add<CanvasGroup>();
     AddAnswer(answers, InputAction::UICancel, "No", "cross").OnClick.Wire(store, &InventoryStore::ClickCancel);
 }
 
@@ -189,8 +190,10 @@ void AddScreen(InventoryStore& store, const Shop& shop) {
 
     SceneObject& footer = kit::Footer(screen);
     // Shown for a ware that is too dear, too: pressing it says so.
-    footer.Add<OfferedPrompts>().Offer(kit::Prompt(footer, InputAction::UISubmit, "Buy", "coin"),
-                                       [&store] { return store.Current() != nullptr; });
+    UIControl& buy = kit::Prompt(footer, InputAction::UISubmit, "Buy", "coin");
+    footer.Add<OfferedPrompts>().Offer(buy, [&store] { return store.Current() != nullptr; });
+    store.buyPrompt = buy.Owner();
+    buy.Owner().Add<CanvasGroup>();
     kit::PromptButton(footer, InputAction::UICancel, "Close");
     AddConfirmation(screen, store);
 }

@@ -134,31 +134,35 @@ TEST_F(Shops, ConfirmPressedOnAfterTheLastOfAWareBuysNothingElse) {
     EXPECT_FALSE(store.confirm->ActiveSelf());
 }
 
-// Confirm pressed on through the talk that opens the shop runs on into it. The first press there asks about the
-// ware; the question takes a press only once the button has been left alone long enough to read it, however
-// unevenly she hurried, while a reader's steady beat is answered on its first press at the question. A mouse is aimed,
-// and its click on Yes always buys; a finger's tap there may be one more of the run.
+// Confirm pressed on through the talk that opens the shop runs on into it. A press there asks about the ware only
+// once the button has been left alone long enough to read, however unevenly she hurried, while the footer's Buy
+// stays faded; a question once shown is answered by the next press, keyed, clicked or tapped.
 TEST_F(Shops, PressesRunOnFromTheTalkIntoTheShopUntilTheButtonIsLeftAloneToRead) {
     Dialogue().database.MergeConversations("== Shop Talk\nKiva: Hi.\nKiva: Have a look.\ndo OpenStore(\"general\")\n",
                                            "test.talk");
     enum class Last { Key, MouseOnYes, FingerOnYes };
+    enum class Ends { Held, Asked, Bought };
     const struct {
         const char* player;
         std::vector<float> gaps;  // before each press of confirm, from the talk's start (seconds)
         Last last;
-        bool bought;
+        Ends ends;
     } cases[] = {
-        {"mashing", std::vector<float>(16, 0.1f), Last::Key, false},
-        {"hurried at a steady beat", std::vector<float>(10, 0.35f), Last::Key, false},
-        {"skimming", std::vector<float>(8, 0.6f), Last::Key, false},
-        {"hurried, unevenly", {0.5f, 1.2f, 0.3f, 1.5f, 0.9f, 1.4f, 0.6f, 1.3f, 0.8f}, Last::Key, false},
-        {"hurried, then stopping to read", {0.5f, 1.2f, 0.3f, 1.5f, 0.9f, 1.9f}, Last::Key, true},
-        {"reading at a steady beat", {2, 2, 2, 2}, Last::Key, true},
-        {"reading the shop, then quick to say yes", {0.5f, 0.5f, 2, 0.3f}, Last::Key, true},
-        {"hurried, clicking Yes", {0.5f, 1.2f, 0.3f, 0.6f, 0.6f, 0.5f}, Last::MouseOnYes, true},
-        {"hurried, tapping Yes", {0.5f, 1.2f, 0.3f, 0.6f, 0.6f, 0.5f}, Last::FingerOnYes, false},
+        {"mashing", std::vector<float>(16, 0.1f), Last::Key, Ends::Held},
+        {"hurried at a steady beat", std::vector<float>(10, 0.35f), Last::Key, Ends::Held},
+        {"skimming", std::vector<float>(8, 0.6f), Last::Key, Ends::Held},
+        {"hurried, unevenly", {0.5f, 1.2f, 0.3f, 1.5f, 0.9f, 1.4f, 0.6f, 1.3f, 0.8f}, Last::Key, Ends::Held},
+        {"hurried, then stopping to read", {0.5f, 1.2f, 0.3f, 1.5f, 0.9f, 1.9f}, Last::Key, Ends::Asked},
+        {"reading at a steady beat", {2, 2, 2, 2}, Last::Key, Ends::Bought},
+        {"reading the shop, then quick to say yes", {0.5f, 0.5f, 2, 0.3f}, Last::Key, Ends::Bought},
+        {"hurried, stopping to read, then one press at the question",
+         {0.5f, 1.2f, 0.3f, 2, 0.6f},
+         Last::Key,
+         Ends::Bought},
+        {"hurried, stopping to read, clicking Yes", {0.5f, 1.2f, 0.3f, 2, 0.5f}, Last::MouseOnYes, Ends::Bought},
+        {"hurried, stopping to read, tapping Yes", {0.5f, 1.2f, 0.3f, 2, 0.5f}, Last::FingerOnYes, Ends::Bought},
     };
-    for (const auto& [who, gaps, last, bought] : cases) {
+    for (const auto& [who, gaps, last, ends] : cases) {
         SCOPED_TRACE(who);
         store.SetStock({Record(kBall, 5)});
         SetMoney(1000);
@@ -177,10 +181,10 @@ TEST_F(Shops, PressesRunOnFromTheTalkIntoTheShopUntilTheButtonIsLeftAloneToRead)
             }
         }
         ASSERT_TRUE(store.isOpen);
-        EXPECT_EQ(DialogueBridge::Money(), bought ? 1000 - Row(kBall).price : 1000);
-        if (!bought) {
-            EXPECT_TRUE(store.confirm->ActiveSelf()) << "the question asked, and still waiting";
-            EXPECT_LT(store.confirmYes->Require<CanvasGroup>().alpha, 1) << "Yes faded while it waits";
+        EXPECT_EQ(DialogueBridge::Money(), ends == Ends::Bought ? 1000 - Row(kBall).price : 1000);
+        EXPECT_EQ(store.confirm->ActiveSelf(), ends == Ends::Asked) << "the question shown only once she read";
+        if (ends == Ends::Held) {
+            EXPECT_LT(store.buyPrompt->Require<CanvasGroup>().alpha, 1) << "Buy faded while it waits";
         }
         Tap(InputAction::UICancel), Tap(InputAction::UICancel);
         RunSeconds(CarriedConfirm::kReadingPauseSeconds);

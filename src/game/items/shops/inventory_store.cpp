@@ -155,6 +155,12 @@ void InventoryStore::OpenStore(SceneObject& usePlayer) {
     isOpen = true;
     BeginInput();
     carriedOver.Begin();
+    FadeHeldBuy();
+}
+
+// Never drawn ready while a press would be held, from the moment the shop shows.
+void InventoryStore::FadeHeldBuy() {
+    buyPrompt->Require<CanvasGroup>().alpha = carriedOver.Opacity();
 }
 
 void InventoryStore::CloseStore() {
@@ -171,7 +177,7 @@ void InventoryStore::CloseStore() {
 void InventoryStore::OnFrame() {
     if (!isOpen) return;
     carriedOver.Heed(Use<Input>());
-    confirmYes->Require<CanvasGroup>().alpha = carriedOver.Opacity();
+    FadeHeldBuy();
     if (JustOpened()) return;
     const int before = m_CurSlot;
     if (!Asking()) ReadMovement();
@@ -211,15 +217,15 @@ void InventoryStore::ClickButton() {
     if (!Asking()) UseItem();
 }
 
-// The first press on a ware asks, unless it is the talk's own; it is the answer that waits out a run of presses from
-// the talk.
+// It is the asking that waits out a run of presses from the talk: a question shown is answered by the next press, as
+// its Yes stands ready to be.
 void InventoryStore::UseItem() {
     if (!Current()) return;
     if (Asking()) {
-        if (carriedOver.Settled()) Answer();
+        if (carriedOver.Answers()) Answer();
         return;
     }
-    if (carriedOver.JustShown()) return;
+    if (!carriedOver.Settled()) return;
     const std::shared_ptr<Item> item = Current()->item;
     if (MayTake(*item)) Ask(*item);
 }

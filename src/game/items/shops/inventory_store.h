@@ -72,8 +72,9 @@ public:
     Ref<UiText> confirmLine;
     Ref<UiText> confirmPrice;
     Ref<UiImage> confirmIcon;
-    /// Faded while a press at it would be held back.
     Ref<SceneObject> confirmYes;
+    /// The footer's Buy, faded while a press would be held back.
+    Ref<SceneObject> buyPrompt;
 
     int gleamItemID = -1;
     /// The screen closes, and `gleamItemID` has been bought.
@@ -85,6 +86,7 @@ private:
     const Item* SoldOutAt(int slot) const;
     void Display(Item record);
     void FitGrid(int wares);
+    void FadeHeldBuy();
     bool Asking() const { return confirm->ActiveSelf(); }
     void Ask(const Item& item);
     /// Buys what the question asks about, if she still can.

@@ -56,8 +56,7 @@ const CharInput* PlayerInputs() {
 // after its talk may still be pressed on through.
 void CarriedConfirm::Begin() {
     const CharInput* inputs = PlayerInputs();
-    shownAt = Time::RealNow();
-    quietUntil = shownAt + kOpeningSeconds;
+    quietUntil = Time::RealNow() + kOpeningSeconds;
     lastPressAt = inputs ? std::max(inputs->PagedAt(), inputs->TalkPressedAt()) : -kReadingPauseSeconds;
     pressBeforeAt = -kInfinity;
     pressedOnTheBeat = false;
@@ -72,8 +71,7 @@ void CarriedConfirm::Ask() {
 
 void CarriedConfirm::BeginAnswers() {
     const CharInput* inputs = PlayerInputs();
-    shownAt = Time::RealNow();
-    quietUntil = shownAt + kQuestionSeconds;
+    quietUntil = Time::RealNow() + kQuestionSeconds;
     lastPressAt = inputs ? inputs->PagedAt() : -kInfinity;
     pressBeforeAt = inputs ? lastPressAt - inputs->PageGap() : -kInfinity;
     pressedOnTheBeat = false;
@@ -91,10 +89,6 @@ float CarriedConfirm::SecondsUntilSettled() const {
 
 float CarriedConfirm::Opacity() const {
     return Lerp(1.0f, kHeldBackOpacity, SecondsUntilSettled() / kClearingSeconds);
-}
-
-bool CarriedConfirm::JustShown() const {
-    return Time::RealNow() < shownAt + kOpeningSeconds;
 }
 
 bool CarriedConfirm::OnTheBeat(float at) const {
@@ -122,6 +116,13 @@ void CarriedConfirm::Notice() {
         if (!pressedOnTheBeat) carried = false;
     }
     pressBeforeAt = std::exchange(lastPressAt, now);
+}
+
+bool CarriedConfirm::Answers() {
+    Notice();
+    if (Time::RealNow() >= quietUntil) return true;
+    quietUntil = Time::RealNow() + kQuestionSeconds;
+    return false;
 }
 
 // Asked only on a press. A click on a card or a button comes before the shop heeds the frame's presses.

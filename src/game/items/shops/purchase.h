@@ -25,11 +25,10 @@ void Pay(const Item& item);
 void TellBought(const Item& item);
 
 /// A shop opens from a talk, through which the player may still be pressing confirm. The presses run on from the talk
-/// until the button has been left alone for a reading pause: until then a question about money takes none of them,
-/// so that a player paging through the talk in a hurry, however unevenly, does not go on to buy what it asks about.
-/// The first press after the pause is meant, whether it asks or answers, and so is every press once she has moved
-/// the selection or said no. Asking costs nothing, so every press asks; a question never takes a press of the moment
-/// it shows.
+/// until the button has been left alone for a reading pause: until then a press in the shop asks about nothing, so
+/// that a player paging through the talk in a hurry, however unevenly, does not go on to buy what it would ask about.
+/// The first press after the pause is meant, and so is every press once she has moved the selection or said no. A
+/// question, once it shows, is answered by her next press: it takes only none of the moment it shows.
 ///
 /// A talk's answers go by the beat of her paging instead: they take a press off the beat, or once she leaves the
 /// button alone, so that a reader's steady beat picks them.
@@ -46,7 +45,7 @@ public:
     static constexpr float kQuestionSeconds = 0.2f;
     /// Presses closer than this are one (real seconds).
     static constexpr float kOneGestureSeconds = 0.1f;
-    /// Held back, what a press would answer still reads, and a click or a tap still finds it.
+    /// Held back, what a press would do still reads, and a click or a tap still finds it.
     static constexpr float kHeldBackOpacity = 0.35f;
     /// It comes clear over this, ending as a press would be taken (real seconds).
     static constexpr float kClearingSeconds = 0.2f;
@@ -60,23 +59,23 @@ public:
     void BeginAnswers();
     /// How long until a press would be taken, if none comes before (real seconds); 0 from then on.
     float SecondsUntilSettled() const;
-    /// What a press would answer is faded while a press would be held back, so that one is never seen ignored.
+    /// What a press would do is faded while a press would be held back, so that one is never seen ignored.
     float Opacity() const;
     /// Each frame the shop is open: any press that comes too soon puts the moment off again.
     void Heed(const Input& input);
-    /// Whether a press may buy; one that comes too soon puts the moment off again.
+    /// Whether a press may act: ask in a shop, buy at a counter, pick a talk's answer. One that comes too soon puts the
+    /// moment off again.
     bool Settled();
+    /// Whether a press answers the question just asked: any press but one of the moment it showed.
+    bool Answers();
     /// She chose another ware, or said no to a question: she is looking at the shop now, not paging on.
     void Chose() { carried = false; }
-    /// Within `kOpeningSeconds` of the shop showing: a press now is the one that ended the talk, and acts on nothing.
-    bool JustShown() const;
 
 private:
     bool OnTheBeat(float at) const;
     /// Counts this frame's press among the last, once.
     void Notice();
 
-    float shownAt = -kInfinity;
     float quietUntil = 0;
     // The last two presses of confirm, counting the talk's (real seconds).
     float lastPressAt = -kReadingPauseSeconds;
