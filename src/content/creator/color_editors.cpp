@@ -35,6 +35,8 @@ constexpr float kSwatchActionHeight = kFingertip;
 constexpr float kChipShare = 0.5f;
 /// Pixels between the button that takes a swatch's colour and the one that overwrites it.
 constexpr float kSwatchActionGap = 40;
+constexpr float kPickedNoteSize = 22;  // text size
+constexpr float kPickedNoteDrop = 11;  // below the swatches, within their margin
 constexpr float kMotifCellSize = 150;
 constexpr int kMotifColumns = 5;
 constexpr int kMotifCells = 15;
@@ -129,10 +131,17 @@ void AddPresetRow(const Sheet& sheet, PresetRow& presets) {
         button.OnSelect.Wire(frame, &SceneObject::SetActive, true);
         button.OnDeselect.Wire(frame, &SceneObject::SetActive, false);
         // A click only picks the swatch out: "Use Swatch" takes its colour, and "Save to Swatch" stores one in it.
-        button.OnClick.Wire(presets, [&presets, index] { presets.SelectPreset(index); });
+        button.OnClick.Wire(presets, [&presets, index] { presets.PickPreset(index); });
         presets.presetButtons.emplace_back(button);
     }
     Hint(sheet.hints, UITabRight, "Next Swatch");
+    // Over the swatches' lower margin, so that showing it moves nothing.
+    UiText& note = Label(row, "Use Swatch to put this colour on", kPickedNoteSize);
+    note.color = kSoftInk;
+    note.Box().Pin(Anchor::Bottom, {0, -kPickedNoteDrop}).ignoreLayout = true;
+    note.Owner().name = "Picked Note";
+    note.Owner().SetActive(false);
+    presets.pickedNote = note;
 }
 
 /// A dot on a swatch's button, of the colour that the button puts where.

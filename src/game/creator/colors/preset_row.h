@@ -9,6 +9,7 @@ namespace mirelo {
 class CharCreatorMain;
 class UiButton;
 class UiImage;
+class UiText;
 struct ColorPreset;
 
 /// What both colour pickers have: a swatch for each of the hub's presets, one of them current.
@@ -22,6 +23,8 @@ public:
     virtual Color ColorOnShow() const = 0;
     void SelectPreset(bool right);
     void SelectPreset(int num);
+    /// The player's own pick of a swatch, which only marks it: "Use Swatch" puts its colour on.
+    void PickPreset(int num);
     void Pulse() const;
 
     Ref<CharCreatorMain> ccMain;
@@ -31,13 +34,20 @@ public:
     /// which colour it puts where. Optional.
     Ref<UiImage> loadChip;
     Ref<UiImage> saveChip;
+    /// Says how to put on a picked swatch's colour while it is not the one on show. Optional.
+    Ref<UiText> pickedNote;
 
 protected:
     ColorPreset& CurrentPreset() const;
     UiButton& CurrentButton() const;
-    void ShowPresets() const;
+    int PresetCount() const;
+    /// On opening: the swatches tinted, none picked yet.
+    void ShowPresets();
     /// The preset keys, and the chips kept up with what they would do.
     void ReadPresetActions();
+
+private:
+    bool picked = false;  // since the picker opened, or its colour last changed hands with a swatch
 };
 
 }  // namespace mirelo
