@@ -61,7 +61,8 @@ void char_controller::StoreButton() {
 
 void char_controller::TryGrab() {
     SceneObject* target = prompt->currentTarget;
-    if (!target) return;
+    // A prompt shown before she sat may still name something; from the seat she reaches none of it.
+    if (!target || (sitting && !tiny)) return;
     if (!tiny && target->tag == tag::kUseAnimal && HoldsAnimalInArms()) {
         if (auto* seat = target->Get<UseObject>()) seat->Use(*m_Holding);
         return;

@@ -591,6 +591,8 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferOf(SceneObject& thing) c
 }
 
 std::optional<ContextPrompt::Offer> ContextPrompt::OfferToFreeHands(SceneObject& thing) const {
+    // Seated, her hands reach nothing but the way up: the grab button would be refused.
+    if (player->sitting && !player->tiny) return {};
     if (thing.tag == tag::kAnimal) return OfferAnimal(thing);
     if (thing.tag == tag::kFood) return player->tiny ? OfferFood(thing) : std::nullopt;
     if (thing.tag == tag::kGrabObject) {
@@ -600,8 +602,7 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferToFreeHands(SceneObject&
     }
     const bool usable =
         thing.tag == tag::kFurniture || thing.tag == tag::kUseObject || thing.tag == tag::kTinyUseObject;
-    // From a seat the button would be refused.
-    if (usable && (!player->sitting || player->tiny)) return OfferUse(thing);
+    if (usable) return OfferUse(thing);
     return {};
 }
 
