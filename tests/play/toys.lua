@@ -74,6 +74,15 @@ local FROM_STANDING_TO_TOY_IN_HAND = 4
 local made = inputs_made(function() use_item "Yarn Ball" end)
 wait_until_free()
 walk_to("Oliver", 0.95)
+-- The word to throw stands by the toy in her hand, not off in the air over whoever she stands by.
+local function expect_throw_by_the_toy()
+    local word, at, screen = screen_box(GRAB_PROMPT), on_screen(toy()), screen_box "HUD"
+    local near = (screen.top - screen.bottom) / 6
+    local across = math.max(0, word.left - at.x, at.x - word.right)
+    local up = math.max(0, word.bottom - at.y, at.y - word.top)
+    expect(across < near and up < near, ("Throw by the toy, not %.0f by %.0f pixels off"):format(across, up))
+end
+
 face "Oliver"
 made = made + inputs_made(take_toy_out)
 expect(made <= FROM_STANDING_TO_TOY_IN_HAND,
@@ -82,6 +91,7 @@ wait_until("Oliver can be talked to", function() return talk_target() == "Oliver
 wait(0.2)
 expect(active "Context Prompts/Grab Prompt" and active "Context Prompts/UISubmit Prompt", "both prompts show")
 expect(not overlap("Context Prompts/Grab Prompt", "Context Prompts/UISubmit Prompt"), "the two prompts apart")
+expect_throw_by_the_toy()
 shot "toy-by-oliver"
 press "Use Toy"
 wait_until_free()
@@ -92,6 +102,7 @@ zoom_camera(3.2)
 equip "Yarn Ball"
 take_toy_out()
 expect_equal(toy().label, "Throw", "the prompt")
+expect_throw_by_the_toy()
 shot "toy-yarn"
 expect_sound("throw", function() press "Grab" end, 1)
 wait_until("the ball flies", function() return flat_distance(toy(), player()) > 2.5 end, 2)

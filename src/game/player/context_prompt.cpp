@@ -35,7 +35,6 @@ constexpr const char* kPickUpNamedLabel = "Pick up {name}";
 constexpr const char* kTalkToLabel = "Talk to {name}";
 constexpr const char* kPotionLabel = "Use Potion On";
 constexpr const char* kPotionNamedLabel = "Use Potion On {name}";
-constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
 // Her arms reach round her for an animal she could pet, not only ahead: she turns to it as she lifts. Only once she
 // stops by it, so that one at her heels does not take the prompt from what she walks up to.
 constexpr float kLiftReachMetres = 1;
@@ -418,9 +417,9 @@ void ContextPrompt::ShowChoice() {
     shownForAnimal = useAnimal;
     if (uiControl && currentTarget && uiControl->displayName != label) uiControl->SetLabel(label, localizeLabel);
     if (UIFollow) {
+        // A toy in her hand is named over it as anything else she reaches is: raised over her head, the word floated
+        // off above whoever she stood by.
         UIFollow->worldOffset = player->tiny ? Vec3() : worldOffset;
-        if (player->ToyShown() && currentTarget && currentTarget->IsWithin(*player->toyControl->hand))
-            UIFollow->worldOffset = kUp * kOverTheHeadMetres;
         // What it names is to be seen, not covered.
         UIFollow->clearOfTarget = currentTarget != nullptr;
         UIFollow->SetTransform(player->currentPetting ? nullptr : currentTarget.Get());
