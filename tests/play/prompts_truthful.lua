@@ -219,3 +219,26 @@ for _, hint in ipairs { "Pour at Bowl", "Pour", "Put Down" } do
     expect(not sees_label(hint), ("the hint %q with the jar gone"):format(hint))
 end
 release "Grab"
+
+-- Seated, the grab button reaches nothing but the way up: Marmalade put down at her feet is not offered to pick up
+-- from the sofa.
+step "from a seat no cat at her feet is offered to pick up"
+start_from { hour = 12, position = { 303.9, 48.6, -42.4 } }
+wait(1)
+pick_up "Marmalade"
+walk_to({ 303.9, 48.6, -42.4 }, 0.3, 30)
+press "Grab"
+wait_until("Marmalade put down", function() return not player().holding end, 2)
+wait(0.5)
+use "Cute Sofa/Seat"
+wait_until("she sits", function() return player().sitting end, 4)
+local offered = false
+for _ = 1, 8 do
+    wait(0.25)
+    offered = offered or sees "Pick up"
+end
+expect(flat_distance("Marmalade", player()) < 1.5, "Marmalade still at her feet")
+expect(not offered, "no offer to pick up Marmalade from the seat")
+shot "seated-beside-marmalade"
+press "Jump"
+wait_until("she stands", function() return not player().sitting end, 3)
