@@ -32,11 +32,14 @@ local function table_in_hand()
     return nearest_named("Basic Table", held)
 end
 
+-- A piece in hand rides this far over its floor, clear of the ring under it, and bobs.
+local HELD_OVER_RING = 0.12
+
 local function expect_off_the_stairs(piece, floor, where)
     local box = piece.box
     local over = box.max.x > FLIGHT.min.x and box.min.x < FLIGHT.max.x and box.max.z > FLIGHT.min.z and box.min.z < FLIGHT.max.z
     expect(not over, ("the table off the stairs %s, not at %.2f %.2f"):format(where, piece.x, piece.z))
-    expect_near(piece.lowest, floor, 0.15, "the table on its floor " .. where)
+    expect_near(piece.lowest, floor + HELD_OVER_RING, 0.15, "the table on its floor " .. where)
 end
 
 -- For each approach, carries the table in hand by way of each of its places in turn, leaning on the stick at the last,
