@@ -89,16 +89,16 @@ continue_game()
 walks_off_from(stood, "the bed", ACROSS_THE_ROOM, "5-beside-the-bed")
 shot "6-across-the-room"
 
-step "in the morning the bed says it sleeps till tomorrow, and turned from it, how to sleep"
-start_from { hour = 6.5, position = BESIDE_THE_BED }
+step "just after dawn the bed offers the same sleep as at night, and turned from it, how to sleep"
+start_from { hour = 6.25, position = BESIDE_THE_BED }
 approach "Basic Bed/Sleeper"
-expect(sees_label "Save & Sleep till Tomorrow", "the offer says the day would be slept through")
+expect(sees_label "Save & Sleep" and not sees_label "Save & Sleep till Tomorrow", "the bed's own offer, as at night")
 shot "7-the-morning-offer"
 local today = clock().day
 local by_the_bed = player()
 face { by_the_bed.x, UPPER, by_the_bed.z - 2 }  -- her back to the bed
 wait(0.5)
-expect(not sees_label "Save & Sleep till Tomorrow", "no offer with her back to the bed")
+expect(not sees_label "Save & Sleep", "no offer with her back to the bed")
 press "Grab"
 wait_for_alert "Turn to face the bed to sleep"
 shot "8-turned-from-the-bed"
@@ -173,14 +173,14 @@ for _, stand in ipairs { { name = "side", at = { 303.5, UPPER, -44.4 } }, { name
     walk_to(stand.at, 0.3, 10)
     face(BED_MIDDLE)
     wait(0.5)
-    expect(player().target == "Sleeper" and sees_label "Save & Sleep till Tomorrow",
+    expect(player().target == "Sleeper" and sees_label "Save & Sleep",
         "facing the bed from its " .. stand.name .. ", the bed offered, not the cat")
     shot("14-bed-from-its-" .. stand.name)
 end
 walk_to({ 303.5, UPPER, -44.4 }, 0.3, 10)
 face(animal(CAT))
 wait(0.5)
-expect(sees_label("Pick up " .. CAT) and not sees_label "Save & Sleep till Tomorrow", "turned to the cat, the cat offered")
+expect(sees_label("Pick up " .. CAT) and not sees_label "Save & Sleep", "turned to the cat, the cat offered")
 shot "15-turned-to-the-cat"
 local that_day = clock().day
 press "Grab"

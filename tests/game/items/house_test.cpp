@@ -1653,17 +1653,13 @@ TEST_F(House, InBedTheDayTurnsOnceTheScreenIsDarkAndNothingGetsHerUpUntilItIsLig
     EXPECT_FALSE(bed.inUse) << "up once it is light";
 }
 
-TEST_F(House, ByDayTheBedOffersToSleepTillTomorrow) {
+TEST_F(House, TheBedOffersTheSameSleepAtEveryHour) {
     TimeDateManager& clock = *MireloGlobal::timeDate();
     Bed& bed = *house.TopFurniture->GetInChildren<Bed>();
-    for (const auto& [hour, offer] : {std::pair{23.0f, "Save & Sleep"},
-                                      {3.0f, "Save & Sleep"},
-                                      {6.5f, "Save & Sleep till Tomorrow"},
-                                      {17.9f, "Save & Sleep till Tomorrow"},
-                                      {18.0f, "Save & Sleep"}}) {
+    for (const float hour : {23.0f, 3.0f, 6.25f, 17.9f, 18.0f}) {
         clock.SetTime(hour);
         RunFrames();
-        EXPECT_EQ(bed.promptLabel, offer) << hour;
+        EXPECT_EQ(bed.promptLabel, "Save & Sleep") << hour;
     }
 }
 

@@ -31,11 +31,6 @@ float Bed::AngleDir(Vec3 forward, Vec3 direction, Vec3 up) {
     return side == 0 ? 0 : Sign(side);
 }
 
-const char* Bed::OfferAt(float hour) {
-    const bool byDay = hour >= TimeDateManager::kMorningHour && hour < TimeDateManager::kNightHour;
-    return byDay ? "Save & Sleep till Tomorrow" : "Save & Sleep";
-}
-
 void Bed::Use(SceneObject& user) {
     auto* player = user.Get<char_controller>();
     if (!player) return;
@@ -82,7 +77,6 @@ void Bed::TurnTheDay() {
 
 void Bed::OnFrame() {
     Chair::OnFrame();
-    if (const TimeDateManager* clock = MireloGlobal::timeDate()) promptLabel = OfferAt(clock->Hour24);
     if (sitting && charplayer && Time::Scale() == 1 &&
         std::abs(mirelo::Use<Input>().Axis(InputAction::MoveHorizontal)) > kRollOutDeflection)
         Stop(*sitter);

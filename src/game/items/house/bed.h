@@ -20,16 +20,14 @@ public:
 
     /// From either side or the foot: she lies down over the mattress, not through a back or arm.
     std::optional<std::vector<Vec3>> WayToUse(Vec3) const override { return std::vector<Vec3>{}; }
-    /// By day the night runs on to tomorrow's morning, which the offer says, so that no day is lost unawares.
-    static const char* OfferAt(float hour);
-    void OnCreate() override { promptLabel = OfferAt(kNight); }
+    /// The same at any hour: the night always runs on to the next 6:00.
+    static constexpr const char* kOffer = "Save & Sleep";
+    void OnCreate() override { promptLabel = kOffer; }
     void OnFrame() override;
     /// From lying down until the morning has faded up; getting up waits till then.
     bool Asleep() const { return asleep; }
 
 private:
-    static constexpr float kNight = 0;
-
     /// Where an animal she brought is set down: on the floor a little to the side of where she stood.
     Vec3 SpotBeside(Vec3 stood) const;
     Routine Night(Ref<ScreenFade> fade);
