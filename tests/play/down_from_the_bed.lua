@@ -26,9 +26,9 @@ local function at_the_foot(me)
     return me.y < FLOOR + 0.05 and me.x > FOOT.x - 0.3
 end
 
--- Holds the one way towards the top of the stairs until she is at their foot; returns whether she got there.
-local function hold_towards_the_top(name, strip_name)
-    local x, y = stick_towards(TOP)
+-- Holds the one way towards the top of the stairs, or towards `place`, until she is at their foot.
+local function hold_towards_the_top(name, strip_name, place)
+    local x, y = stick_towards(place or TOP)
     move(x, y)
     if strip_name then strip(strip_name, 8, 12) end
     local down = try_until(function() return at_the_foot(player()) end, DOWN_WITHIN)
@@ -84,6 +84,22 @@ for _, spot in ipairs(SPOTS) do
         wait(0.5)
         local strip_name = spot.name == "by the rail's far end" and yaw == 270 and "3-along-the-rail-and-down" or nil
         hold_towards_the_top(("%s, view %d"):format(spot.name, yaw), strip_name)
+    end
+end
+
+-- Walked along the rail past the opening, or stood by the bed's head, the wall beyond the stairs' head stopped her
+-- where a push into it meant down: from the whole width between the landing and the bed, it takes her down.
+step "along the rail past the opening, or by the bed's head, a push straight into the wall beyond the head takes her down"
+for _, spot in ipairs {
+    { name = "along the rail", at = { 307.2, UPPER, -42.0 } },
+    { name = "by the bed's head", at = { 303.6, UPPER, -42.5 } },
+} do
+    for _, yaw in ipairs { 270, 0, 300 } do
+        start_from { hour = 10.5, position = spot.at }
+        turn_camera(yaw)
+        wait(0.5)
+        local me = player()
+        hold_towards_the_top(("%s into the end wall, view %d"):format(spot.name, yaw), nil, { x = me.x - 5, z = me.z })
     end
 end
 

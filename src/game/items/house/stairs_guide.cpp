@@ -50,7 +50,7 @@ constexpr float kWayInAcrossMetres = 0.3f;  // from the middle line, on the room
 constexpr float kOffNewelLean = 0.5f;    // of one along the way up, for each of one into the room
 constexpr float kOffNewelMetres = 0.5f;  // beyond the open side, where she is clear of the newel
 // Against the wall beyond the head, from the landing or the room beside it, where a push into it means down.
-constexpr float kEndWallBesideMetres = 1.6f;  // beyond the open side, short of the bed against that wall
+constexpr float kEndWallBesideMetres = 2.55f;  // beyond the open side, up to the head of the bed against that wall
 
 Vec3 Along(Vec3 push, Vec3 way) {
     return way * Length(push);
