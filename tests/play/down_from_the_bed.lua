@@ -103,6 +103,24 @@ for _, spot in ipairs {
     end
 end
 
+-- Beside the landing or by the bed's head, a short walk towards the bed, brushing the wall beyond the stairs, is no
+-- push into that wall meaning down.
+step "beside the landing or by the bed's head, a walk along the wall beyond the head towards the bed keeps her upstairs"
+for _, case in ipairs { { 303.2, -41.0, 270 }, { 303.2, -41.0, 330 }, { 303.6, -42.5, 300 }, { 303.6, -42.5, 270 } } do
+    local yaw = case[3]
+    start_from { hour = 6.9, position = { case[1], UPPER, case[2] } }
+    turn_camera(yaw)
+    wait(0.5)
+    local me = player()
+    move(stick_towards { x = me.x - 1, z = me.z - 1.7 })
+    wait(3)
+    let_go()
+    wait(0.5)
+    me = player()
+    expect(me.y > UPPER - 0.05, ("with the view at %d, her still upstairs, but %.2f m down at %.2f, %.2f")
+        :format(yaw, UPPER - me.y, me.x, me.z))
+end
+
 step "come up the stairs with one way held, she turns into the room at the top and the view looks at her from inside"
 for _, yaw in ipairs { 270, 0, 90, 240 } do
     start_from { hour = 10, position = { FOOT.x + 1, FLOOR, FOOT.z } }

@@ -51,6 +51,7 @@ constexpr float kOffNewelLean = 0.5f;    // of one along the way up, for each of
 constexpr float kOffNewelMetres = 0.5f;  // beyond the open side, where she is clear of the newel
 // Against the wall beyond the head, from the landing or the room beside it, where a push into it means down.
 constexpr float kEndWallBesideMetres = 2.55f;  // beyond the open side, up to the head of the bed against that wall
+constexpr float kTowardsTheBed = 0.26f;        // sine: heading further aside of square than this, she means the bed
 
 Vec3 Along(Vec3 push, Vec3 way) {
     return way * Length(push);
@@ -198,7 +199,8 @@ void StairsGuide::NoteEndWallPush(const Spot& at, Vec3 push) {
     const bool atEnd = at.along > HeadAlong() + endWallMetres - kAgainstMetres;
     const bool byLanding = at.across < sideWallMetres + kEndWallBesideMetres;
     const Vec3 way = Normalized(push);
-    if (!climbedWith && upstairs && atEnd && byLanding && Dot(way, wayUp) > kIntoWall) ledDownBy = way;
+    const bool forTheBed = Dot(way, -wallSide) > kTowardsTheBed;
+    if (!climbedWith && upstairs && atEnd && byLanding && !forTheBed && Dot(way, wayUp) > kIntoWall) ledDownBy = way;
 }
 
 std::optional<Vec3> StairsGuide::LedDown(const Spot& at, Vec3 feet, Vec3 push) {
