@@ -458,3 +458,28 @@ end, 12)
 let_go()
 expect(not hidden_at, ("the cat on her head in sight, but gone %.2f m up"):format(hidden_at or 0))
 expect_equal(player().on_head, CAT, "who is on her head at the top")
+
+-- Upstairs at mid-morning the view swung round as she walked about: with the view left alone, short walks from the
+-- bed, the middle of the room and its corners, at the rail and into the walls, never turn it.
+step "walking about the bedroom with the view left alone, the view stays where the player set it"
+local PRESSES = { { 0, 1, 1.2 }, { 1, 0, 1.5 }, { 0, -1, 1 }, { -1, 0, 1.5 }, { 1, 1, 1 }, { -1, -1, 1 } }
+for _, start in ipairs {
+    { 303.9, UPPER, -44.5 }, MIDDLE, BY_FRONT_WALL, { 310.2, UPPER, -47.9 }, { 302.6, UPPER, -47.9 }, { 307.5, UPPER, -41.6 },
+} do
+    for _, yaw in ipairs { 0, 90, 180, 270 } do
+        start_from { hour = 10.5, position = start }
+        turn_camera(yaw)
+        wait(1)
+        for _, press in ipairs(PRESSES) do
+            if player().y < UPPER - 0.05 then break end -- taken down the stairs, where climbing back turns it
+            local before = camera().yaw
+            move(press[1], press[2])
+            wait(press[3])
+            let_go()
+            wait(0.7)
+            local me = player()
+            expect_near((camera().yaw - before + 540) % 360 - 180, 0, 2,
+                ("the view's turn walking (%d, %d) from %.1f, %.1f with it at %d"):format(press[1], press[2], me.x, me.z, yaw))
+        end
+    end
+end
