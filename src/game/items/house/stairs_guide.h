@@ -23,8 +23,10 @@ class BoxCollider;
 ///   to stand; a push straight back from it is left alone.
 /// - climbing on up past the head, the push she climbed with turns her into the room beside the landing, rather than
 ///   into the corner beyond it;
-/// - upstairs, any other push into the wall beyond the head, from the landing or the room beside it, takes her onto the
-///   landing and down, and held on, on past the foot the way the stairs go down.
+/// - upstairs, any other push into the wall beyond the head, from the landing or the room beside it up to the bed's
+/// head,
+///   takes her onto the landing and down, and held on, on past the foot the way the stairs go down; one heading on
+///   along that wall towards the bed is left alone.
 class StairsGuide : public Component {
 public:
     /// After the player's input.
