@@ -409,9 +409,20 @@ wait_until("the camera turns to the dish, as the counter faces", function()
     return math.abs((camera().yaw - counter + 540) % 360 - 180) < 1
 end, 1.5)
 shot "practice"
-throw_at("Practice Finish", tagged("Food")[#tagged "Food"])
-wait_until("the player grows back", function() return not player().tiny end, 4)
+local dish = tagged("Food")[#tagged "Food"]
+throw_at("Practice Finish", dish)
+-- A practice dish stocks nothing, so nothing says it went into the case; and it goes with the rest of the practice,
+-- rather than stand on the pantry's cloth in the way of the next cook.
+local told_shelved = false
+wait_until("the player grows back", function()
+    told_shelved = told_shelved or sees "Now in the display case"
+    return not player().tiny
+end, 4)
 wait(0.5)
+told_shelved = told_shelved or sees "Now in the display case"
+expect(not told_shelved, "no word that a practice dish went into the display case")
+print("dish", dish.path, dish.active, find(dish.path).active, #find_all(dish.name))
+expect(not active(dish.path), "the practice dish gone from the pantry's cloth once she is back")
 expect_back_to_normal()
 local cookie = book_entry "Cookie"
 expect(cookie.made and cookie.stock == 0 and cookie.time == 0, "a practice dish is made, and takes no other run's results")
