@@ -145,6 +145,9 @@ void AddPractice(World& world, SceneObject& counter, FoodManager& food) {
     offer.use = use;
     food.tiny->OnResized.Wire(table, [&](bool small) {
         if (small) return;
+        // The dish she delivered goes with the rest of the practice, rather than stand on the pantry's cloth in the
+        // way of the next cook.
+        if (food.previousFood) Destroy(*food.previousFood);
         table.SetActive(false);
         clock.SetActive(true);
         StopClock(false);

@@ -92,6 +92,19 @@ TEST_F(Cookbook, BookingKeepsTheBestOfEveryRun) {
     EXPECT_EQ(book->GetDisplayCase().size(), 1u);
 }
 
+// A practice dish still takes its place in the case, but stocks nothing, so nothing says that it went in.
+TEST_F(Cookbook, OnlyAGradedRunIsAnnouncedAsShelved) {
+    int shelved = 0;
+    book->OnShelved.Listen(*book, [&](const Recipe&) { ++shelved; });
+    book->AddUngradedFood(Dish());
+    EXPECT_EQ(shelved, 0) << "into an empty slot";
+    EXPECT_EQ(book->GetDisplayCase().size(), 1u);
+    book->AddUngradedFood(Dish());
+    EXPECT_EQ(shelved, 0) << "into its own slot";
+    Finish(60, 0, kGold);
+    EXPECT_EQ(shelved, 1);
+}
+
 TEST_F(Cookbook, ASalePaysByGradeAndSatisfactionUntilTheDishIsStale) {
     std::vector<std::string> notices;
     book->OnSold.Listen(*book, [&](const Recipe&, const std::string& who, int amount, int grade) {

@@ -85,14 +85,19 @@ void FoodCookbook::AddFinishedFood(const Recipe& recipe) {
     for (BookRecipe& entry : allRecipes)
         if (entry.recipe->name == recipe.name)
             Book(entry, results.resultTime, results.resultScore, results.resultGrade);
-    AddUngradedFood(recipe);
+    Shelve(recipe, true);
 }
 
+// Nothing went into the case, so nothing says it did.
 void FoodCookbook::AddUngradedFood(const Recipe& recipe) {
+    Shelve(recipe, false);
+}
+
+void FoodCookbook::Shelve(const Recipe& recipe, bool announced) {
     for (BookRecipe& entry : allRecipes) {
         if (entry.recipe->name != recipe.name) continue;
         entry.made = true;
-        Display(entry);
+        Display(entry, announced);
         AnnounceBooking();
     }
 }
@@ -111,16 +116,17 @@ void FoodCookbook::Book(BookRecipe& entry, int seconds, int score, int grade) co
     if (entry.stock < 1 || IsBetterGrade(grade, entry.currentGrade)) entry.currentGrade = grade;
 }
 
-void FoodCookbook::Display(const BookRecipe& entry) {
+void FoodCookbook::Display(const BookRecipe& entry, bool announced) {
     const auto holdsIt = [&entry](const auto& slot) { return slot->Holds(entry.recipe->name); };
     if (std::ranges::any_of(displayCaseItems, holdsIt)) {
         UpdateDisplayCase();
-        return OnShelved.Raise(*entry.recipe);
+        if (announced) OnShelved.Raise(*entry.recipe);
+        return;
     }
     const auto empty = std::ranges::find_if(displayCaseItems, [](const auto& slot) { return slot->Empty(); });
     if (empty == displayCaseItems.end()) return;
     (*empty)->SetFood(*entry.recipe, entry, *recipeDetails);
-    OnShelved.Raise(*entry.recipe);
+    if (announced) OnShelved.Raise(*entry.recipe);
 }
 
 void FoodCookbook::AnnounceBooking() {

@@ -58,7 +58,8 @@ public:
 
     /// Books the run that the results panel has just graded.
     void AddFinishedFood(const Recipe& recipe);
-    /// Books a dish that nobody graded: it counts as made, and its stock and records stay as they are.
+    /// Books a dish that nobody graded: it counts as made, and its stock and records stay as they are; since it stocks
+    /// nothing, it raises no `OnShelved`.
     void AddUngradedFood(const Recipe& recipe);
     /// The dishes on show, in slot order.
     std::vector<const Recipe*> GetDisplayCase() const;
@@ -128,7 +129,9 @@ private:
 
     bool IsFresh(const BookRecipe& entry) const;
     void Book(BookRecipe& entry, int seconds, int score, int grade) const;
-    void Display(const BookRecipe& entry);
+    /// Marks the entry made and shows it in the case; `announced` raises `OnShelved`, for a graded run.
+    void Shelve(const Recipe& recipe, bool announced);
+    void Display(const BookRecipe& entry, bool announced);
     void AnnounceBooking();
 
     void GetUnlockedRecipes();
