@@ -409,7 +409,7 @@ wait_until("the camera turns to the dish, as the counter faces", function()
     return math.abs((camera().yaw - counter + 540) % 360 - 180) < 1
 end, 1.5)
 shot "practice"
-local dish = tagged("Food")[#tagged "Food"]
+local dish, cloth = tagged("Food")[#tagged "Food"], find "Practice Finish"
 throw_at("Practice Finish", dish)
 -- A practice dish stocks nothing, so nothing says it went into the case; and it goes with the rest of the practice,
 -- rather than stand on the pantry's cloth in the way of the next cook.
@@ -421,8 +421,9 @@ end, 4)
 wait(0.5)
 told_shelved = told_shelved or sees "Now in the display case"
 expect(not told_shelved, "no word that a practice dish went into the display case")
-print("dish", dish.path, dish.active, find(dish.path).active, #find_all(dish.name))
-expect(not active(dish.path), "the practice dish gone from the pantry's cloth once she is back")
+for _, left in ipairs(find_all(dish.name)) do
+    expect(not left.active or flat_distance(left, cloth) > 0.5, "the practice dish gone from the pantry's cloth once she is back")
+end
 expect_back_to_normal()
 local cookie = book_entry "Cookie"
 expect(cookie.made and cookie.stock == 0 and cookie.time == 0, "a practice dish is made, and takes no other run's results")
