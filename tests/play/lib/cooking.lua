@@ -542,7 +542,7 @@ function mix(early, picture)
     wait(0.3)
     -- Before any press, beside the dial, how a press drives the paw.
     -- The paw turns only as the whisk is pushed, so the words say to press as it passes a mark, not to stop it there.
-    expect(sees("Press as the paw passes the star", "Mixer Dial"), "the whisk's timing told from the start")
+    expect(sees("Press as it passes the star", "Mixer Dial"), "the whisk's timing told from the start")
     local presses = 0
     local done, needed = mix_count()
     local at_push
@@ -581,10 +581,10 @@ function mix(early, picture)
             if presses == 2 then
                 press "Jump"
                 wait(0.1)
-                expect(sees "Wait for the next star", "a press too soon says why it pushed nothing")
-                expect(sees "One press per pass!", "and that each pass of a mark takes one press")
+                expect(sees "Wait for the star", "a press too soon says why it pushed nothing")
+                expect(sees "Once a pass!", "and that each pass of a mark takes one press")
                 expect(sees("Just once!", "Mixer Dial/Press Word"), "the second press of the pass told by the dial")
-                expect(not sees "Press as the paw passes", "one word at a time by the dial")
+                expect(not sees "Press as it passes", "one word at a time by the dial")
                 if picture then shot(picture .. "_too_soon") end
             end
             if picture and presses == 4 then shot(picture) end
@@ -599,7 +599,7 @@ function mix(early, picture)
                 local points, word_before = cooking().points, sees("Almost!", "Feedback")
                 press "Jump"
                 wait_for_text("Wait for the star", 0.5)
-                expect(not sees "One press per pass!", "a press off the marks is not told its pass is spent")
+                expect(not sees "Once a pass!", "a press off the marks is not told its pass is spent")
                 expect(sees("Missed!", "Mixer Dial/Press Word"), "a press off the marks told by the dial as a miss")
                 expect((word_before or not sees("Almost!", "Feedback")) and cooking().points == points,
                     "a press too far off earns no word and no points")
