@@ -184,7 +184,9 @@ TEST_F(NoticesBetweenTest, AtTheFootTheyStandClearOfTheNoticesAlreadyThere) {
     kit::Box(column).Pin(Anchor::Top, {0, -150});
     auto& between = column.Add<NoticesBetween>();
     between.belowTop = 150;
-    between.besides = {corner};
+    // Lower than the notices by just the gap, so that standing on them would leave it touching the notices.
+    UiRect& prompts = kit::Box(kit::Panel(hud, "Prompts", {200, 80 - between.gap})).Pin(Anchor::BottomRight, {-16, 12});
+    between.besides = {prompts, corner};
     SceneObject& notice = kit::Pill(column, "Alert");
     kit::Text(notice, "Text", "Not enough moneys");
     SceneObject& shop = OpenWindow([](SceneObject&) {}, 640);
@@ -192,13 +194,16 @@ TEST_F(NoticesBetweenTest, AtTheFootTheyStandClearOfTheNoticesAlreadyThere) {
     const struct {
         float share;  // of the screen's width that the corner's notices reach across
         const char* where;
-    } cases[] = {{0.2f, "middle"}, {0.55f, "beside"}, {0.97f, "above"}};
+        bool prompts;  // whether lower prompts stand at the foot too
+    } cases[] = {{0.2f, "middle", false}, {0.55f, "beside", false}, {0.97f, "above", false}, {0.97f, "above", true}};
+    const float scale = corner.GetCanvas()->Scale();
     for (const auto& c : cases) {
-        corner.Sized(screen.size.x * c.share / corner.GetCanvas()->Scale(), 80);
+        corner.Sized(screen.size.x * c.share / scale, 80);
+        prompts.Owner().SetActive(c.prompts);
         RunFrames(3);
         const Rect alert = kit::Box(notice).ScreenRect(), notices = corner.ScreenRect();
-        const Vec2 shared = Overlap(alert, notices).size;
-        EXPECT_FALSE(shared.x > 0 && shared.y > 0) << c.where << ": clear of the notices";
+        const Vec2 apart = glm::max(glm::max(notices.min - alert.Max(), alert.min - notices.Max()), Vec2(0));
+        EXPECT_GE(std::max(apart.x, apart.y), between.gap * scale / 2 - 1) << c.where << ": clear of the notices";
         EXPECT_TRUE(alert.min.x >= screen.min.x && alert.Max().x <= screen.Max().x) << c.where << ": on the screen";
         if (std::string_view(c.where) == "middle") {
             EXPECT_NEAR(alert.Center().x, screen.Center().x, 1);

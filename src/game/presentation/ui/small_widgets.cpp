@@ -28,6 +28,10 @@ bool Meet(const Rect& a, const Rect& b) {
     return shared.x > 0 && shared.y > 0;
 }
 
+Rect Grown(const Rect& rect, float by) {
+    return {rect.min - Vec2(by), rect.size + Vec2(2 * by)};
+}
+
 /// The window's own rectangle, or the ears and tabs that stand out of it.
 bool Covers(const UiRect& window, const Rect& part) {
     if (Meet(window.ScreenRect(), part)) return true;
@@ -243,11 +247,14 @@ void NoticesBetween::StandAtFoot(UiRect& column, float scale) {
         feet.emplace_back(part.min.x - gap * scale - size.x / 2, middle.y);
         feet.emplace_back(middle.x, part.Max().y + gap * scale);
     }
+    // Kept some way off every part, not just off the one it stands by: a foot above the shop's prompts that only grazes
+    // a taller notice beside them would leave the popping pill touching it.
+    const float apart = gap * scale / 2;
     const auto clear = [&](Vec2 foot, float shrink) {
         const Vec2 shrunk = size * shrink;
         const Rect box{foot - Vec2(shrunk.x / 2, 0), shrunk};
         return !WindowInFrontCovers(box) && box.min.x >= screen.min.x && box.Max().x <= screen.Max().x &&
-               std::ranges::none_of(parts, [&box](const Rect& part) { return Meet(part, box); });
+               std::ranges::none_of(parts, [&](const Rect& part) { return Meet(Grown(part, apart), box); });
     };
     for (float shrink = 1; shrink > kSmallestNotices - kShrinkStep / 2; shrink -= kShrinkStep)
         for (const Vec2& foot : feet)
