@@ -293,7 +293,8 @@ talk_to "Kiva"
 wait_for_alert "Quest complete!"
 shot "complete"
 expect_equal(quest_state("The Welcome Committee"), "success", "Kiva's quest")
-expect(not sees("The Welcome Committee"), "the tracker to drop a finished quest")
+-- The notice of the design it earned may name it; the tracker does not.
+expect(not sees("The Welcome Committee", "Quest Tracker"), "the tracker to drop a finished quest")
 wait_for_text("Pick up every village cat", 3)
 expect_equal(quest_state("The Cat Census"), "active", "Kiva's next quest, on the tracker")
 
