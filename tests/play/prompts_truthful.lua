@@ -46,15 +46,25 @@ local function expect_offered_at_her_side(offered, picture)
     local metres = flat_distance(flour, player()) / size
     local round = turn_to "Flour Jar"
     expect(round > 60, ("the flour at her side, %.2f of her metres off, %.0f degrees round"):format(metres, round))
+    expect(metres > 1.5, ("the flour over a step and a half off, but it is %.2f of her metres off"):format(metres))
     expect_equal(player().target == "Flour Jar", offered, ("the flour offered %.2f of her metres off"):format(metres))
     expect_equal(not not sees "Pick up Flour", offered, ("Pick up Flour shown %.2f of her metres off"):format(metres))
     if picture then shot(picture) end
 end
--- Walked up along the counter's front, she stops with the flour at her side.
+-- Walked up along the counter's front, she stops with the flour at her side. The walk's last small step may have been
+-- in towards the counter, facing her at the flour: then she turns back along it with taps, as a player would.
 local side = towards_camera()
 local at = { flour.x + side[1] * 1.57 * size, flour.y, flour.z + side[2] * 1.57 * size }
 walk_to({ at[1] + side[2] * 3 * size, at[2], at[3] - side[1] * 3 * size }, 0.01)
 walk_to(at, 0.003)
+local on_along = { at[1] - side[2] * 100 * size, at[2], at[3] + side[1] * 100 * size }
+for _ = 1, 30 do
+    if turn_to(on_along) < 10 then break end
+    steer_to(on_along)
+    frames(1)
+    let_go()
+    frames(10)
+end
 wait(0.3)
 expect_offered_at_her_side(true, "flour_at_her_side")
 walk_to({ flour.x + side[1] * 2.2 * size, flour.y, flour.z + side[2] * 2.2 * size }, 0.003)
