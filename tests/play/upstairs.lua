@@ -11,7 +11,9 @@
 -- worn on her head stays in sight all the way up.
 
 local FLOOR, UPPER = 48.55, 51.85
-local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 309.05, FLOOR, -41.3 }, { 309.05, FLOOR, -39 }
+-- On the first tread's upper half: the slope walked on rises under it from the floor at the foot, and across its middle
+-- she stood a hand under the tread, where a few centimetres of drift decided whether she was on the stairs at all.
+local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 308.96, FLOOR, -41.3 }, { 308.96, FLOOR, -39 }
 local TOP_OF_STAIRS, LANDING = { 302, UPPER, -39.35 }, { 303, UPPER, -41 }
 local BY_FRONT_WALL, BY_WEST_WALL, MIDDLE = { 306.5, UPPER, -46.8 }, { 303.4, UPPER, -42.6 }, { 307, UPPER, -43.2 }
 local LAMP, BY_THE_LAMP = { 302.7, UPPER, -44.5 }, { 303.25, UPPER, -44.85 }
