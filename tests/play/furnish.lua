@@ -868,6 +868,14 @@ end
 -- Come onto the rug from the side, past the chair, with the camera behind her: the chair hides her feet.
 local CHAIR = only("Cute Chair")
 walk_to({ CHAIR.x, FLOOR, CHAIR.z + 0.75 }, 0.2, 10)
+-- Going round the chair to her place, she may come to stand turned towards it: a touch of the stick away from the
+-- camera turns her back to it.
+local function away_from_the_camera() return math.abs((player().yaw - camera().yaw + 180) % 360 - 180) < 15 end
+if not away_from_the_camera() then
+    move(0, 0.2)
+    wait_until("her back to the chair", away_from_the_camera, 2)
+    let_go()
+end
 wait(1)
 expect(not sees_label "Sit", "no seat offered with her back to it")
 local rug, chair = faded_over_the_rug()
