@@ -34,13 +34,16 @@ function follow_the_marks(name, seconds, shots, each_look)
     local started, last, looks = now(), nil, 0
     while talk_target() ~= name and now() - started < seconds do
         local box, screen = bubble_box(name), screen_box "HUD"
-        if not box and active(TALK_MARK) and boxes_overlap(screen_box(TALK_MARK), screen) then box = screen_box(TALK_MARK) end
+        local led_by = "bubble"
+        if not box and active(TALK_MARK) and boxes_overlap(screen_box(TALK_MARK), screen) then
+            box, led_by = screen_box(TALK_MARK), "mark"
+        end
         -- Near, in plain view with the mark held off the screen's edge, she goes by the sight of them.
         local head = on_screen(name .. "/Head")
         local in_view = head.ahead > 0 and head.x > screen.left and head.x < screen.right and head.y > screen.bottom
             and head.y < screen.top
         if not box and in_view and find(name).opacity > 0.9 then
-            box = { left = head.x, right = head.x, bottom = head.y, top = head.y }
+            box, led_by = { left = head.x, right = head.x, bottom = head.y, top = head.y }, "sight"
         end
         expect(box, "a bubble, the talk mark or the sight of " .. name .. " to lead to them all the way")
         local x, y = middle(box)
@@ -56,12 +59,14 @@ function follow_the_marks(name, seconds, shots, each_look)
         -- Beside them near the edge, its pointer on them, it waits there no longer.
         local off = bubble_box(name) and pointer_off_figure(name)
         local at_edge = at_the_edge(x, y, screen) and not (off and off <= POINTER_ON_PX)
-        if last and last.at_edge and at_edge then
+        -- A bubble kept clear of the buttons in a corner stands off the corner where he comes into sight: only a
+        -- mark's own moves count.
+        if last and last.at_edge and at_edge and last.led_by == led_by then
             local moved = math.sqrt((x - last.x) ^ 2 + (y - last.y) ^ 2) / across
             expect(moved < LEAP, ("the bubble to slide along the screen's edge, not leap %.2f of the screen across it at %.1f, %.1f")
                 :format(moved, player().x, player().z))
         end
-        last = { x = x, y = y, at_edge = at_edge }
+        last = { x = x, y = y, at_edge = at_edge, led_by = led_by }
         local length = math.sqrt(dx * dx + dy * dy)
         if length > 1 then move(dx / length, dy / length) end
         looks = looks + 1
