@@ -156,14 +156,36 @@ local AROUND = { -- degrees from the way they face, metres between middles
     },
 }
 
-local function stand_around(someone, degrees, metres)
+-- The place that many degrees round from the way they face, or from `ahead` when given, that many metres off.
+local function around(someone, degrees, metres, ahead)
     local them, turn = find(someone), math.rad(degrees)
-    local ahead = them.forward
+    ahead = ahead or them.forward
     local way = { x = ahead.x * math.cos(turn) - ahead.z * math.sin(turn), z = ahead.x * math.sin(turn) + ahead.z * math.cos(turn) }
-    pcall(walk_to, { them.x + way.x * metres, player().y, them.z + way.z * metres }, 0.1, 12)
+    return { them.x + way.x * metres, player().y, them.z + way.z * metres }
+end
+
+local function facing_them(someone)
     face(someone)
     wait(0.5)
     return flat_distance(someone, player())
+end
+
+local function stand_around(someone, degrees, metres)
+    pcall(walk_to, around(someone, degrees, metres), 0.1, 12)
+    return facing_them(someone)
+end
+
+-- Holds the stick at the place until she is there or held up short of it, as a shopper stops against a planter.
+local function head_for(place, seconds)
+    local held = 0
+    for _ = 1, seconds * FRAMES_PER_SECOND // 2 do
+        if flat_distance(player(), place) < 0.15 then break end
+        steer_to(place)
+        frames(2)
+        held = player().speed < 0.1 and held + 1 or 0
+        if held > 10 then break end
+    end
+    let_go()
 end
 
 for _, place in ipairs(AROUND) do
@@ -246,8 +268,14 @@ local SHOPPER_SIDES = { -- degrees from the way she faces, metres between middle
 for _, counter in ipairs(COUNTERS) do
     start_from(counter.game)
     wait(2)
+    -- The way out over the counter: once she has greeted the shopper, a keeper turns to them.
+    local over_the_counter = find(counter.who).forward
     for _, case in ipairs(SHOPPER_SIDES) do
-        apart = stand_around(counter.who, case.degrees, case.metres)
+        -- Round by the front, then straight at the place, as a shopper goes from one end to the other: a walk that
+        -- went round the planter standing there took her off into the market.
+        pcall(walk_to, around(counter.who, 0, case.metres, over_the_counter), 0.1, 12)
+        head_for(around(counter.who, case.degrees, case.metres, over_the_counter), 5)
+        apart = facing_them(counter.who)
         local where = ("%s's counter, %s, %.2f m apart"):format(counter.who, case.side, apart)
         expect(apart < NOTICE_METRES, where .. ": within her greeting")
         look_towards(counter.who) -- for the picture: on touch the view stays where it was
