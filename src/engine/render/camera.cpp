@@ -28,6 +28,11 @@ float Camera::Aspect() const {
     return size.x / size.y;
 }
 
+Vec2 Camera::NearPlaneHalfSize() const {
+    const float halfHeight = nearClip * std::tan(Radians(fieldOfView) / 2);
+    return {halfHeight * Aspect(), halfHeight};
+}
+
 Mat4 Camera::ViewMatrix() const {
     return glm::translate(glm::mat4_cast(Inverse(Owner().Rotation())), -Owner().Position());
 }

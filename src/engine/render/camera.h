@@ -34,6 +34,8 @@ public:
     /// The size it draws at: its rectangle's, times `renderScale`.
     Vec2i PixelSize() const;
     float Aspect() const;
+    /// Half the near plane's width and height, in metres, for a perspective view.
+    Vec2 NearPlaneHalfSize() const;
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
     /// The usual projection with its near plane laid on a plane of the world; what the normal points to is kept.

@@ -420,6 +420,47 @@ TEST_F(Cameras, UnderAnAwningTheFollowingCameraDipsBeneathItRatherThanPressInOrR
     EXPECT_NEAR(Pitch(), kChosenPitch, 0.5f);
 }
 
+// Turning the view round by a stall, the lens passed the end of an awning out before her, up at its height, and a
+// corner of the picture took in the awning's underside between the lens and her head: the corners of the lens stand
+// out past the round that the camera keeps clear. Only at some steps of the turn, so each turn is begun a share of a
+// frame's step round too.
+TEST_F(Cameras, OrbitingPastAnAwningTheWholeLensStaysInTheOpenAtEveryStep) {
+    constexpr float kTouchingMetres = 0.005f;
+    constexpr float kDegreesAFrame = 2.4f;  // a brisk turn of the stick
+    const Vec3 kAwningSize{3.8f, 0.93f, 1.45f};
+    struct Case {
+        float underside, out;  // metres up, and from her to its near side
+    };
+    const auto cornerInTheAwning = [this] {
+        const Vec3 head = Position() + kUp * cam->offset.y;
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+            const Vec3 seen = MoveTowards(cam->cam->ViewportRay(corner).origin, head, kTouchingMetres);
+            if (Use<Physics>().Linecast(head, seen, layer::kCameraBlockers)) return true;
+        }
+        return false;
+    };
+    cam->distanceTarget = 4.5f;
+    for (const Case& awning : {Case{1.8f, 1}, Case{1.8f, 1.25f}, Case{1.9f, 1.25f}, Case{2, 1.25f}}) {
+        SceneObject& shade =
+            AddBlock({0, awning.underside + kAwningSize.y / 2, awning.out + kAwningSize.z / 2}, kAwningSize);
+        shade.layer = layer::kCameraBlocker;
+        for (const float share : {0.0f, 0.25f, 0.5f, 0.75f}) {
+            cam->x = share * kDegreesAFrame, cam->y = 40;
+            RunSeconds(1);
+            int framesInIt = 0;
+            for (float turned = 0; turned < 360; turned += kDegreesAFrame) {
+                cam->x += kDegreesAFrame;
+                RunFrames();
+                if (cornerInTheAwning()) ++framesInIt;
+            }
+            EXPECT_EQ(framesInIt, 0) << awning.underside << " m up, " << awning.out << " m out, begun " << share
+                                     << " of a step round";
+        }
+        Destroy(shade);
+        RunFrames();
+    }
+}
+
 // At a toy stall a talk's view was taken from under its awning, and lamp posts stood right behind a head. Such a view
 // still shows both faces, but a tidier one is asked for first: no awning over or under the lens, no post behind a head.
 TEST_F(Cameras, ATalksViewAsksForNoAwningOverTheLensAndNoPostRightBehindAHead) {

@@ -97,8 +97,7 @@ void AutoOrbitCamera::Recentre() {
 }
 
 Vec3 AutoOrbitCamera::CameraHalfExtends() const {
-    const float halfHeight = regularCamera->nearClip * std::tan(Radians(regularCamera->fieldOfView) / 2);
-    return {halfHeight * regularCamera->Aspect(), halfHeight, 0};
+    return Vec3(regularCamera->NearPlaneHalfSize(), 0);
 }
 
 float AutoOrbitCamera::GetAngle(Vec2 direction) {

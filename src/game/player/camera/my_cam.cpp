@@ -46,7 +46,10 @@ constexpr float kLeaningFullZoom = 6;
 constexpr float kLeaningFromZoom = 3;
 constexpr float kSameFloorMetres = 1.5f;   // of height between her feet and the house's point
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
-constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe to a resting camera meets nothing
+// Of the blocking radius: where the lines to the lens's corners have spread that far, a round as wide as the lens
+// follows them. Short of one, so that the rounds overlap by a margin.
+constexpr float kWideRoundShare = 0.5f;
+constexpr float kRestingSlack = 0.5f;  // in blocking radii, so that a probe to a resting camera meets nothing
 // Room kept behind her head, in the camera's least distance, so that it shrinks with a tiny player.
 constexpr float kLeastDistances = 2.0f;  // from the head: nearer, the picture is all hair
 // The way in to where the lens sees her head is halved this often: to within a few centimetres.
@@ -545,13 +548,26 @@ void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime) {
 // past: the camera comes in to where it sees her, at once, as it does in front of a wall.
 float my_Cam::InSightOfHerHead(Vec3 centre, Vec3 back) const {
     const Vec3 head = target->Position() + kUp * target_Offset.y;
+    const float reach = LensReach();
     const auto seen = [&](float along) {
         const Vec3 sight = centre + back * along - head;
         const float length = Length(sight);
         // From just off the head, which may stand close to a wall.
         const float clear = blockingRadius * kCentreClearance;
-        return length <= clear || !Use<Physics>().SphereCast(head + sight * (clear / length), blockingRadius, sight,
-                                                             length - clear, blockingLayers);
+        const auto open = [&](float from, float radius) {
+            return from >= length || !Use<Physics>().SphereCast(head + sight * (from / length), radius, sight,
+                                                                length - from, blockingLayers);
+        };
+        // The lines from her head to the lens's corners spread out to its reach: well before they are wider than the
+        // blocking radius, a wider round follows them, and it may already touch something where it starts. Turning the
+        // view past a stall's awning, a corner of the picture took in the awning's underside, which the narrow round
+        // passed under.
+        const float wide = length * kWideRoundShare * blockingRadius / reach;
+        const auto openWide = [&] {
+            return open(wide, reach) &&
+                   Use<Physics>().OverlapSphere(head + sight * (wide / length), reach, blockingLayers).empty();
+        };
+        return length <= clear || (open(clear, blockingRadius) && (wide >= length || openWide()));
     };
     if (seen(distance)) return distance;
     // The farthest place that sees her, between her and where it was.
@@ -561,6 +577,11 @@ float my_Cam::InSightOfHerHead(Vec3 centre, Vec3 back) const {
         (seen(between) ? near : far) = between;
     }
     return near;
+}
+
+float my_Cam::LensReach() const {
+    if (!cam || cam->orthographic) return blockingRadius;
+    return std::max(blockingRadius, Length(Vec3(cam->NearPlaneHalfSize(), cam->nearClip)));
 }
 
 // A dip holds while she tilts the view herself, which it would otherwise undo.
