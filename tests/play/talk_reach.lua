@@ -94,9 +94,12 @@ local function nearest_planter(someone)
     return best
 end
 
-local function steer_until_still(at)
+-- Holds the stick at the place until she stands still where something holds her up, or, given `reach`, comes within
+-- that of it.
+local function steer_until_still(at, reach)
     local still = 0
     for _ = 1, 300 do
+        if reach and flat_distance(player(), at) < reach then break end
         steer_to(at)
         frames(2)
         still = player().speed < 0.1 and still + 1 or 0
@@ -173,19 +176,6 @@ end
 local function stand_around(someone, degrees, metres)
     pcall(walk_to, around(someone, degrees, metres), 0.1, 12)
     return facing_them(someone)
-end
-
--- Holds the stick at the place until she is there or held up short of it, as a shopper stops against a planter.
-local function head_for(place, seconds)
-    local held = 0
-    for _ = 1, seconds * FRAMES_PER_SECOND // 2 do
-        if flat_distance(player(), place) < 0.15 then break end
-        steer_to(place)
-        frames(2)
-        held = player().speed < 0.1 and held + 1 or 0
-        if held > 10 then break end
-    end
-    let_go()
 end
 
 for _, place in ipairs(AROUND) do
@@ -274,7 +264,7 @@ for _, counter in ipairs(COUNTERS) do
         -- Round by the front, then straight at the place, as a shopper goes from one end to the other: a walk that
         -- went round the planter standing there took her off into the market.
         pcall(walk_to, around(counter.who, 0, case.metres, over_the_counter), 0.1, 12)
-        head_for(around(counter.who, case.degrees, case.metres, over_the_counter), 5)
+        steer_until_still(around(counter.who, case.degrees, case.metres, over_the_counter), 0.15)
         apart = facing_them(counter.who)
         local where = ("%s's counter, %s, %.2f m apart"):format(counter.who, case.side, apart)
         expect(apart < NOTICE_METRES, where .. ": within her greeting")
