@@ -80,6 +80,8 @@ for _, side in ipairs { 0, 90, 180, 270 } do
         return flat_distance("Player", beside) < 0.3
     end, 8)
     let_go()
+    -- Come up to her while she wandered, the last steps may have run past her side.
+    face "Wisteria"
     wait(1)
     expect(sees "Pick up Wisteria" and sees "Ride" and animal("Wisteria").speed < 0.2,
         ("she waits with both offered, reached from %d degrees round"):format(side))
