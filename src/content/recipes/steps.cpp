@@ -19,6 +19,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text.h"
 #include "engine/window/screen.h"
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/run/recipe_manager.h"
@@ -55,7 +56,10 @@ constexpr float kOffScreenShare = 0.1f;
 constexpr float kCardSettleSeconds = 1;
 // Of its full size, the sizes a widget beside a station may show at, the first that has room near it.
 constexpr std::array kFullSize{1.0f};
-constexpr std::array kWidgetSizes{1.0f, 0.85f, 0.7f, 0.6f};
+constexpr std::array kWidgetSizes{1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
+// Canvas units: the least height of words that still read on a phone. A shrinking room that holds words shrinks no
+// further.
+constexpr float kReadableTextUnits = 18;
 // Of her height on the screen, hair and all, the top that is her head: a widget over it hides her face.
 constexpr float kHeadShare = 0.35f;
 // Canvas units a widget beside a station may stand off it and still read as its own, as the dial the mixer's.
@@ -207,10 +211,18 @@ private:
         Vec2 sized{others, now.size.y + std::max(gaps, 0L) * fullSpacing * (size - shrink)};
         for (const UiRect* room : shrinking) {
             const Vec2 full = FullSize(*room);
-            sized.x = std::max(sized.x, full.x * size);
-            sized.y += full.y * (size - shrink);
+            sized.x = std::max(sized.x, full.x * RoomShare(*room, size));
+            sized.y += full.y * (RoomShare(*room, size) - RoomShare(*room, shrink));
         }
         return {now.min * (sized / glm::max(now.size, Vec2(1))), sized};
+    }
+
+    /// Of its full size, the size a shrinking room shows at with the card at `size`: no smaller than its words read.
+    static float RoomShare(const UiRect& room, float size) {
+        float least = 0;
+        for (const UiText* words : room.Owner().GetAllInChildren<UiText>(Inactive::Include))
+            least = std::max(least, kReadableTextUnits / words->fontSize);
+        return std::max(size, least);
     }
 
     /// Canvas units of what a shrinking room holds, at its full size.
@@ -235,10 +247,11 @@ private:
         bool changed = column.spacing != fullSpacing * shrink;
         column.spacing = fullSpacing * shrink;
         for (UiRect* room : shrinking) {
-            const Vec2 sized = FullSize(*room) * shrink;
+            const float share = RoomShare(*room, shrink);
+            const Vec2 sized = FullSize(*room) * share;
             changed = changed || sized != room->sizeDelta;
             room->Sized(sized.x, sized.y);
-            room->Owner().Children().front()->SetLocalScale(shrink);
+            room->Owner().Children().front()->SetLocalScale(share);
         }
         if (changed) Use<UiSystem>().UpdateLayout();
     }
@@ -370,9 +383,10 @@ private:
 
     /// Its usual place beside the bowl or the mixer is made for one seen close; seen from further, so much smaller,
     /// the card comes in to stand beside it, on either side, its middle no higher than the bowl's rim, rather than
-    /// float above it over whatever stands behind, or past her, far from what it belongs to.
+    /// float above it over whatever stands behind, or past her, far from what it belongs to. A widget beside a station
+    /// seen so close that it reaches off the screen comes in beside what shows of it, as its middle may be far off.
     Rect HuggingItsThing(Rect own, Vec2 followed, float scale) const {
-        const std::optional<Rect>& thing = thingSeen;
+        const std::optional<Rect> thing = stepCard ? thingSeen : StationShown();
         if (!thing) return own;
         const Rect near{thing->min / scale - followed, thing->size / scale};
         const float gap = stepCard ? kScreenMargin : kBesideStationUnits;

@@ -1069,6 +1069,47 @@ TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlWhereverSheStands) {
     }
 }
 
+// Zoomed in close, with the mixer half off the screen's edge and its middle off the screen or at its edge: the dial
+// stands by the part of it that shows, where she looks for it, not past her, a dial's width and more off it.
+TEST_F(RecipeRun, TheMixersDialStandsByWhatShowsOfAMixerHalfOffTheScreen) {
+    FoodMixer& mixer = MixingWithTheBowlOn();
+    const Camera& camera = *Camera::Main();
+    const UiRect& dial = DialOf(mixer);
+    const Vec2 size = Vec2(Use<Screen>().size);
+    const Rect screen{{}, size};
+    const float depth = camera.WorldToScreen(mixer.Owner().Position()).z;
+    constexpr float kCloseShare = 0.3f;  // of the usual zoom: she stands tall on the screen
+    my_Cam& cam = *MireloGlobal::cam();
+    cam.distance = cam.distanceTarget = cam.distance * kCloseShare;
+    MireloGlobal::controlHUD()->GoTouch();
+    RunFrames(3);
+    SceneObject& her = MireloGlobal::player()->Owner();
+    const struct {
+        Vec2 spot;        // of the mixer's middle, shares of the screen
+        float nearShare;  // of the distance from the lens
+    } views[] = {
+        {{1, 0.5f}, 0.35f}, {{1.05f, 0.4f}, 0.25f},  {{1.1f, 0.5f}, 0.45f},
+        {{0, 0.4f}, 0.35f}, {{-0.05f, 0.4f}, 0.25f}, {{0.95f, 0.6f}, 0.6f},
+    };
+    for (const auto& view : views) {
+        const std::string where = fmt::format("{}, {} at {} of the way", view.spot.x, view.spot.y, view.nearShare);
+        mixer.Owner().SetPosition(camera.ScreenToWorld(Vec3(view.spot * size, depth * view.nearShare)));
+        mixer.mixTarget->SetPosition(mixer.Owner().Position());
+        RunFrames(2);
+        const Rect whole = DrawnOnScreen(camera, mixer.Owner()).value();
+        ASSERT_TRUE(whole.min.x < 0 || whole.Max().x > size.x) << "the mixer reaches off the screen, " << where;
+        const Rect shown = Overlap(whole, screen);
+        const Rect drawn = dial.ScreenRect();
+        EXPECT_EQ(Overlap(drawn, screen), drawn) << where;
+        const Vec2 apart = glm::max(glm::max(shown.min - drawn.Max(), drawn.min - shown.Max()), Vec2(0));
+        EXPECT_LT(std::max(apart.x, apart.y), drawn.size.x / 3) << where;
+        EXPECT_FALSE(Covers(drawn, Overlap(DrawnOnScreen(camera, *mixer.mixTarget).value(), screen))) << where;
+        EXPECT_FALSE(Covers(drawn, HeadOnScreen(camera, her))) << where;
+        for (const auto& [name, button] : TouchButtonsShown())
+            EXPECT_FALSE(Covers(drawn, button)) << name << ", " << where;
+    }
+}
+
 // Just right of the recipe card, the dial's usual place at the mixer's left is on the card: it stands at the mixer's
 // right instead, with the gap it keeps on its usual side, from the frame it shows. Pushed off the card right across
 // the mixer, it would lie flush against the bowl, then jump away a frame later.
