@@ -678,6 +678,15 @@ for _, crate in ipairs { { "the street's end", { 300.7, GROUND, -85.4 }, { 303.7
     push(2, true)
     push(1)
     let_go()
+    -- The last jump may have left it hung on the crate's edge, which it wriggles off: it is judged once it has come
+    -- to rest, wherever that is.
+    local settled, last = 0, ride().y
+    wait_until("the cat at rest", function()
+        local y = ride().y
+        settled = math.abs(y - last) < 0.005 and settled + 1 or 0
+        last = y
+        return settled >= 10
+    end, 3)
     expect(ride().y < GROUND + ON_THE_GROUND, ("the cat jumped at the crate at %s to come down beside it, but it stands %.2f m up")
         :format(where, ride().y - GROUND))
     get_off()
