@@ -45,6 +45,16 @@ private:
     std::unique_ptr<Runtime> runtime;
 };
 
+/// Counts the physics steps it is given.
+class StepCounter : public Component {
+public:
+    explicit StepCounter(int& steps) : steps(steps) {}
+
+private:
+    void OnPhysicsStep() override { ++steps; }
+    int& steps;
+};
+
 /// `EXPECT_THAT(position, Near(Vec3(1, 2, 3)))`.
 testing::Matcher<Vec3> Near(Vec3 expected, float tolerance = 1e-3f);
 

@@ -118,15 +118,6 @@ TEST_F(SceneTest, LoadingInTheBackgroundLeavesTheNextStepsForTheNextFrameOnceThe
     EXPECT_EQ(framesToOpen(), 7) << "each of six steps, then opening";
 }
 
-class StepCounter : public Component {
-public:
-    explicit StepCounter(int& steps) : steps(steps) {}
-
-private:
-    void OnPhysicsStep() override { ++steps; }
-    int& steps;
-};
-
 TEST_F(SceneTest, AnOpenedSceneStepsTheSameHoweverManyFramesCameBefore) {
     // Five frames, a short tap, hold four steps or five at 60 frames and 50 a second, by what is left over.
     constexpr int kTapFrames = 5;

@@ -85,6 +85,22 @@ protected:
     static const UiRect& DialOf(const FoodMixer& mixer) {
         return mixer.canvas->Owner().Require("Dial").Require<UiRect>();
     }
+
+    /// A mixer mixing, its dial, and the screen it is seen on, to put it at places about the screen.
+    struct MixerInView {
+        FoodMixer& mixer;
+        const Camera& camera;
+        const UiRect& dial;
+        Vec2 size;    // of the screen, in pixels
+        Rect screen;  // in pixels
+        float depth;  // of the mixer from the lens
+    };
+    MixerInView MixingInView() {
+        FoodMixer& mixer = MixingWithTheBowlOn();
+        const Camera& camera = *Camera::Main();
+        const Vec2 size = Vec2(Use<Screen>().size);
+        return {mixer, camera, DialOf(mixer), size, {{}, size}, camera.WorldToScreen(mixer.Owner().Position()).z};
+    }
 };
 using testing::ElementsAreArray;
 
@@ -1022,12 +1038,7 @@ std::vector<std::pair<std::string, Rect>> TouchButtonsShown() {
 // there, her head and the buttons on the screen, though the mixer seen close reaches off the screen's edge or she
 // stands where the dial would go, and stays by the mixer.
 TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlWhereverSheStands) {
-    FoodMixer& mixer = MixingWithTheBowlOn();
-    const Camera& camera = *Camera::Main();
-    const UiRect& dial = DialOf(mixer);
-    const Vec2 size = Vec2(Use<Screen>().size);
-    const Rect screen{{}, size};
-    const float depth = camera.WorldToScreen(mixer.Owner().Position()).z;
+    const auto [mixer, camera, dial, size, screen, depth] = MixingInView();
     SceneObject& her = MireloGlobal::player()->Owner();
     const Vec2 chest = Vec2(camera.WorldToScreen(her.Position() + kUp * her.WorldScale().y));
     const struct {
@@ -1072,12 +1083,7 @@ TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlWhereverSheStands) {
 // Zoomed in close, with the mixer half off the screen's edge and its middle off the screen or at its edge: the dial
 // stands by the part of it that shows, where she looks for it, not past her, a dial's width and more off it.
 TEST_F(RecipeRun, TheMixersDialStandsByWhatShowsOfAMixerHalfOffTheScreen) {
-    FoodMixer& mixer = MixingWithTheBowlOn();
-    const Camera& camera = *Camera::Main();
-    const UiRect& dial = DialOf(mixer);
-    const Vec2 size = Vec2(Use<Screen>().size);
-    const Rect screen{{}, size};
-    const float depth = camera.WorldToScreen(mixer.Owner().Position()).z;
+    const auto [mixer, camera, dial, size, screen, depth] = MixingInView();
     constexpr float kCloseShare = 0.3f;  // of the usual zoom: she stands tall on the screen
     my_Cam& cam = *MireloGlobal::cam();
     cam.distance = cam.distanceTarget = cam.distance * kCloseShare;

@@ -111,15 +111,6 @@ TEST_F(Player, ShrunkHerStepsBuildUpSoATapIsAShortStep) {
     EXPECT_FALSE(player->thirp->momentum);
 }
 
-class StepCounter : public Component {
-public:
-    explicit StepCounter(int& steps) : steps(steps) {}
-
-private:
-    void OnPhysicsStep() override { ++steps; }
-    int& steps;
-};
-
 // However the frames fell before she shrank, a tap just after it gets as many physics steps, so it takes her as far.
 TEST_F(Player, ATapAfterShrinkingStepsTheSameHoweverTheFramesFellBefore) {
     constexpr int kTapFrames = 5;  // four steps or five at 60 frames and 50 steps a second, by what is left over
