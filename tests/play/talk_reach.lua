@@ -178,6 +178,14 @@ local function stand_around(someone, degrees, metres)
     return facing_them(someone)
 end
 
+-- On keys, turning to someone from another way walks her a third of a metre nearer them: she comes up to the place
+-- from further out along the same line, so that she arrives facing them.
+local COME_UP_FROM_METRES = 1
+local function come_up_around(someone, degrees, metres)
+    if device() == "keyboard" then pcall(walk_to, around(someone, degrees, metres + COME_UP_FROM_METRES), 0.1, 12) end
+    return stand_around(someone, degrees, metres)
+end
+
 for _, place in ipairs(AROUND) do
     start_from(place.game)
     if place.seat then
@@ -349,7 +357,7 @@ wait(2)
 for _, case in ipairs { { side = "at her side", degrees = 90 }, { side = "at her back", degrees = 180 } } do
     local apart
     for _, round in ipairs { 120, 60, 180, 240 } do -- he may step about, or something may hold her off
-        stand_around(STANDING, round, 1.4)
+        come_up_around(STANDING, round, 1.4)
         face_past(STANDING, case.degrees)
         wait(0.5)
         apart = flat_distance(STANDING, player())
