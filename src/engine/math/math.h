@@ -211,6 +211,8 @@ struct Rect {
     Vec2 Max() const { return min + size; }
     Vec2 Center() const { return min + size * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < Max().x && p.y < Max().y; }
+    /// How far the point lies outside it, nought within.
+    float GapTo(Vec2 p) const { return glm::length(glm::max(glm::max(min - p, p - Max()), Vec2(0))); }
     bool operator==(const Rect&) const = default;
 };
 

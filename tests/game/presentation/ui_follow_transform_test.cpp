@@ -6,6 +6,7 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "game/player/parts/target_marker.h"
+#include "support/drawing_test.h"
 #include "support/ui_test.h"
 
 namespace mirelo {
@@ -39,6 +40,63 @@ protected:
 
     Ref<UIFollowTransform> follow;
 };
+
+/// The pixels that anything but the black ground shows on.
+Rect LitPixels(const Image& picture) {
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (Length(Vec3(picture.Pixel(x, y).Rgba())) > 0.1f) {
+                low = glm::min(low, Vec2(x, y));
+                high = glm::max(high, Vec2(x + 1, y + 1));
+            }
+    return {low, high - low};
+}
+
+// A round body with an arm held out aslant, seen close: the box round what the bones carry, its corners projected,
+// stands well off the picture; the vertices hug it.
+TEST_F(DrawingTest, WhatAFigureDrawsSeenCloseIsMeasuredAsItShows) {
+    auto mesh = std::make_shared<Mesh>();
+    AppendMesh(*mesh, *SphereMesh(), PoseMatrix({}, Quat(1, 0, 0, 0), Vec3(1.2f)));
+    const std::size_t body = mesh->positions.size();
+    AppendMesh(*mesh, *SphereMesh(), PoseMatrix({0.9f, 0, 0}, Quat(1, 0, 0, 0), {1.4f, 0.3f, 0.3f}));
+    mesh->RecalculateBounds();
+    mesh->weights.assign(mesh->positions.size(), {1, 0, 0, 0});
+    mesh->joints.assign(mesh->positions.size(), {0, 0, 0, 0});
+    for (std::size_t vertex = body; vertex < mesh->positions.size(); ++vertex) mesh->joints[vertex][0] = 1;
+    SceneObject& figure = NewObject("Figure", {-0.2f, -0.2f, 3.2f});
+    auto& skin = figure.Add<SkinnedMeshRenderer>(mesh, Material::Toon(kWhite));
+    skin.material->SetFloat("_Unlit", 1);
+    SceneObject& arm = NewObject("Arm");
+    arm.SetParent(&figure, Keep::LocalPose);
+    arm.SetLocalRotation(glm::angleAxis(Radians(50.0f), Normalized(Vec3(1, 1, 1))));
+    skin.bones = {figure, arm};
+    skin.inverseBindMatrices = {Mat4(1), Mat4(1)};
+
+    Image picture = Picture();
+    const Rect drawn = LitPixels(picture);
+    ASSERT_GT(drawn.size.x, kSide / 3) << "seen close";
+    // The picture's rows run up the screen, as its pixels do.
+    const Rect measured = DrawnOnScreen(camera, figure).value();
+    constexpr float kFewPixels = 1.5f;
+    EXPECT_THAT(Vec3(measured.min, 0), Near(Vec3(drawn.min, 0), kFewPixels));
+    EXPECT_THAT(Vec3(measured.Max(), 0), Near(Vec3(drawn.Max(), 0), kFewPixels));
+
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec2 seen(camera.WorldToScreen(skin.WorldBounds().Corner(corner)));
+        low = glm::min(low, seen), high = glm::max(high, seen);
+    }
+    EXPECT_GT(std::max(Length(low - drawn.min), Length(high - drawn.Max())), 4 * kFewPixels) << "the box's corners";
+
+    // Turned and bent again, the measure follows at once.
+    arm.SetLocalRotation(glm::angleAxis(Radians(-70.0f), kForward));
+    figure.SetPosition({-0.4f, 0.3f, 3.4f});
+    picture = Picture();
+    EXPECT_THAT(Vec3(DrawnOnScreen(camera, figure).value().min, 0), Near(Vec3(LitPixels(picture).min, 0), kFewPixels));
+    EXPECT_THAT(Vec3(DrawnOnScreen(camera, figure).value().Max(), 0),
+                Near(Vec3(LitPixels(picture).Max(), 0), kFewPixels));
+}
 
 TEST_F(FollowTest, StandsOverItsTargetAndLeavesTheScreenForOneBehind) {
     follow->selfEnable = true;

@@ -17,6 +17,7 @@
 #include "engine/ui/widgets/touch_controls.h"
 #include "engine/window/screen.h"
 #include "game/presentation/ui/on_screen_keyboard.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/ui_control.h"
 #include "play/driver/play.h"
 #include "play/driver/touch.h"
@@ -453,7 +454,6 @@ Bounds DrawnBounds(const Value& thing) {
     return drawn;
 }
 
-/// The pixels round all that a thing and what it holds draw.
 /// Whether the camera's near or far plane, as it draws, leaves the point out of the picture.
 bool CutOff(const Camera& camera, Vec3 point) {
     const Vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * Vec4(point, 1);
@@ -472,17 +472,11 @@ const Camera& CameraDrawing(const SceneObject& thing, const Bounds& drawn) {
     return *Camera::Main();
 }
 
+/// The pixels round all that a thing and what it holds draw, as the game measures them.
 Value DrawnBox(Play&, const Value& args) {
-    const Bounds drawn = DrawnBounds(args[0]);
-    const Camera& camera = CameraDrawing(RequireThing(args[0]), drawn);
-    Vec2 low(kInfinity), high(-kInfinity);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? drawn.max.x : drawn.min.x, corner & 2 ? drawn.max.y : drawn.min.y,
-                         corner & 4 ? drawn.max.z : drawn.min.z};
-        const Vec2 seen(camera.WorldToScreen(point));
-        low = glm::min(low, seen), high = glm::max(high, seen);
-    }
-    return BoxTable({low, high - low});
+    SceneObject& thing = RequireThing(args[0]);
+    const Camera& camera = CameraDrawing(thing, DrawnBounds(args[0]));
+    return BoxTable(ShapeSeen(camera, thing).value().rect);
 }
 
 /// The pixels round every point of the meshes a thing and what it holds draw, as they are posed: unlike the box round

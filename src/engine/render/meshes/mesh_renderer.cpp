@@ -1,6 +1,7 @@
 #include "engine/render/meshes/mesh_renderer.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/index.h"
 #include "engine/render/draw_list.h"
@@ -115,6 +116,28 @@ Vec3 MeshRenderer::VertexPosition(std::size_t index) const {
     return Owner().LocalToWorld(mesh->positions[index]);
 }
 
+const std::vector<Vec3>& MeshRenderer::WorldVertices() const {
+    keyNow.clear();
+    if (mesh) PlacementKey(keyNow);
+    if (placedMesh.lock() != mesh || keyNow != placedKey) {
+        placedMesh = mesh;
+        std::swap(placedKey, keyNow);
+        placedVertices.clear();
+        if (mesh) PlaceVertices(placedVertices);
+    }
+    return placedVertices;
+}
+
+void MeshRenderer::PlacementKey(std::vector<std::uint32_t>& key) const {
+    key.push_back(Owner().PoseVersion());
+}
+
+void MeshRenderer::PlaceVertices(std::vector<Vec3>& placed) const {
+    const Mat4& world = Owner().WorldMatrix();
+    placed.reserve(mesh->positions.size());
+    for (const Vec3& position : mesh->positions) placed.push_back(Vec3(world * Vec4(position, 1)));
+}
+
 void MeshRenderer::Submit(DrawList& list) {
     if (list.wantsBlobShadows && blobShadowWidth > 0) {
         const Bounds bounds = WorldBounds();
@@ -152,18 +175,44 @@ Mat4 SkinnedMeshRenderer::BoneMatrix(std::size_t joint) const {
     return bones[joint]->WorldMatrix() * inverseBindMatrices[joint];
 }
 
-void SkinnedMeshRenderer::Deform(const Mesh& source, Mesh& result) const {
-    result.positions = source.positions;
-    result.normals = source.normals;
-    result.normals.resize(source.positions.size(), kUp);
-    for (std::size_t shape = 0; shape < std::min(weights.size(), source.blendShapes.size()); ++shape) {
-        if (weights[shape] == 0) continue;
-        AddOffsets(result.positions, source.blendShapes[shape].positions, weights[shape] / kFullWeight);
-        AddOffsets(result.normals, source.blendShapes[shape].normals, weights[shape] / kFullWeight);
-    }
-
+std::vector<Mat4> SkinnedMeshRenderer::BoneMatrices() const {
     std::vector<Mat4> matrices;
     for (std::size_t joint = 0; joint <= bones.size(); ++joint) matrices.push_back(BoneMatrix(joint));
+    return matrices;
+}
+
+void SkinnedMeshRenderer::Shape(const Mesh& source, std::vector<Vec3>& positions) const {
+    positions = source.positions;
+    for (std::size_t shape = 0; shape < std::min(weights.size(), source.blendShapes.size()); ++shape)
+        if (weights[shape] != 0)
+            AddOffsets(positions, source.blendShapes[shape].positions, weights[shape] / kFullWeight);
+}
+
+void SkinnedMeshRenderer::PlacementKey(std::vector<std::uint32_t>& key) const {
+    MeshRenderer::PlacementKey(key);
+    for (const Ref<SceneObject>& bone : bones) key.push_back(bone ? bone->PoseVersion() : 0);
+    for (const float weight : weights) key.push_back(std::bit_cast<std::uint32_t>(weight));
+}
+
+void SkinnedMeshRenderer::PlaceVertices(std::vector<Vec3>& placed) const {
+    Shape(*mesh, placed);
+    const std::vector<Mat4> matrices = BoneMatrices();
+    const auto matrixOf = [&](std::size_t joint) -> const Mat4& { return matrices[std::min(joint, bones.size())]; };
+    for (std::size_t vertex = 0; vertex < placed.size(); ++vertex) {
+        const Mat4 matrix = mesh->joints.empty() ? matrices.back() : BlendBones(*mesh, vertex, matrixOf);
+        placed[vertex] = Vec3(matrix * Vec4(placed[vertex], 1));
+    }
+}
+
+void SkinnedMeshRenderer::Deform(const Mesh& source, Mesh& result) const {
+    Shape(source, result.positions);
+    result.normals = source.normals;
+    result.normals.resize(source.positions.size(), kUp);
+    for (std::size_t shape = 0; shape < std::min(weights.size(), source.blendShapes.size()); ++shape)
+        if (weights[shape] != 0)
+            AddOffsets(result.normals, source.blendShapes[shape].normals, weights[shape] / kFullWeight);
+
+    const std::vector<Mat4> matrices = BoneMatrices();
     const auto matrixOf = [&](std::size_t joint) -> const Mat4& { return matrices[std::min(joint, bones.size())]; };
     for (std::size_t vertex = 0; vertex < result.positions.size(); ++vertex) {
         const Mat4 matrix = source.joints.empty() ? matrices.back() : BlendBones(source, vertex, matrixOf);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     Bounds WorldBounds() const override;
     /// Where a vertex is now, in the world.
     virtual Vec3 VertexPosition(std::size_t index) const;
+    /// Where all its vertices are now, in the world: unlike its box, they hug what it draws however it is turned.
+    const std::vector<Vec3>& WorldVertices() const;
     void Submit(DrawList& list) override;
 
     MeshPtr mesh;
@@ -48,8 +51,14 @@ public:
 protected:
     /// The spot lies around `place`, the foot of the thing.
     void SubmitBlobShadow(DrawList& list, Vec3 place) const;
+    /// The poses, and any weights, that its vertices' places follow: while they hold, the places found last do.
+    virtual void PlacementKey(std::vector<std::uint32_t>& key) const;
+    virtual void PlaceVertices(std::vector<Vec3>& placed) const;
 
 private:
+    mutable std::vector<Vec3> placedVertices;
+    mutable std::vector<std::uint32_t> placedKey, keyNow;
+    mutable std::weak_ptr<const Mesh> placedMesh;
     mutable Bounds worldBounds;
     mutable Bounds boundedBox;
     mutable std::uint32_t boundedPose = 0;
@@ -81,8 +90,16 @@ public:
     std::vector<Ref<SceneObject>> bones;
     std::vector<Mat4> inverseBindMatrices;
 
+protected:
+    void PlacementKey(std::vector<std::uint32_t>& key) const override;
+    void PlaceVertices(std::vector<Vec3>& placed) const override;
+
 private:
     Mat4 BoneMatrix(std::size_t joint) const;
+    /// The matrix of each joint, then of its own object for vertices bound to none.
+    std::vector<Mat4> BoneMatrices() const;
+    /// The mesh's places with its blend shapes' offsets at their weights.
+    void Shape(const Mesh& source, std::vector<Vec3>& positions) const;
     void Deform(const Mesh& source, Mesh& result) const;
 
     std::vector<float> weights;

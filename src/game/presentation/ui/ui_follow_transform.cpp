@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
@@ -80,21 +81,9 @@ Bounds BodyBounds(const UIFollowTransform::Body& body) {
     return {foot - reach, foot + reach + kUp * (body.height * scale)};
 }
 
-/// Pixels from a box to a point, or none when it holds the point.
-float GapBetween(const Rect& box, Vec2 point) {
-    return Length(glm::max(glm::max(box.min - point, point - box.Max()), Vec2(0)));
-}
-
 /// Pixels between two boxes, or none when they meet.
 float GapBetween(const Rect& a, const Rect& b) {
     return Length(glm::max(glm::max(a.min - b.Max(), b.min - a.Max()), Vec2(0)));
-}
-
-Bounds DrawnBounds(SceneObject& thing) {
-    Bounds drawn;
-    for (const Renderer* renderer : thing.GetAllInChildren<Renderer>())
-        if (renderer->ActiveAndEnabled()) drawn.Include(renderer->WorldBounds());
-    return drawn;
 }
 
 }  // namespace
@@ -144,9 +133,35 @@ SceneObject& FigureOf(SceneObject& part) {
     return animator ? animator->Owner() : part;
 }
 
+std::optional<ShapeOnScreen> ShapeSeen(const Camera& camera, SceneObject& thing) {
+    const Mat4 view = camera.ViewMatrix(), projection = camera.ProjectionMatrix();
+    const Rect pixels = camera.PixelRect();
+    Vec2 low(kInfinity), high(-kInfinity);
+    bool ahead = true, any = false;
+    const auto take = [&](Vec3 point) {
+        const Vec4 fromLens = view * Vec4(point, 1);
+        const Vec4 clip = projection * fromLens;
+        ahead = ahead && fromLens.z > 0;
+        const Vec2 seen = pixels.min + (clip.w == 0 ? Vec2(0.5f) : Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels.size;
+        low = glm::min(low, seen), high = glm::max(high, seen);
+        any = true;
+    };
+    for (const Renderer* renderer : thing.GetAllInChildren<Renderer>()) {
+        if (!renderer->ActiveAndEnabled()) continue;
+        // A mesh by its vertices; what draws no mesh, as sparks or a line, by its box.
+        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer); mesh && mesh->mesh) {
+            for (const Vec3& vertex : mesh->WorldVertices()) take(vertex);
+        } else if (const Bounds box = renderer->WorldBounds(); !box.Empty()) {
+            for (int corner = 0; corner < 8; ++corner) take(box.Corner(corner));
+        }
+    }
+    if (!any) return std::nullopt;
+    return ShapeOnScreen{{low, high - low}, ahead};
+}
+
 std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing) {
-    const Bounds drawn = DrawnBounds(thing);
-    return drawn.Empty() ? std::nullopt : ScreenBoxOf(camera, drawn);
+    const std::optional<ShapeOnScreen> seen = ShapeSeen(camera, thing);
+    return seen && seen->ahead ? std::optional(seen->rect) : std::nullopt;
 }
 
 void UIFollowTransform::OnCreate() {
@@ -362,8 +377,7 @@ std::size_t UIFollowTransform::PanelsShown() const {
 std::optional<Rect> UIFollowTransform::TargetOnScreen(float gap, Vec2 screen) const {
     // Hidden behind her, it has nothing of itself to be left in sight.
     if (!clearOfTarget || !WorldTransform || usePos || behindBody) return std::nullopt;
-    const Bounds drawn = DrawnBounds(*WorldTransform);
-    const auto seen = drawn.Empty() ? std::nullopt : ScreenBoxOf(*MainCamera, drawn);
+    const std::optional<Rect> seen = DrawnOnScreen(*MainCamera, *WorldTransform);
     if (!seen) return std::nullopt;
     const Rect spaced{seen->min - gap, seen->size + 2 * gap};
     // What fills most of the screen is not to be kept clear of: there would be nowhere left.
@@ -456,8 +470,8 @@ Vec2 UIFollowTransform::BestPlaceByTarget(const Clearing& clearing, Vec2 pixel, 
     const Vec2 over = clearing.From(lift, wasBeside ? Vec2() : sideTaken);
     const Vec2 beside = clearing.From({}, wasBeside ? sideTaken : Vec2());
     const float habit = besideTarget ? clearing.habitUnits : 0;
-    const float toBeside = GapBetween({clearing.box.min + beside, clearing.box.size}, pixel) - (wasBeside ? habit : 0);
-    const float toOver = GapBetween({clearing.box.min + over, clearing.box.size}, pixel) - (wasBeside ? 0 : habit);
+    const float toBeside = Rect{clearing.box.min + beside, clearing.box.size}.GapTo(pixel) - (wasBeside ? habit : 0);
+    const float toOver = Rect{clearing.box.min + over, clearing.box.size}.GapTo(pixel) - (wasBeside ? 0 : habit);
     besideTarget = over != lift && toBeside < toOver;
     return *besideTarget ? beside : over;
 }

@@ -170,6 +170,14 @@ private:
     Ref<SceneObject> partOf, part;  // the target whose `overPart` was last looked for, and what was found
 };
 
+/// The pixels round what a thing draws, its meshes measured by their vertices, so that seen close and turned it is no
+/// wider than it shows; and whether all of it lies before the camera, without which the pixels mean little.
+struct ShapeOnScreen {
+    Rect rect;
+    bool ahead = true;
+};
+/// None when it draws nothing.
+std::optional<ShapeOnScreen> ShapeSeen(const Camera& camera, SceneObject& thing);
 /// Where what the thing draws shows on the screen, or none when part of it is behind the camera.
 std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing);
 /// Whether a figure can be seen: it is about, the house does not hide it, what it draws reaches the screen before the
