@@ -399,8 +399,10 @@ Vec2 PointerEnd(const Pose& pose, float reach) {
     return pose.rest + Vec2(std::cos(turn), std::sin(turn)) * reach;
 }
 
-/// Pixels from `point` to a thing as it shows, taken as the line down it from the point over it.
+/// Pixels from `point` to a thing as it shows: to what it draws, nought within it; for a thing that draws nothing of
+/// itself, to the line down it from the point over it.
 float GapTo(Vec2 point, const OffScreenIndicator::Shown& thing) {
+    if (thing.drawn) return thing.drawn->GapTo(point);
     const Vec3 nearest = ClosestPointOnSegment(Vec3(point, 0), Vec3(thing.top, 0), Vec3(thing.bottom, 0));
     return Length(point - Vec2(nearest));
 }
@@ -416,7 +418,7 @@ bool EndsNearAnother(Vec2 end, const OffScreenIndicator::Shown& own,
 OffScreenIndicator::Shown ShownOn(const Camera& camera, const TargetMarker& marker) {
     const Vec2 top(camera.WorldToScreen(marker.ThingPoint()));
     const Vec2 middle(camera.WorldToScreen(marker.Owner().Position()));
-    return {top, 2.0f * middle - top};
+    return {top, 2.0f * middle - top, DrawnOnScreen(camera, marker.Owner())};
 }
 
 /// Where a bubble over its thing goes this frame: where its thing shows, and the room it rests in.
@@ -707,7 +709,8 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
             const bool taken = take(firmOnly, firmShift, clearIn(firmOnly, clear)) ||
                                take(unmoved, Vec2(0), clearIn(unmoved, clear)) ||
                                (round && take(*round, Vec2(0), offOtherTops(*round)));
-            if (!taken) take(straight, Vec2(0), true);
+            // Straight over it the pointer ends on its own, whatever stands just behind.
+            if (!taken) pose = straight, shift = Vec2(0);
         }
         // Moved aside so far that its pointer stops short of its thing, as off the quest panel over someone under it,
         // it would seem to mark what it stops at, the stairs behind them: it stands a pointer's length beside them

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,7 @@ public:
     /// A thing as it shows on the screen: the pixels of the point over it and of its foot.
     struct Shown {
         Vec2 top, bottom;
+        std::optional<Rect> drawn;  // what it draws, when it draws of itself
     };
 
 private:
