@@ -194,14 +194,43 @@ void SkinnedMeshRenderer::PlacementKey(std::vector<std::uint32_t>& key) const {
     for (const float weight : weights) key.push_back(std::bit_cast<std::uint32_t>(weight));
 }
 
+const std::vector<std::uint32_t>& SkinnedMeshRenderer::OutermostVertices() const {
+    if (outermostOf.lock() == mesh) return outermost;
+    outermostOf = mesh;
+    // The ways from the middle to the corners, edges and faces of a cube.
+    std::vector<Vec3> ways;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            for (int z = -1; z <= 1; ++z)
+                if (x || y || z) ways.push_back(Normalized(Vec3(x, y, z)));
+    struct Furthest {
+        float reach = -kInfinity;
+        std::uint32_t vertex = 0;
+    };
+    std::vector<std::vector<Furthest>> furthest(bones.size() + 1, std::vector<Furthest>(ways.size()));
+    for (std::uint32_t vertex = 0; vertex < mesh->positions.size(); ++vertex) {
+        const Vec4& shares = mesh->weights[vertex];
+        const int most = static_cast<int>(std::max_element(&shares[0], &shares[0] + 4) - &shares[0]);
+        std::vector<Furthest>& own = furthest[std::min<std::size_t>(mesh->joints[vertex][most], bones.size())];
+        for (std::size_t way = 0; way < ways.size(); ++way)
+            if (const float reach = Dot(mesh->positions[vertex], ways[way]); reach > own[way].reach)
+                own[way] = {reach, vertex};
+    }
+    outermost.clear();
+    for (const std::vector<Furthest>& bone : furthest)
+        for (const Furthest& out : bone)
+            if (out.reach > -kInfinity) outermost.push_back(out.vertex);
+    std::ranges::sort(outermost);
+    outermost.erase(std::ranges::unique(outermost).begin(), outermost.end());
+    return outermost;
+}
+
 void SkinnedMeshRenderer::PlaceVertices(std::vector<Vec3>& placed) const {
-    Shape(*mesh, placed);
+    if (mesh->joints.empty()) return MeshRenderer::PlaceVertices(placed);
     const std::vector<Mat4> matrices = BoneMatrices();
     const auto matrixOf = [&](std::size_t joint) -> const Mat4& { return matrices[std::min(joint, bones.size())]; };
-    for (std::size_t vertex = 0; vertex < placed.size(); ++vertex) {
-        const Mat4 matrix = mesh->joints.empty() ? matrices.back() : BlendBones(*mesh, vertex, matrixOf);
-        placed[vertex] = Vec3(matrix * Vec4(placed[vertex], 1));
-    }
+    for (const std::uint32_t vertex : OutermostVertices())
+        placed.push_back(Vec3(BlendBones(*mesh, vertex, matrixOf) * Vec4(VertexShaped(vertex), 1)));
 }
 
 void SkinnedMeshRenderer::Deform(const Mesh& source, Mesh& result) const {
@@ -229,10 +258,16 @@ Mesh SkinnedMeshRenderer::Bake() const {
     return baked;
 }
 
-Vec3 SkinnedMeshRenderer::VertexPosition(std::size_t index) const {
+Vec3 SkinnedMeshRenderer::VertexShaped(std::size_t index) const {
     Vec3 position = mesh->positions[index];
     for (std::size_t shape = 0; shape < std::min(weights.size(), mesh->blendShapes.size()); ++shape)
-        position += mesh->blendShapes[shape].positions[index] * (weights[shape] / kFullWeight);
+        if (const std::vector<Vec3>& offsets = mesh->blendShapes[shape].positions; index < offsets.size())
+            position += offsets[index] * (weights[shape] / kFullWeight);
+    return position;
+}
+
+Vec3 SkinnedMeshRenderer::VertexPosition(std::size_t index) const {
+    const Vec3 position = VertexShaped(index);
     if (mesh->joints.empty()) return Owner().LocalToWorld(position);
     return Vec3(BlendBones(*mesh, index, [this](std::size_t joint) { return BoneMatrix(joint); }) * Vec4(position, 1));
 }

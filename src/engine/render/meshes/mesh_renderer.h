@@ -96,6 +96,8 @@ protected:
 
 private:
     Mat4 BoneMatrix(std::size_t joint) const;
+    /// A vertex's place in the mesh with its blend shapes' offsets at their weights.
+    Vec3 VertexShaped(std::size_t index) const;
     /// The matrix of each joint, then of its own object for vertices bound to none.
     std::vector<Mat4> BoneMatrices() const;
     /// The mesh's places with its blend shapes' offsets at their weights.
@@ -108,6 +110,11 @@ private:
     std::uint32_t revision = 0;
     mutable std::weak_ptr<const Mesh> measuredMesh;
     mutable std::vector<Bounds> boneBoxes;  // around the vertices that each bone moves, at rest
+    /// Of the vertices that each bone moves most, those furthest out each way at rest: bent, they still stand about
+    /// where its outline does, at a small share of the cost of them all.
+    const std::vector<std::uint32_t>& OutermostVertices() const;
+    mutable std::weak_ptr<const Mesh> outermostOf;
+    mutable std::vector<std::uint32_t> outermost;
 };
 
 }  // namespace mirelo
