@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
-#include "engine/scene/time.h"
 
 namespace mirelo {
 namespace {
@@ -111,8 +110,6 @@ void Scenes::Open(std::unique_ptr<Scene> opening, LoadMode mode) {
     while (mode == LoadMode::Single && !loaded.empty()) Close(*loaded.back());
     Scene& scene = *loaded.emplace_back(std::move(opening));
     if (mode == LoadMode::Single) active = &scene;
-    // Physics time left over from the frames the load took would decide how many steps the first moments get.
-    Time::RestartPhysicsSteps();
     scene.Awaken();
     GuardedForScene(scene.Name(), [&] { OnSceneLoaded.Raise(scene, mode); });
 }

@@ -118,26 +118,6 @@ TEST_F(SceneTest, LoadingInTheBackgroundLeavesTheNextStepsForTheNextFrameOnceThe
     EXPECT_EQ(framesToOpen(), 7) << "each of six steps, then opening";
 }
 
-TEST_F(SceneTest, AnOpenedSceneStepsTheSameHoweverManyFramesCameBefore) {
-    // Five frames, a short tap, hold four steps or five at 60 frames and 50 a second, by what is left over.
-    constexpr int kTapFrames = 5;
-    for (const LoadMode mode : {LoadMode::Single, LoadMode::Additive}) {
-        std::vector<int> stepsInATap;
-        for (int framesBefore = 0; framesBefore < 6; ++framesBefore) {
-            Restart();
-            int steps = 0;
-            Use<Scenes>().Define("Room", {[&](Scene& scene) { scene.Add("counter").Add<StepCounter>(steps); }});
-            RunFrames(framesBefore);
-            const auto load = Use<Scenes>().LoadInBackground("Room", mode);
-            while (!load->done) RunFrames();
-            steps = 0;
-            RunFrames(kTapFrames);
-            stepsInATap.push_back(steps);
-        }
-        EXPECT_THAT(stepsInATap, testing::Each(stepsInATap.front())) << "mode " << static_cast<int>(mode);
-    }
-}
-
 TEST_F(SceneLife, ActivationRunsHooksAtOnceAndDestructionWaitsForTheFramesEnd) {
     SceneObject& top = NewObject("top");
     top.SetActive(false);

@@ -6,13 +6,14 @@
 namespace mirelo {
 namespace {
 
+constexpr float kLeadSeconds = 0.1f;
 constexpr float kBreathSeconds = 0.5f;
 
 }  // namespace
 
 Routine LoadingScreenController::Load() {
     auto& sleepycat = Owner().Require<UiImage>();
-    // Asked for now, the load starts at the next frame, after this one has put the screen up.
+    co_await Seconds(kLeadSeconds);
     const auto load = Use<Scenes>().LoadInBackground(sceneName);
     while (!load->done) {
         state = 1 - state;
