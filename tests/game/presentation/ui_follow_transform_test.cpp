@@ -361,6 +361,60 @@ TEST_F(FollowTest, ALabelKeepsOffWhatAnotherNamesAndStaysByItsOwn) {
     EXPECT_LT(Length(gap), 40) << "by the cat";
 }
 
+// Over someone, it sits just over their hair, short or tall, near or far: a fixed height over their feet stood high
+// over a short one seen close, and in a tall one's face. Held off that place by a panel, it goes round it by them, and
+// never down over their face.
+TEST_F(FollowTest, OverWhatAFigureDrawsItSitsJustOverTheirHair) {
+    follow->worldOffset = kUp * 1.75f;
+    follow->overDrawnTop = true;
+    SceneObject& keeper = NewObject("Keeper");
+    SceneObject& body = keeper.AddChild("Body");
+    body.Add<MeshRenderer>().mesh = CubeMesh();
+    follow->SetTransform(&keeper);
+    const Camera& camera = *Camera::Main();
+    const float scale = follow->Owner().GetInParents<Canvas>()->Scale();
+    const float gap = follow->clearGap * scale, breath = 3 * scale;
+    const auto box = [&] { return kit::Box(*follow).ScreenRect(); };
+    const auto stand = [&](float height, float metres, float width = 0.5f) {
+        keeper.SetPosition({0, -1.2f, metres});
+        body.SetLocalScale({width, height, width});
+        body.SetLocalPosition(kUp * (height / 2));
+        RunFrames(2);
+        return *DrawnOnScreen(camera, keeper);
+    };
+    struct Case {
+        float height, metres;
+    };
+    for (const auto& [height, metres] : {Case{1.2f, 2.5f}, Case{1.2f, 9}, Case{2.1f, 3}, Case{2.1f, 9}}) {
+        const Rect drawn = stand(height, metres);
+        EXPECT_NEAR(box().min.y - drawn.Max().y, gap, breath) << height << " m tall, " << metres << " m off";
+        EXPECT_NEAR(box().Center().x, drawn.Center().x, 1) << height << " m tall, " << metres << " m off";
+    }
+
+    // A panel over the left of the screen, as the quest panel, down to just over his hair, and by it a narrow one
+    // over its place: a move down off the first would cover his face, one off both goes past the second, by nobody,
+    // and only a short move down off the second keeps it by him.
+    SceneObject& layer = kit::Layer(NewObject(), 0);
+    const auto panelAt = [&](const char* name, Rect pixels) -> UiRect& {
+        return AddRect(layer, name)
+            .Sized(pixels.size.x / scale, pixels.size.y / scale)
+            .Pin(Anchor::BottomLeft, pixels.min / scale);
+    };
+    const Rect drawn = stand(1.2f, 2.5f, 0.1f), over = box();
+    const Rect left{{0, over.min.y + 20}, {over.Center().x + 10, 720}};
+    const Rect above{{left.Max().x, over.Max().y - 6}, {over.size.x * 0.8f, 720}};
+    follow->keepClearOfPanels = {panelAt("Quest Panel", left), panelAt("Purse", above)};
+    RunFrames(2);
+    const Rect shown = box();
+    for (const Rect& panel : {left, above}) {
+        const Vec2 covered = Overlap(shown, panel).size;
+        EXPECT_TRUE(covered.x <= 0.5f || covered.y <= 0.5f) << "off the panels";
+    }
+    EXPECT_GT(shown.min.y, drawn.Max().y - 0.04f * drawn.size.y) << "on his crown at most, not down his face";
+    const Vec2 off = glm::max(glm::max(drawn.min - shown.Max(), shown.min - drawn.Max()), Vec2(0));
+    EXPECT_LT(Length(off), 10) << "by him, not along past the second panel";
+}
+
 // A mark over someone is not carried far off over the grass to clear the hints at the screen's edge: it hides.
 TEST_F(FollowTest, AMarkThatWouldGoFarOffItsPlaceHides) {
     UiRect& hints = AddRect(kit::Layer(NewObject(), 0), "Hints").Sized(300, 300).Pin(Anchor::BottomLeft);

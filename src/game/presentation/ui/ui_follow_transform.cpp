@@ -53,6 +53,10 @@ constexpr float kHiddenShare = 0.8f;
 constexpr float kStillHiddenShare = 0.65f;
 // Canvas units off its target beyond which it no longer reads as by it: the bodies it keeps clear of give way.
 constexpr float kByTargetUnits = 32;
+// The share of whom it stands over, from the top down, that it may cover: the crown of their head, not their face.
+constexpr float kCrownShare = 0.04f;
+// Canvas units the top of whom it stands over may rise or fall, as with a breath, before it follows.
+constexpr float kBreathUnits = 3;
 
 /// Turns from one vector to the other about the origin while blending their lengths.
 Vec2 SlerpVectors(Vec2 from, Vec2 to, float t) {
@@ -261,7 +265,10 @@ void UIFollowTransform::Align() {
     if (maxDistance > 0 && !relativeDistance && canvas) canvas->SetEnabled(screenPos.z <= maxDistance);
     // A rising pop is placed where it has risen to, and kept clear there.
     if (anim && wiggle) return;
-    const Vec2 pixel = Vec2(screenPos + screenOffset);
+    Vec2 pixel = Vec2(screenPos + screenOffset);
+    figureShown =
+        overDrawnTop && !usePos && !standingIn ? DrawnOnScreen(*MainCamera, FigureOf(*WorldTransform)) : std::nullopt;
+    if (figureShown) pixel.y = JustOver(HoldTop(*figureShown, pixel.y));
     const Vec2 shift = ClearingShiftAt(pixel);
     if (Length(shift) > farthestShift * (canvas ? canvas->Scale() : 1)) return MoveTo(kOffScreen);
     MoveTo(pixel + shift);
@@ -283,6 +290,34 @@ Vec3 UIFollowTransform::FollowedPoint() {
     return (part ? part : WorldTransform)->Position();
 }
 
+// A breath lifts and lowers the top of a head by a pixel: over it, or held off it by the panels, it keeps still.
+Rect& UIFollowTransform::HoldTop(Rect& figure, float place) {
+    const float band = kBreathUnits * (canvas ? canvas->Scale() : 1);
+    const float top = figure.Max().y - place;
+    heldTop = heldTop ? std::clamp(*heldTop, top - band, top + band) : top;
+    figure.size.y = std::max(place + *heldTop - figure.min.y, 0.0f);
+    return figure;
+}
+
+float UIFollowTransform::JustOver(const Rect& figure) const {
+    const auto* rect = Owner().Get<UiRect>();
+    const float gap = clearGap * (canvas ? canvas->Scale() : 1);
+    return figure.Max().y + gap + (rect ? rect->pivot.y * rect->ScreenRect().size.y : 0);
+}
+
+// Pushed along the top of the screen by the panels, it would go on to where one move clears it, by nobody, where two
+// short ones keep it by them: it looks for its place by them first.
+std::optional<Vec2> UIFollowTransform::ByFigure(const Clearing& clearing, float scale) const {
+    const float reach = kByTargetUnits * scale;
+    const Rect& box = clearing.box;
+    const Rect near{figureShown->min - reach - box.size, figureShown->size + 2.0f * (reach + box.size)};
+    const Rect room = Overlap(near, {{}, clearing.screen});
+    const Vec2 habit = Normalized(sideTaken) * clearing.habitUnits;
+    const Vec2 by = ClearingShift(box, clearing.obstacles, room, clearing.effort, habit, clearing.panels);
+    if (!ClearIn({box.min + by, box.size}, clearing.obstacles, room)) return std::nullopt;
+    return by;
+}
+
 // An animal raising its head, breathing or swishing its tail must not shake what floats over or beside it: the top
 // and sides it keeps clear of follow gently, and only what it names coming into the gap round it hurries them.
 Rect UIFollowTransform::HeldTarget(const Rect& target, Vec2 pixel, float gap) {
@@ -299,6 +334,7 @@ Rect UIFollowTransform::HeldTarget(const Rect& target, Vec2 pixel, float gap) {
 
 void UIFollowTransform::ForgetHeldPlace() {
     sideTaken = {};
+    heldTop.reset();
     besideTarget.reset();
     held.reset();
     shownAt.reset();
@@ -337,13 +373,14 @@ std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBod
     const float gap = clearGap * scale;
     std::vector<Rect> obstacles = VisibleAreas(keepClearOfPanels, (panelGap ? *panelGap : clearGap) * scale);
     const SceneObject* own = WorldTransform && !usePos ? &FigureOf(*WorldTransform) : nullptr;
-    const auto keepOff = [&](const Body& body, float overHead) {
+    const auto keepOff = [&](const Body& body, float overHead, bool asDrawn) {
         if (!body.object || !body.object->ActiveInHierarchy()) return;
-        if (const auto seen = BodyOnScreen(*MainCamera, body))
+        if (const auto seen = asDrawn ? FigureShownOn(*MainCamera, body) : BodyOnScreen(*MainCamera, body))
             obstacles.push_back({seen->min - gap, seen->size + 2 * gap + Vec2(0, overHead)});
     };
+    // Her upright box, seen close, stands a head over her hair and wide of her: what it kept clear of was not her.
     if (withBodies)
-        for (const Body& body : keepClearOf) keepOff(body, 0);
+        for (const Body& body : keepClearOf) keepOff(body, 0, true);
     const auto isOwn = [own](const SceneObject& other) {
         return own && (own == &other || own->IsWithin(other) || other.IsWithin(*own));
     };
@@ -356,7 +393,8 @@ std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBod
         return MainCamera->WorldToScreen(other.Position()).z <= farthest;
     };
     for (const Body& other : keepOffOthers)
-        if (withOthers && other.object && !isOwn(*other.object) && near(*other.object)) keepOff(other, ownHeight);
+        if (withOthers && other.object && !isOwn(*other.object) && near(*other.object))
+            keepOff(other, ownHeight, false);
     for (const UIFollowTransform* other : clearOfNamedBy) {
         if (!other || !other->Owner().ActiveInHierarchy() || other->usePos || !other->WorldTransform) continue;
         SceneObject& named = FigureOf(*other->WorldTransform);
@@ -420,8 +458,12 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     if (!target || standingIn) {
         // Over her, it still leaves what it names to be seen where that shows past her.
         if (target) clearing.obstacles.push_back(*target);
+        // Over whom it names it may touch their hair, but not slip down over their face.
+        const bool byFigure = figureShown && !behindBody;
+        if (byFigure) clearing.obstacles.push_back({figureShown->min, figureShown->size * Vec2(1, 1 - kCrownShare)});
         shownAt.reset();
-        Vec2 shift = clearing.From({}, sideTaken);
+        const std::optional<Vec2> by = byFigure ? ByFigure(clearing, scale) : std::nullopt;
+        Vec2 shift = by ? *by : clearing.From({}, sideTaken);
         // Kept off the heads of those far off behind her, it would float off over the rooftops, by nobody: it stays
         // over hers.
         if (standingIn && !keepOffOthers.empty() && Length(shift) > kStandInReachUnits * scale) {
@@ -538,6 +580,12 @@ void UIFollowTransform::StepPop() {
 
 std::optional<Rect> BodyOnScreen(const Camera& camera, const UIFollowTransform::Body& body) {
     return ScreenBoxOf(camera, BodyBounds(body));
+}
+
+std::optional<Rect> FigureShownOn(const Camera& camera, const UIFollowTransform::Body& body) {
+    if (const std::optional<ShapeOnScreen> seen = ShapeSeen(camera, *body.object))
+        return seen->ahead ? std::optional(seen->rect) : std::nullopt;
+    return BodyOnScreen(camera, body);
 }
 
 }  // namespace mirelo

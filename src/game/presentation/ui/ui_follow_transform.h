@@ -94,6 +94,9 @@ public:
     /// Over the part of that name of the target's figure, such as its head, when it has one: it comes down with a
     /// figure that sits.
     std::string overPart;
+    /// Just over the top of what its target's figure draws, as that shows this frame, rather than at `worldOffset`
+    /// over it: over a short keeper or a bowed head, close by or far off, it stands just over their hair.
+    bool overDrawnTop = false;
     /// Above 0, the camera depth (or with `relativeDistance`, the distance from `relativeTarget`) at which it hides.
     float maxDistance = 0;
     Ref<Canvas> canvas;
@@ -122,6 +125,10 @@ private:
     void MoveTo(Vec2 pixel);
     /// The point it floats over, before its offsets.
     Vec3 FollowedPoint();
+    /// The height on the screen of its place just over `figure`, as drawn.
+    float JustOver(const Rect& figure) const;
+    /// `figure` with its top held as it was, over `place`, through the least moves.
+    Rect& HoldTop(Rect& figure, float place);
     /// The least shift that takes the element off the bodies, the panels and the target, and keeps it on the screen;
     /// the way it went last frame a little before the rest.
     Vec2 ClearingShiftAt(Vec2 pixel);
@@ -138,6 +145,8 @@ private:
         /// The shift, or where its place is off the screen, as over a head at the top, the nearest clear one on it.
         Vec2 OnScreen(Vec2 shift) const;
     };
+    /// With `overDrawnTop`, the least shift that clears it by its figure; none where nothing by it is clear.
+    std::optional<Vec2> ByFigure(const Clearing& clearing, float scale) const;
     /// The panels first, as many as `PanelsShown`.
     std::vector<Rect> ObstaclesOnScreen(float scale, bool withBodies, bool withOthers = true) const;
     std::size_t PanelsShown() const;
@@ -157,6 +166,8 @@ private:
     Rect HeldTarget(const Rect& target, Vec2 pixel, float gap);
 
     bool standingIn = false;           // over `unseenStandIn`, its target out of sight
+    std::optional<Rect> figureShown;   // with `overDrawnTop`, what shows of its target's figure this frame, pixels
+    std::optional<float> heldTop;      // of its target's figure, in pixels over its place before it is moved
     bool behindBody = false;           // its target's figure is hidden behind one of the bodies
     Vec2 sideTaken;                    // the last shift off what it keeps clear of, from where it began, pixels
     std::optional<bool> besideTarget;  // it went to the side of its target, and not over it, last frame
@@ -191,5 +202,8 @@ bool InPlainSight(const Camera& camera, SceneObject& figure, LayerMask hiders);
 SceneObject& FigureOf(SceneObject& part);
 /// Where an upright body shows on the screen, or none when part of it is behind the camera.
 std::optional<Rect> BodyOnScreen(const Camera& camera, const UIFollowTransform::Body& body);
+/// What shows of a body on the screen: what it draws, closer to it than its upright box; that box where it draws
+/// nothing. None when part of it is behind the camera.
+std::optional<Rect> FigureShownOn(const Camera& camera, const UIFollowTransform::Body& body);
 
 }  // namespace mirelo
