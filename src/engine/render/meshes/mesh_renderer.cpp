@@ -124,8 +124,26 @@ const std::vector<Vec3>& MeshRenderer::WorldVertices() const {
         std::swap(placedKey, keyNow);
         placedVertices.clear();
         if (mesh) PlaceVertices(placedVertices);
+        ++placedRevision;
     }
     return placedVertices;
+}
+
+const MeshRenderer::Seen& MeshRenderer::SeenThrough(const Mat4& view, const Mat4& projection,
+                                                    const Rect& pixels) const {
+    const std::vector<Vec3>& vertices = WorldVertices();
+    if (seenRevision == placedRevision && seenView == view && seenProjection == projection && seenPixels == pixels)
+        return seen;
+    seenRevision = placedRevision, seenView = view, seenProjection = projection, seenPixels = pixels;
+    seen = {};
+    for (const Vec3& vertex : vertices) {
+        const Vec4 fromLens = view * Vec4(vertex, 1);
+        const Vec4 clip = projection * fromLens;
+        seen.ahead = seen.ahead && fromLens.z > 0;
+        const Vec2 shown = pixels.min + (clip.w == 0 ? Vec2(0.5f) : Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels.size;
+        seen.low = glm::min(seen.low, shown), seen.high = glm::max(seen.high, shown);
+    }
+    return seen;
 }
 
 void MeshRenderer::PlacementKey(std::vector<std::uint32_t>& key) const {
@@ -197,12 +215,14 @@ void SkinnedMeshRenderer::PlacementKey(std::vector<std::uint32_t>& key) const {
 const std::vector<std::uint32_t>& SkinnedMeshRenderer::OutermostVertices() const {
     if (outermostOf.lock() == mesh) return outermost;
     outermostOf = mesh;
-    // The ways from the middle to the corners, edges and faces of a cube.
+    // The ways from the middle to the corners and faces of a cube; those to its edges as well held half as many
+    // vertices again, and the town's frame measured them all, for a picture no closer.
     std::vector<Vec3> ways;
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y)
             for (int z = -1; z <= 1; ++z)
-                if (x || y || z) ways.push_back(Normalized(Vec3(x, y, z)));
+                if (const int off = std::abs(x) + std::abs(y) + std::abs(z); off == 1 || off == 3)
+                    ways.push_back(Normalized(Vec3(x, y, z)));
     struct Furthest {
         float reach = -kInfinity;
         std::uint32_t vertex = 0;
@@ -260,8 +280,10 @@ Mesh SkinnedMeshRenderer::Bake() const {
 
 Vec3 SkinnedMeshRenderer::VertexShaped(std::size_t index) const {
     Vec3 position = mesh->positions[index];
+    // Of a face's many shapes, few are worn at once.
     for (std::size_t shape = 0; shape < std::min(weights.size(), mesh->blendShapes.size()); ++shape)
-        if (const std::vector<Vec3>& offsets = mesh->blendShapes[shape].positions; index < offsets.size())
+        if (const std::vector<Vec3>& offsets = mesh->blendShapes[shape].positions;
+            weights[shape] != 0 && index < offsets.size())
             position += offsets[index] * (weights[shape] / kFullWeight);
     return position;
 }

@@ -30,6 +30,13 @@ public:
     virtual Vec3 VertexPosition(std::size_t index) const;
     /// Where all its vertices are now, in the world: unlike its box, they hug what it draws however it is turned.
     const std::vector<Vec3>& WorldVertices() const;
+    /// The pixels its vertices span in a view, and whether they all lie before the lens.
+    struct Seen {
+        Vec2 low{kInfinity}, high{-kInfinity};
+        bool ahead = true;
+    };
+    /// Measured afresh only once it or the view has moved: several in a frame may ask after the same thing.
+    const Seen& SeenThrough(const Mat4& view, const Mat4& projection, const Rect& pixels) const;
     void Submit(DrawList& list) override;
 
     MeshPtr mesh;
@@ -57,6 +64,11 @@ protected:
 
 private:
     mutable std::vector<Vec3> placedVertices;
+    mutable std::uint64_t placedRevision = 0;  // of `placedVertices`, one more each time they are placed afresh
+    mutable Seen seen;
+    mutable std::uint64_t seenRevision = ~std::uint64_t(0);
+    mutable Mat4 seenView{0}, seenProjection{0};
+    mutable Rect seenPixels;
     mutable std::vector<std::uint32_t> placedKey, keyNow;
     mutable std::weak_ptr<const Mesh> placedMesh;
     mutable Bounds worldBounds;

@@ -90,6 +90,14 @@ float GapBetween(const Rect& a, const Rect& b) {
     return Length(glm::max(glm::max(a.min - b.Max(), b.min - a.Max()), Vec2(0)));
 }
 
+/// Round the boxes of all that the thing draws, seen by the camera; none when part of them is behind it.
+std::optional<Rect> BoxesOnScreen(const Camera& camera, SceneObject& thing) {
+    Bounds drawn;
+    for (const Renderer* renderer : thing.GetAllInChildren<Renderer>())
+        if (renderer->ActiveAndEnabled()) drawn.Include(renderer->WorldBounds());
+    return drawn.Empty() ? std::nullopt : ScreenBoxOf(camera, drawn);
+}
+
 }  // namespace
 
 bool InSight(const Camera& camera, SceneObject& figure, bool ghosts) {
@@ -114,6 +122,13 @@ bool InSight(const Camera& camera, SceneObject& figure, bool ghosts) {
         return shown(renderer) && renderer->shadows != ShadowCasting::ShadowsOnly && !faded(renderer);
     };
     if (std::ranges::none_of(drawn, solid)) return false;
+    // What it draws lies within its boxes: wholly on the screen or wholly off, its vertices need not be looked at.
+    if (const std::optional<Rect> boxes = BoxesOnScreen(camera, figure)) {
+        const bool within = glm::all(glm::greaterThanEqual(boxes->min, screen.min)) &&
+                            glm::all(glm::lessThanEqual(boxes->Max(), screen.Max()));
+        if (within && glm::all(glm::greaterThan(boxes->size, Vec2(0)))) return true;
+        if (!glm::all(glm::greaterThan(Overlap(*boxes, screen).size, Vec2(0)))) return false;
+    }
     // Partly behind the camera, it is as near as it can be: its feet tell.
     const std::optional<Rect> box = DrawnOnScreen(camera, figure);
     return box ? glm::all(glm::greaterThan(Overlap(*box, screen).size, Vec2(0))) : onScreen(figure.Position());
@@ -140,27 +155,30 @@ SceneObject& FigureOf(SceneObject& part) {
 std::optional<ShapeOnScreen> ShapeSeen(const Camera& camera, SceneObject& thing) {
     const Mat4 view = camera.ViewMatrix(), projection = camera.ProjectionMatrix();
     const Rect pixels = camera.PixelRect();
-    Vec2 low(kInfinity), high(-kInfinity);
-    bool ahead = true, any = false;
-    const auto take = [&](Vec3 point) {
-        const Vec4 fromLens = view * Vec4(point, 1);
-        const Vec4 clip = projection * fromLens;
-        ahead = ahead && fromLens.z > 0;
-        const Vec2 seen = pixels.min + (clip.w == 0 ? Vec2(0.5f) : Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels.size;
-        low = glm::min(low, seen), high = glm::max(high, seen);
-        any = true;
+    MeshRenderer::Seen all;
+    bool any = false;
+    const auto take = [&](const MeshRenderer::Seen& part) {
+        all.low = glm::min(all.low, part.low), all.high = glm::max(all.high, part.high);
+        all.ahead = all.ahead && part.ahead;
+        any = any || part.low.x <= part.high.x;
     };
     for (const Renderer* renderer : thing.GetAllInChildren<Renderer>()) {
         if (!renderer->ActiveAndEnabled()) continue;
         // A mesh by its vertices; what draws no mesh, as sparks or a line, by its box.
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer); mesh && mesh->mesh) {
-            for (const Vec3& vertex : mesh->WorldVertices()) take(vertex);
+            take(mesh->SeenThrough(view, projection, pixels));
         } else if (const Bounds box = renderer->WorldBounds(); !box.Empty()) {
-            for (int corner = 0; corner < 8; ++corner) take(box.Corner(corner));
+            MeshRenderer::Seen corners;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 seen = camera.WorldToScreen(box.Corner(corner));
+                corners.low = glm::min(corners.low, Vec2(seen)), corners.high = glm::max(corners.high, Vec2(seen));
+                corners.ahead = corners.ahead && seen.z > 0;
+            }
+            take(corners);
         }
     }
     if (!any) return std::nullopt;
-    return ShapeOnScreen{{low, high - low}, ahead};
+    return ShapeOnScreen{{all.low, all.high - all.low}, all.ahead};
 }
 
 std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing) {
@@ -305,8 +323,8 @@ float UIFollowTransform::JustOver(const Rect& figure) const {
     return figure.Max().y + gap + (rect ? rect->pivot.y * rect->ScreenRect().size.y : 0);
 }
 
-// Pushed along the top of the screen by the panels, it would go on to where one move clears it, by nobody, where two
-// short ones keep it by them: it looks for its place by them first.
+// Pushed along the top of the screen by the panels, it went on to where one move cleared it, by nobody, where two
+// short ones kept it by them: it looks for its place by them.
 std::optional<Vec2> UIFollowTransform::ByFigure(const Clearing& clearing, float scale) const {
     const float reach = kByTargetUnits * scale;
     const Rect& box = clearing.box;
@@ -462,8 +480,9 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
         const bool byFigure = figureShown && !behindBody;
         if (byFigure) clearing.obstacles.push_back({figureShown->min, figureShown->size * Vec2(1, 1 - kCrownShare)});
         shownAt.reset();
-        const std::optional<Vec2> by = byFigure ? ByFigure(clearing, scale) : std::nullopt;
-        Vec2 shift = by ? *by : clearing.From({}, sideTaken);
+        Vec2 shift = clearing.From({}, sideTaken);
+        if (byFigure && GapBetween(*figureShown, {box.min + shift, box.size}) > kByTargetUnits * scale)
+            shift = ByFigure(clearing, scale).value_or(shift);
         // Kept off the heads of those far off behind her, it would float off over the rooftops, by nobody: it stays
         // over hers.
         if (standingIn && !keepOffOthers.empty() && Length(shift) > kStandInReachUnits * scale) {
