@@ -231,8 +231,8 @@ void AddPrompts(Scene& scene, char_controller& player) {
     prompt.talkControl = AddFloatingPrompt(canvas, InputAction::UISubmit, ContextPrompt::kTalkLabel, "talk");
     prompt.talkPrompt = prompt.talkControl->Owner().Get<UIFollowTransform>();
     prompt.talkPrompt->worldOffset = kUp * 1.75f;
-    // A fixed height over their feet stood far over a short keeper's hair seen close, and in a tall one's: it sits on
-    // what shows of them.
+    // A fixed height over their feet stood far above a short keeper's hair seen close, and sank into a tall one's: it
+    // sits on what shows of them.
     prompt.talkPrompt->overDrawnTop = true;
     // Offered someone out of the picture, as behind the camera, it hung over the plaza where nobody stood: it stands
     // over her instead, who may turn and talk.
