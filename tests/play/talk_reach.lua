@@ -94,12 +94,9 @@ local function nearest_planter(someone)
     return best
 end
 
--- Holds the stick at the place until she stands still where something holds her up, or, given `reach`, comes within
--- that of it.
-local function steer_until_still(at, reach)
+local function steer_until_still(at)
     local still = 0
     for _ = 1, 300 do
-        if reach and flat_distance(player(), at) < reach then break end
         steer_to(at)
         frames(2)
         still = player().speed < 0.1 and still + 1 or 0
@@ -159,31 +156,14 @@ local AROUND = { -- degrees from the way they face, metres between middles
     },
 }
 
--- The place that many degrees round from the way they face, or from `ahead` when given, that many metres off.
-local function around(someone, degrees, metres, ahead)
+local function stand_around(someone, degrees, metres)
     local them, turn = find(someone), math.rad(degrees)
-    ahead = ahead or them.forward
+    local ahead = them.forward
     local way = { x = ahead.x * math.cos(turn) - ahead.z * math.sin(turn), z = ahead.x * math.sin(turn) + ahead.z * math.cos(turn) }
-    return { them.x + way.x * metres, player().y, them.z + way.z * metres }
-end
-
-local function facing_them(someone)
+    pcall(walk_to, { them.x + way.x * metres, player().y, them.z + way.z * metres }, 0.1, 12)
     face(someone)
     wait(0.5)
     return flat_distance(someone, player())
-end
-
-local function stand_around(someone, degrees, metres)
-    pcall(walk_to, around(someone, degrees, metres), 0.1, 12)
-    return facing_them(someone)
-end
-
--- On keys, turning to someone from another way walks her a third of a metre nearer them: she comes up to the place
--- from further out along the same line, so that she arrives facing them.
-local COME_UP_FROM_METRES = 1
-local function come_up_around(someone, degrees, metres)
-    if device() == "keyboard" then pcall(walk_to, around(someone, degrees, metres + COME_UP_FROM_METRES), 0.1, 12) end
-    return stand_around(someone, degrees, metres)
 end
 
 for _, place in ipairs(AROUND) do
@@ -266,14 +246,8 @@ local SHOPPER_SIDES = { -- degrees from the way she faces, metres between middle
 for _, counter in ipairs(COUNTERS) do
     start_from(counter.game)
     wait(2)
-    -- The way out over the counter: once she has greeted the shopper, a keeper turns to them.
-    local over_the_counter = find(counter.who).forward
     for _, case in ipairs(SHOPPER_SIDES) do
-        -- Round by the front, then straight at the place, as a shopper goes from one end to the other: a walk that
-        -- went round the planter standing there took her off into the market.
-        pcall(walk_to, around(counter.who, 0, case.metres, over_the_counter), 0.1, 12)
-        steer_until_still(around(counter.who, case.degrees, case.metres, over_the_counter), 0.15)
-        apart = facing_them(counter.who)
+        apart = stand_around(counter.who, case.degrees, case.metres)
         local where = ("%s's counter, %s, %.2f m apart"):format(counter.who, case.side, apart)
         expect(apart < NOTICE_METRES, where .. ": within her greeting")
         look_towards(counter.who) -- for the picture: on touch the view stays where it was
@@ -357,7 +331,7 @@ wait(2)
 for _, case in ipairs { { side = "at her side", degrees = 90 }, { side = "at her back", degrees = 180 } } do
     local apart
     for _, round in ipairs { 120, 60, 180, 240 } do -- he may step about, or something may hold her off
-        come_up_around(STANDING, round, 1.4)
+        stand_around(STANDING, round, 1.4)
         face_past(STANDING, case.degrees)
         wait(0.5)
         apart = flat_distance(STANDING, player())
