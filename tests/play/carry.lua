@@ -140,7 +140,7 @@ end
 -- A big animal overhead shows whole above her.
 local SHOWN_SHARE = 0.2 -- of an animal's outline on the screen, out of hers: a cat's head, the rest of it behind her
 local function expect_carried_shows(name, where)
-    local shown = 1 - covered_share(outline_box(name), outline_box "Player/body")
+    local shown = 1 - covered_share(drawn_box(name), drawn_box "Player/body")
     expect(shown >= SHOWN_SHARE, ("%s, carried, to show %s: %.2f of it out of her"):format(name, where, shown))
 end
 step "a cat in her arms shows over her shoulder seen from behind, standing and walking away"

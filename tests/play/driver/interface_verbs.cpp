@@ -479,23 +479,6 @@ Value DrawnBox(Play&, const Value& args) {
     return BoxTable(ShapeSeen(camera, thing).value().rect);
 }
 
-/// The pixels round every point of the meshes a thing and what it holds draw, as they are posed: unlike the box round
-/// them, it does not grow as a body turns away from the world's axes.
-Value OutlineBox(Play&, const Value& args) {
-    SceneObject& thing = RequireThing(args[0]);
-    const Camera& camera = CameraDrawing(thing, DrawnBounds(args[0]));
-    Vec2 low(kInfinity), high(-kInfinity);
-    for (const MeshRenderer* renderer : thing.GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->ActiveAndEnabled() || !renderer->mesh || renderer->shadows == ShadowCasting::ShadowsOnly)
-            continue;
-        for (std::size_t vertex = 0; vertex < renderer->mesh->positions.size(); ++vertex) {
-            const Vec2 seen(camera.WorldToScreen(renderer->VertexPosition(vertex)));
-            low = glm::min(low, seen), high = glm::max(high, seen);
-        }
-    }
-    return BoxTable({low, high - low});
-}
-
 const Verbs kVerbs{
     {"choose", Doing<Choose>},
     {"click", Doing<ClickThing>},
@@ -515,7 +498,6 @@ const Verbs kVerbs{
     {"screen_box",
      [](Play&, const Value& args) { return BoxTable(RequireThing(args[0]).Require<UiRect>().ScreenRect()); }},
     {"drawn_box", DrawnBox},
-    {"outline_box", OutlineBox},
     {"drawn_bounds",
      [](Play&, const Value& args) {
          const Bounds drawn = DrawnBounds(args[0]);

@@ -163,7 +163,8 @@ std::optional<ShapeOnScreen> ShapeSeen(const Camera& camera, SceneObject& thing)
         any = any || part.low.x <= part.high.x;
     };
     for (const Renderer* renderer : thing.GetAllInChildren<Renderer>()) {
-        if (!renderer->ActiveAndEnabled()) continue;
+        // What only casts a shadow, as hair hidden from a lens close by, is not in the picture.
+        if (!renderer->ActiveAndEnabled() || renderer->shadows == ShadowCasting::ShadowsOnly) continue;
         // A mesh by its vertices; what draws no mesh, as sparks or a line, by its box.
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer); mesh && mesh->mesh) {
             take(mesh->SeenThrough(view, projection, pixels));
