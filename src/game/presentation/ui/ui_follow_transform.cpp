@@ -39,6 +39,8 @@ constexpr float kFarBehindMetres = 3;
 constexpr float kHabitUnits = 24;
 // How fast the top and sides of what it names are followed, in canvas units a second, while they move only a little.
 constexpr float kSettleUnitsPerSecond = 4;
+// Metres a second its target's place may drift, as a body settling, and still count as keeping still.
+constexpr float kStillMetresPerSecond = 0.2f;
 // Canvas units that what creeps into its place may push it before it looks for another place.
 constexpr float kNudgeUnits = 8;
 // How fast a shown element moves to a better place close by, in canvas units a second.
@@ -351,12 +353,20 @@ Rect UIFollowTransform::HeldTarget(const Rect& target, Vec2 pixel, float gap) {
     return {min, Vec2(pixel.x + held->right, pixel.y + held->top) - min};
 }
 
+bool UIFollowTransform::TargetMoving() {
+    const Vec3 at = WorldTransform->Position();
+    const bool moving = targetWas && Distance(at, *targetWas) > kStillMetresPerSecond * Time::Delta();
+    targetWas = at;
+    return moving;
+}
+
 void UIFollowTransform::ForgetHeldPlace() {
     sideTaken = {};
     heldTop.reset();
     besideTarget.reset();
     held.reset();
     shownAt.reset();
+    targetWas.reset();
 }
 
 void UIFollowTransform::ForgetHeldPlaceOnResize(Vec2 size, Vec2 screen) {
@@ -388,10 +398,46 @@ bool UIFollowTransform::HiddenByBody(SceneObject& figure) const {
     });
 }
 
+std::vector<const UIFollowTransform::Body*> UIFollowTransform::OthersNear() const {
+    const SceneObject* own = WorldTransform && !usePos ? &FigureOf(*WorldTransform) : nullptr;
+    const auto isOwn = [own](const SceneObject& other) {
+        return own && (own == &other || own->IsWithin(other) || other.IsWithin(*own));
+    };
+    // Over its own, one far off behind them is plainly not the one named: over her, standing in, even they are.
+    const float farthest =
+        own && !standingIn ? MainCamera->WorldToScreen(own->Position()).z + kFarBehindMetres : kInfinity;
+    std::vector<const Body*> near;
+    for (const Body& other : keepOffOthers)
+        if (other.object && other.object->ActiveInHierarchy() && !isOwn(*other.object) &&
+            MainCamera->WorldToScreen(other.object->Position()).z <= farthest)
+            near.push_back(&other);
+    return near;
+}
+
+std::vector<SceneObject*> UIFollowTransform::NamedByOthers() const {
+    const SceneObject* own = WorldTransform && !usePos ? &FigureOf(*WorldTransform) : nullptr;
+    std::vector<SceneObject*> named;
+    for (const UIFollowTransform* other : clearOfNamedBy) {
+        if (!other || !other->Owner().ActiveInHierarchy() || other->usePos || !other->WorldTransform) continue;
+        if (SceneObject& figure = FigureOf(*other->WorldTransform); &figure != own) named.push_back(&figure);
+    }
+    return named;
+}
+
+bool UIFollowTransform::NamesAnother(const Rect& placed, const Rect& named) const {
+    const Vec2 middle = placed.Center();
+    const float own = named.GapTo(middle);
+    const auto nearer = [&](SceneObject* other) {
+        const auto seen = DrawnOnScreen(*MainCamera, *other);
+        return seen && seen->GapTo(middle) < own;
+    };
+    return std::ranges::any_of(OthersNear(), [&](const Body* other) { return nearer(&*other->object); }) ||
+           std::ranges::any_of(NamedByOthers(), nearer);
+}
+
 std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBodies, bool withOthers) const {
     const float gap = clearGap * scale;
     std::vector<Rect> obstacles = VisibleAreas(keepClearOfPanels, (panelGap ? *panelGap : clearGap) * scale);
-    const SceneObject* own = WorldTransform && !usePos ? &FigureOf(*WorldTransform) : nullptr;
     const auto keepOff = [&](const Body& body, float overHead, bool asDrawn) {
         if (!body.object || !body.object->ActiveInHierarchy()) return;
         if (const auto seen = asDrawn ? FigureShownOn(*MainCamera, body) : BodyOnScreen(*MainCamera, body))
@@ -400,27 +446,13 @@ std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBod
     // Her upright box, seen close, stands a head over her hair and wide of her: what it kept clear of was not her.
     if (withBodies)
         for (const Body& body : keepClearOf) keepOff(body, 0, true);
-    const auto isOwn = [own](const SceneObject& other) {
-        return own && (own == &other || own->IsWithin(other) || other.IsWithin(*own));
-    };
-    // Resting on someone's head it would read as naming them: it keeps its own height clear over each. Over its own,
-    // one far off behind them is plainly not the one named, and is not kept off: over her, standing in, even they are.
+    // Resting on someone's head it would read as naming them: it keeps its own height clear over each.
     const float ownHeight = Owner().Get<UiRect>() ? Owner().Get<UiRect>()->ScreenRect().size.y : 0;
-    const float farthest =
-        own && !standingIn ? MainCamera->WorldToScreen(own->Position()).z + kFarBehindMetres : kInfinity;
-    const auto near = [&](const SceneObject& other) {
-        return MainCamera->WorldToScreen(other.Position()).z <= farthest;
-    };
-    for (const Body& other : keepOffOthers)
-        if (withOthers && other.object && !isOwn(*other.object) && near(*other.object))
-            keepOff(other, ownHeight, false);
-    for (const UIFollowTransform* other : clearOfNamedBy) {
-        if (!other || !other->Owner().ActiveInHierarchy() || other->usePos || !other->WorldTransform) continue;
-        SceneObject& named = FigureOf(*other->WorldTransform);
-        if (&named == own) continue;
-        if (const auto seen = DrawnOnScreen(*MainCamera, named))
+    if (withOthers)
+        for (const Body* other : OthersNear()) keepOff(*other, ownHeight, false);
+    for (SceneObject* named : NamedByOthers())
+        if (const auto seen = DrawnOnScreen(*MainCamera, *named))
             obstacles.push_back({seen->min - gap, seen->size + 2 * gap});
-    }
     if (clearOfMarkers)
         for (const Rect& marker : Use<TargetMarkers>().drawnAt)
             obstacles.push_back({marker.min - gap, marker.size + 2 * gap});
@@ -493,19 +525,29 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
         }
         return clearing.OnScreen(sideTaken = shift);
     }
+    // Its target on the move, as a cat let down from her arms, settles into another shape: the old one held, and the
+    // place taken by it, would leave it standing off by the room the cat no longer takes.
+    if (TargetMoving()) {
+        held.reset();
+        shownAt.reset();
+    }
     const Rect named = HeldTarget(*target, pixel, gap);
     const auto before = std::tuple(sideTaken, besideTarget, shownAt);
     Vec2 shift = ShiftByTarget(clearing, named, pixel, scale);
     const auto off = [&](Vec2 at) { return GapBetween(named, Rect{box.min + at, box.size}); };
     const Vec2 kept = clearing.OnScreen(shift);
-    if (keepClearOf.empty() || behindBody || off(kept) <= kByTargetUnits * scale) return kept;
-    // Kept off her, it would name something else: it stands by its own over her rather, where that is nearer.
+    const auto readsAsOwn = [&](Vec2 at) {
+        return off(at) <= kByTargetUnits * scale && !NamesAnother({box.min + at, box.size}, *target);
+    };
+    if (keepClearOf.empty() || behindBody || readsAsOwn(kept)) return kept;
+    // Kept off her, it would name something else, or stand by its own at a corner nearer someone else: it stands by
+    // its own over her rather, where that is nearer or reads as its own.
     const auto chosen = std::tuple(sideTaken, besideTarget, shownAt);
     std::tie(sideTaken, besideTarget, shownAt) = before;
     Clearing yielding{
         box, ObstaclesOnScreen(scale, false), screen, clearing.habitUnits, clearing.effort, clearing.panels};
     const Vec2 over = yielding.OnScreen(ShiftByTarget(yielding, named, pixel, scale));
-    if (off(over) < off(kept)) return over;
+    if (off(over) < off(kept) || (readsAsOwn(over) && !readsAsOwn(kept))) return over;
     std::tie(sideTaken, besideTarget, shownAt) = chosen;
     return kept;
 }

@@ -150,6 +150,12 @@ private:
     /// The panels first, as many as `PanelsShown`.
     std::vector<Rect> ObstaclesOnScreen(float scale, bool withBodies, bool withOthers = true) const;
     std::size_t PanelsShown() const;
+    /// Of those it keeps off, the ones near enough to seem named by it.
+    std::vector<const Body*> OthersNear() const;
+    /// Whom the elements it keeps clear of name, but for its own target.
+    std::vector<SceneObject*> NamedByOthers() const;
+    /// Its middle, placed there, lies nearer another it might seem to name than what it does.
+    bool NamesAnother(const Rect& placed, const Rect& named) const;
     /// Its target's figure lies behind one of the bodies it keeps clear of, as a cat at her feet seen past her.
     bool HiddenByBody(SceneObject& figure) const;
     /// The shift by its target, off the other obstacles; it remembers the place it chose.
@@ -162,6 +168,8 @@ private:
     /// Forgets where it was held when its label or the window changes size: the old place is no guide to the new.
     void ForgetHeldPlaceOnResize(Vec2 size, Vec2 screen);
     void ForgetHeldPlace();
+    /// Its target has moved since the last frame faster than a body settling in place.
+    bool TargetMoving();
     /// The target's box with its top and sides held as they settle.
     Rect HeldTarget(const Rect& target, Vec2 pixel, float gap);
 
@@ -172,6 +180,7 @@ private:
     Vec2 sideTaken;                    // the last shift off what it keeps clear of, from where it began, pixels
     std::optional<bool> besideTarget;  // it went to the side of its target, and not over it, last frame
     std::optional<Vec2> shownAt;       // the shift it was shown at last frame, off its target, pixels
+    std::optional<Vec3> targetWas;     // where its target stood last frame, in the world
     /// Of its target's box that it keeps clear of, in pixels from its place.
     struct Edges {
         float left = 0, right = 0, top = 0;
