@@ -17,14 +17,6 @@ local function stand_against(degrees)
     pcall(walk_to, CAT, 0.05, 10) -- as far as it lets her
     local me, cat = player(), find(CAT)
     local heading = math.atan(cat.x - me.x, cat.z - me.z) - math.rad(degrees)
-    -- A touch of the stick turns her on the spot: pushed, as to walk, the turn to put it at her back took her off it.
-    local function turned() return math.abs((player().yaw - math.deg(heading) + 180) % 360 - 180) < 10 end
-    if device() ~= "keyboard" and not turned() then
-        local view = math.rad(camera().yaw)
-        move(0.2 * math.sin(heading - view), 0.2 * math.cos(heading - view))
-        pcall(wait_until, "her turned", turned, 2)
-        let_go()
-    end
     face { me.x + math.sin(heading), me.y, me.z + math.cos(heading) }
     wait(0.3)
     return flat_distance(CAT, player()) < TOUCHING_METRES
