@@ -249,6 +249,8 @@ for _ = 1, 8 do
 end
 expect(flat_distance("Marmalade", player()) < 1.5, "Marmalade still at her feet")
 expect(not offered, "no offer to pick up Marmalade from the seat")
+-- Nor does a button stand there to tap for nothing.
+if device() == "touch" then expect(not has_touch_button "Grab", "no Use button while she sits") end
 shot "seated-beside-marmalade"
 press "Jump"
 wait_until("she stands", function() return not player().sitting end, 3)

@@ -84,6 +84,10 @@ bool OutOfBed(const char_controller& player) {
     return !(player.sitting && player.paused);
 }
 
+bool HandsFree(const char_controller& player) {
+    return OutOfBed(player) && (!player.sitting || player.tiny);
+}
+
 bool MountCarriesAnimal(const char_controller& player) {
     return player.Riding() && player.mountKitty && player.mountKitty->m_Stored && !player.m_Holding;
 }

@@ -28,7 +28,7 @@ constexpr Action kJump[] = {
     {Do::GrabFurniture, "Place", "drop", Furniture, None, kWithPiece},
 };
 constexpr Action kMain[] = {
-    Action{Do::Grab, "Use", "hand", kAlways, Furniture | kHolding | Mounted}.When(OutOfBed),
+    Action{Do::Grab, "Use", "hand", kAlways, Furniture | kHolding | Mounted}.When(HandsFree),
     Action{Do::Grab, "Take Down", "hand", Mounted, Furniture | kHolding}.When(MountCarriesAnimal),
     Action{Do::Grab, "Put Down", "drop", HoldSmall, Furniture | Mounted}.When(NobodyBeside),
     Action{Do::Grab, "Give a Ride", "cat", Mounted}.When(MountTakesPassenger),
