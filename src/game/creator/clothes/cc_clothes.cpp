@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/renderer.h"
-#include "engine/render/texture.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_motion.h"
 #include "engine/ui/ui_text.h"
@@ -53,9 +52,7 @@ void CC_ClothesItem::SetOwned(bool owned) {
 // Loaded as a tab first shows rather than with the world, which may never open the wardrobe.
 void CC_ClothesItem::LoadDyeMask() {
     if (std::exchange(maskLoaded, true) || !icon->material) return;
-    icon->material = icon->material->Clone();
-    icon->material->SetTexture("_DyeMask", Texture::Load(DyeMaskName(thisItem.itemID)));
-    icon->material->SetFloat("_Masked", 1);
+    icon->material = MaskedIconMaterial(thisItem.itemID);
 }
 
 void CC_Clothes::OnEnable() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/meshes/spawn_model.h"
+#include "engine/render/texture.h"
 #include "game/creator/colors/motifs.h"
 
 namespace mirelo {
@@ -91,6 +92,13 @@ void Dye(Renderer& piece, const MireloGradient& record, bool isHat) {
     } else {
         WritePlain(*Recoat(piece, *ModelMaterialOf(piece), true), record.color1);
     }
+}
+
+MaterialPtr MaskedIconMaterial(int itemID) {
+    const MaterialPtr material = Material::Create("dyed_icon");
+    material->SetTexture("_DyeMask", Texture::Load(DyeMaskName(itemID)));
+    material->SetFloat("_Masked", 1);
+    return material;
 }
 
 void IgnoreLightColor(Material& material) {

@@ -24,6 +24,10 @@ MaterialPtr ModelMaterialOf(const Renderer& piece);
 MaterialPtr Recoat(Renderer& piece, const Material& material, bool keepTexture);
 /// Gives the piece a material of its own that shows the record. A hat loses its texture to a gradient or pattern.
 void Dye(Renderer& piece, const MireloGradient& record, bool isHat = false);
+/// A "dyed_icon" material for a wearable's picture that dyes it where its mask says, so its trimmings keep their
+/// colour.
+MaterialPtr MaskedIconMaterial(int itemID);
+
 /// Keeps the hour of the day from tinting it.
 void IgnoreLightColor(Material& material);
 

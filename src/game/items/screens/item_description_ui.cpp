@@ -9,6 +9,8 @@
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/creator/clothes/clothes_manager.h"
+#include "game/creator/colors/dye.h"
 #include "game/items/item.h"
 #include "game/items/item_database.h"
 #include "game/items/tools/icon_maker.h"
@@ -117,10 +119,18 @@ SceneObject& ItemDescriptionUI::SpawnPreview(const Item& item) {
     previewObject = UICamTarget->AddChild("Preview");
     SceneObject& model = SpawnModel(*previewObject, item.modelName);
     TintForShow(model.Require<ModelInstance>(), item);
+    DyeAsWorn(model, item);
     for (MeshRenderer* part : model.Require<ModelInstance>().renderers)
         if (part) part->OwnMaterial().state.cull = Cull::Off;
     cam->SetEnabled(true);
     return model;
+}
+
+// A garment takes the colour of its slot, so it shows as it will come.
+void ItemDescriptionUI::DyeAsWorn(SceneObject& model, const Item& item) const {
+    if (!wearer || item.itemType != ItemType::Clothes) return;
+    if (MeshRenderer* piece = DyedPiece(model))
+        Dye(*piece, *wearer->GetColor(item.itemSubType), item.itemSubType == ItemSubType::Head);
 }
 
 void ItemDescriptionUI::PlaceUnframed(const Item& item) {

@@ -8,6 +8,7 @@
 namespace mirelo {
 
 class Camera;
+class ClothesManager;
 class SkinnedMeshRenderer;
 class UiImage;
 class UiText;
@@ -36,6 +37,8 @@ public:
     /// Optional: a body that wears the clothes on show. Its parent holds its bones.
     Ref<SkinnedMeshRenderer> baseSkin;
     Ref<SceneObject> previewObject;
+    /// Optional: the one whose colours clothes on show take, as they will when she puts them on.
+    Ref<ClothesManager> wearer;
     float rotateSpeed = 30;  ///< degrees a second
     std::string flyingQuest;
 
@@ -48,6 +51,7 @@ private:
     std::string Describe(const Item& item) const;
     void ClearPreview();
     SceneObject& SpawnPreview(const Item& item);
+    void DyeAsWorn(SceneObject& model, const Item& item) const;
     void PlaceUnframed(const Item& item);
     void FitCam(const Item& item);
     /// False when there is no base body, or the model is nothing that it could wear.

@@ -10,8 +10,11 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
+#include "game/creator/clothes/clothes_manager.h"
+#include "game/creator/colors/dye.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory_switcher.h"
+#include "game/items/inventory/item_view.h"
 #include "game/items/item.h"
 #include "game/items/item_database.h"
 #include "game/items/screens/item_description_ui.h"
@@ -34,6 +37,13 @@ constexpr int kShortestRow = 3;  // slots
 
 int CeilDivide(int amount, int by) {
     return (amount + by - 1) / by;
+}
+
+/// A garment's picture in the colour of its slot, which is the colour it comes in.
+void DyeAsWorn(UiImage& icon, const Item& item, const ClothesManager* wearer) {
+    if (!wearer || item.itemType != ItemType::Clothes) return;
+    icon.material = MaskedIconMaterial(item.itemID);
+    icon.color = wearer->GetColor(item.itemSubType)->color1;
 }
 
 bool HasRoomFor(const Item& item) {
@@ -149,6 +159,7 @@ void InventoryStore::OpenStore(SceneObject& usePlayer) {
     Time::SetScale(screen_time::kMenu);
     player = usePlayer.Require<char_controller>();
     player->Pause();
+    DyeWares();
     canvas->SetActive(true);
     HookSlots(*inv);
     Highlight(0);
@@ -156,6 +167,14 @@ void InventoryStore::OpenStore(SceneObject& usePlayer) {
     BeginInput();
     carriedOver.Begin();
     FadeHeldBuy();
+}
+
+// Colours may have changed in the wardrobe since the shop last opened.
+void InventoryStore::DyeWares() {
+    wearer = player->Owner().Get<ClothesManager>();
+    if (itemDescription) itemDescription->wearer = wearer;
+    for (int slot = 0; slot < std::ssize(inv->Slots()); ++slot)
+        if (const ItemOnObject* view = inv->ViewAt(slot)) DyeAsWorn(*view->image, *view->item, wearer);
 }
 
 // Never drawn ready while a press would be held, from the moment the shop shows.
@@ -240,6 +259,9 @@ void InventoryStore::Ask(const Item& item) {
     confirmLine->text = BuyLabel(item);
     confirmPrice->text = MoneyText(item.price);
     confirmIcon->sprite = item.itemIcon;
+    confirmIcon->material = nullptr;
+    confirmIcon->color = kWhite;
+    DyeAsWorn(*confirmIcon, item, wearer);
     confirm->SetActive(true);
     carriedOver.Ask();
 }

@@ -10,6 +10,7 @@
 namespace mirelo {
 
 class char_controller;
+class ClothesManager;
 class UiImage;
 class UiText;
 
@@ -87,6 +88,7 @@ private:
     void Display(Item record);
     void FitGrid(int wares);
     void FadeHeldBuy();
+    void DyeWares();
     bool Asking() const { return confirm->ActiveSelf(); }
     void Ask(const Item& item);
     /// Buys what the question asks about, if she still can.
@@ -94,6 +96,7 @@ private:
     void Buy(const Item& item);
 
     Ref<char_controller> player;
+    Ref<ClothesManager> wearer;
     bool thingOnClose = false;
     CarriedConfirm carriedOver;
 };
