@@ -773,3 +773,28 @@ save_and_quit()
 continue_game()
 wait(1)
 expect(not reads(alert() or "", "stepped out"), "no word that the keeper at hand has stepped out")
+
+-- The wardrobe keeps one colour for each slot, and a new garment takes its slot's colour: the shop's picture shows it
+-- in that colour, so that what is sold is what comes.
+step "a garment on sale shows in the colour it comes in"
+start_from { money = 5000, hour = 11, position = SQUARE }
+open_shop "clothes"
+local garment
+for _, ware in ipairs(stacks "clothes Grid") do
+    if ware.type == "Clothes" and (not garment or ware.name == "Bobble Hat") then garment = ware end
+end
+expect(garment and garment.picture_hue, "a garment on sale, its picture dyed")
+point_at_item(garment.name)
+wait(0.5)
+shot "garment-in-its-colour"
+buy(garment.name)
+wait(0.3)
+close_screen()
+press "CharacterCreator"
+wait(0.5)
+open_outfit()
+open_slot(garment.worn_in)
+wear(garment.worn_in, garment.name)
+expect_near(worn(garment.worn_in).hue, garment.picture_hue, 0.02, "the worn " .. garment.name .. "'s hue")
+shot "garment-worn"
+leave_creator()

@@ -1,4 +1,6 @@
+#include "engine/ui/ui_image.h"
 #include "game/items/inventory/inventory.h"
+#include "game/items/inventory/item_view.h"
 #include "game/items/inventory/slot_cursor.h"
 #include "game/items/item_database.h"
 #include "game/items/shops/inventory_store.h"
@@ -8,19 +10,30 @@
 namespace mirelo {
 namespace {
 
-Value Describe(const Item& item, Value slot = {}) {
+Value Describe(const Item& item, Value slot = {}, Value pictureHue = {}) {
     return Value::Table({{"id", item.itemID},
                          {"name", item.itemName},
                          {"type", std::string(kItemTypeNames[static_cast<int>(item.itemType)])},
+                         {"worn_in", std::string(kItemSubTypeNames[static_cast<int>(item.itemSubType)])},
                          {"count", item.itemValue},
                          {"price", item.price},
-                         {"slot", std::move(slot)}});
+                         {"slot", std::move(slot)},
+                         {"picture_hue", std::move(pictureHue)}});
+}
+
+// The hue that a picture is dyed in, when its material dyes it rather than showing its own colours.
+Value PictureHue(const Inventory& grid, int slot) {
+    const ItemOnObject* view = grid.ViewAt(slot);
+    return view && view->image->material ? Value(view->image->color.Hsv().x) : Value();
 }
 
 Value Stacks(Play&, const Value& args) {
     const auto& grid = RequireThing(args[0]).Require<Inventory>();
     std::vector<Value> stacks;
-    for (const auto& stack : grid.getItemList()) stacks.push_back(Describe(*stack, grid.getPositionOfItem(*stack)));
+    for (const auto& stack : grid.getItemList()) {
+        const int slot = grid.getPositionOfItem(*stack);
+        stacks.push_back(Describe(*stack, slot, PictureHue(grid, slot)));
+    }
     return stacks;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/meshes/deformers.h"
 #include "engine/render/meshes/spawn_model.h"
+#include "engine/ui/ui_image.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/creator/colors/clothes_design.h"
 #include "game/creator/colors/color_picker_ui.h"
@@ -90,6 +91,12 @@ bool ClothesManager::CheckEquipped(const Item& item) const {
 Renderer* ClothesManager::DyedRenderer(ItemSubType type) const {
     SceneObject* worn = CheckEquipped(type);
     return worn ? DyedPiece(*worn) : nullptr;
+}
+
+void ClothesManager::DyeIcon(UiImage& icon, const Item& item) const {
+    if (item.itemType != ItemType::Clothes) return;
+    icon.material = MaskedIconMaterial(item.itemID);
+    icon.color = gradients[item.itemSubType]->color1;
 }
 
 // Putting on and taking off

@@ -14,6 +14,7 @@ class ColorPickerUI;
 class Material;
 class Renderer;
 class SpherifyDeformer;
+class UiImage;
 
 /// One colour record for each `ItemSubType`. A copy is the same array: what is stored through one is in both.
 class ColorRecords {
@@ -57,6 +58,8 @@ public:
 
     GradientPtr GetColor(int subType) const { return gradients[subType]; }
     GradientPtr GetColor(ItemSubType subType) const { return gradients[subType]; }
+    /// A garment's picture in the colour of its slot, which is the colour it comes in; other pictures are left be.
+    void DyeIcon(UiImage& icon, const Item& item) const;
     void UpdateColor(int slotNum) const;
     void UpdateColor(ItemSubType slot) const { UpdateColor(static_cast<int>(slot)); }
     void SetColor(Renderer& render, const MireloGradient& newGrad, int clothingSlot) const;

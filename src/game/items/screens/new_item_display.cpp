@@ -3,9 +3,12 @@
 #include "engine/dialogue/localization.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/creator/clothes/clothes_manager.h"
 #include "game/items/inventory/item_view.h"
 #include "game/items/item_database.h"
+#include "game/player/char_controller.h"
 #include "game/presentation/ui/money_text.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -28,6 +31,8 @@ void NewItemDisplay::NewItem(const Item& m_Item, std::string_view whereField) {
     view.item = std::make_shared<Item>(m_Item);
     view.text->SetEnabled(m_Item.itemValue > 1);
     view.Show();
+    if (const char_controller* player = MireloGlobal::player())
+        if (const auto* wearer = player->Owner().Get<ClothesManager>()) wearer->DyeIcon(*view.image, m_Item);
     popUp.Require("Name").Require<UiText>().text =
         ItemDatabase().GetLocalizedName(m_Item, Use<Localization>().Language());
     SceneObject& where = popUp.Require("Where");

@@ -11,7 +11,6 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/creator/clothes/clothes_manager.h"
-#include "game/creator/colors/dye.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/inventory/item_view.h"
@@ -37,13 +36,6 @@ constexpr int kShortestRow = 3;  // slots
 
 int CeilDivide(int amount, int by) {
     return (amount + by - 1) / by;
-}
-
-/// A garment's picture in the colour of its slot, which is the colour it comes in.
-void DyeAsWorn(UiImage& icon, const Item& item, const ClothesManager* wearer) {
-    if (!wearer || item.itemType != ItemType::Clothes) return;
-    icon.material = MaskedIconMaterial(item.itemID);
-    icon.color = wearer->GetColor(item.itemSubType)->color1;
 }
 
 bool HasRoomFor(const Item& item) {
@@ -174,7 +166,7 @@ void InventoryStore::DyeWares() {
     wearer = player->Owner().Get<ClothesManager>();
     if (itemDescription) itemDescription->wearer = wearer;
     for (int slot = 0; slot < std::ssize(inv->Slots()); ++slot)
-        if (const ItemOnObject* view = inv->ViewAt(slot)) DyeAsWorn(*view->image, *view->item, wearer);
+        if (const ItemOnObject* view = inv->ViewAt(slot); view && wearer) wearer->DyeIcon(*view->image, *view->item);
 }
 
 // Never drawn ready while a press would be held, from the moment the shop shows.
@@ -261,7 +253,7 @@ void InventoryStore::Ask(const Item& item) {
     confirmIcon->sprite = item.itemIcon;
     confirmIcon->material = nullptr;
     confirmIcon->color = kWhite;
-    DyeAsWorn(*confirmIcon, item, wearer);
+    if (wearer) wearer->DyeIcon(*confirmIcon, item);
     confirm->SetActive(true);
     carriedOver.Ask();
 }
