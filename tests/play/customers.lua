@@ -91,9 +91,9 @@ for _ = 1, 10 do
     frames(3)
 end
 
--- Zuzu's hour, which she takes while Zuzu is still a stranger.
+-- Malcolm's hour, which she takes while he is still a stranger.
 step "Kiva comes back for more"
-wait_until("Kiva is back at the counter", function() return clock().hour >= 13 and flat_distance("Kiva", "Counter") < 0.3 end, 300)
+wait_until("Kiva is back at the counter", function() return clock().hour >= 12 and flat_distance("Kiva", "Counter") < 0.3 end, 300)
 wait(0.6)
 expect_equal(money(), 64, "the takings of two visits")
 local AGAIN = { "My favourite again? You spoil me!", "Mm, my usual. You know me well.", "Just like last time. Lovely!" }
@@ -385,11 +385,11 @@ local function wait_out_the_day(longest_wait, each_sale)
 end
 
 -- A newcomer who has met only Kiva waits in her café through her first day: Kiva comes in her own hours and in those
--- of Tansy and Zuzu, whom she has yet to meet, so that the wait is two hours at most.
-step "waiting out her first day with only Kiva met, she sells every two hours at most"
+-- of the neighbours whom she has yet to meet, so that the wait is an hour or so.
+step "waiting out her first day with only Kiva met, she sells every hour"
 start_from { hour = 8, day = 1, position = IN_THE_CAFE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
     records = { Food = cookies(40) } }
-local sales = wait_out_the_day(120 + WALKS, function(hour)
+local sales = wait_out_the_day(60 + WALKS, function(hour)
     expect(flat_distance("Kiva", "Counter") < 0.5, "Kiva the customer at " .. hour)
     -- Zuzu's hour, which Kiva takes while she is a stranger.
     if hour == 13 then
@@ -397,7 +397,7 @@ local sales = wait_out_the_day(120 + WALKS, function(hour)
         shot "in-a-strangers-place"
     end
 end)
-expect(sales >= 10, "a sale in each of Kiva's hours and her stand-ins' from 8 to 20")
+expect(sales >= 13, "a sale in each hour from 8 to 20, Kiva's own and her stand-ins'")
 
 -- Having met Malcolm and Oliver too, on her second day: Kiva takes the hours of the three she has yet to meet, and the
 -- two keepers she knows stay behind their counters through them.

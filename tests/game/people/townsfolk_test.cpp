@@ -428,57 +428,58 @@ TEST_F(TownsfolkTest, APlanNeedsFriendshipAndYieldsToAQuest) {
     EXPECT_EQ(nav.targetLocation, plan.Home);
 }
 
-// However new the friendships, no hour of the café's day sends two customers, who would meet at the counter, which
-// serves one at a time; and the wait between them stays short. Until she meets the neighbours met last, Kiva comes in
-// their hours instead, and only one who is free then: a keeper comes in her own hours alone, never in a stranger's.
-TEST_F(TownsfolkTest, EveryHourOrSoOfTheCafesDaySendsOneCustomerToTheCounter) {
-    constexpr int kFirstCustomerHour = 8;
-    constexpr int kLastCustomerHour = 20;
-    const auto& everybody = MireloGlobal::npc()->characters;
-    const auto meetOnly = [&](const std::vector<std::string>& met) {
-        for (const auto& npc : everybody)
+/// Whom the plans send to the café's counter, hour by hour, with only some of the village met.
+class CafeDayTest : public TownsfolkTest {
+protected:
+    static constexpr int kFirstCustomerHour = 8;
+    static constexpr int kLastCustomerHour = 20;
+
+    static void MeetOnly(const std::vector<std::string>& met) {
+        for (const auto& npc : MireloGlobal::npc()->characters)
             Story().SetFriendship(npc->character, std::ranges::count(met, npc->character) ? 1 : 0);
+    }
+
+    /// Those whose plan has them buying then, with the row that sends each.
+    static std::vector<std::pair<NPC_Character*, const NPCSchedule::Appointment*>> Customers(int hour,
+                                                                                             const char* day) {
+        std::vector<std::pair<NPC_Character*, const NPCSchedule::Appointment*>> customers;
+        for (const auto& npc : MireloGlobal::npc()->characters) {
+            const NPCSchedule::Appointment* row = npc->nav->schedule->InForce(hour, day);
+            if (row && row->location == "Cat Cafe" && row->activity == "Counter") customers.emplace_back(&*npc, row);
+        }
+        return customers;
+    }
+
+    // From the newcomer's first day to a village all met.
+    const std::vector<std::vector<std::string>> howWellKnown = {
+        {"Kiva"},
+        {"Kiva", "Malcolm"},
+        {"Kiva", "Malcolm", "Oliver"},
+        {"Kiva", "Malcolm", "Oliver", "Tansy"},
+        {"Kiva", "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu"},
     };
-    const auto buying = [](const NPCSchedule::Appointment* row) {
-        return row && row->location == "Cat Cafe" && row->activity == "Counter";
-    };
-    struct Case {
-        std::vector<std::string> met;
-        int longestWaitHours;
-    };
-    const std::vector<Case> cases = {
-        {{"Kiva"}, 2},
-        {{"Kiva", "Malcolm", "Oliver"}, 1},
-        {{"Kiva", "Malcolm", "Oliver", "Tansy"}, 1},
-        {{"Kiva", "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu"}, 1},
-    };
-    for (const Case& c : cases) {
+};
+
+// However new the friendships, every hour of the café's day sends one customer to the counter, which serves one at a
+// time, so that she who waits by her case sees a sale about every real minute. Until she meets a neighbour, Kiva comes
+// in their hours instead, and only one who is free then: a keeper comes in her own hours alone, never in a stranger's.
+TEST_F(CafeDayTest, EveryHourOfTheCafesDaySendsOneCustomerToTheCounter) {
+    for (const auto& met : howWellKnown) {
         for (const char* day : TimeDateManager::dayNames) {
-            int lastSale = kFirstCustomerHour;
             for (int hour = kFirstCustomerHour; hour <= kLastCustomerHour; ++hour) {
-                meetOnly(c.met);
-                std::vector<std::string> customers;
-                std::vector<const NPC_Character*> standIns;
-                for (const auto& npc : everybody) {
-                    const NPCSchedule::Appointment* row = npc->nav->schedule->InForce(hour, day);
-                    if (!buying(row)) continue;
-                    customers.push_back(npc->character);
-                    if (!row->standsInFor.empty()) standIns.push_back(&*npc);
-                }
-                const std::string when = fmt::format("{} at {} with {} met", day, hour, c.met.size());
-                EXPECT_THAT(customers, testing::SizeIs(testing::Le(1))) << when;
-                if (customers.empty()) continue;
-                EXPECT_LE(hour - lastSale, c.longestWaitHours) << when;
-                lastSale = hour;
+                MeetOnly(met);
+                const auto customers = Customers(hour, day);
+                const std::string when = fmt::format("{} at {} with {} met", day, hour, met.size());
+                EXPECT_THAT(customers, testing::SizeIs(1)) << when;
                 // What each stand-in's own plan has her do then, once the town is known.
-                for (const auto& npc : everybody) Story().SetFriendship(npc->character, 1);
-                for (const NPC_Character* standIn : standIns) {
-                    const NPCSchedule::Appointment* own = standIn->nav->schedule->InForce(hour, day);
+                for (const auto& npc : MireloGlobal::npc()->characters) Story().SetFriendship(npc->character, 1);
+                for (const auto& [customer, row] : customers) {
+                    if (row->standsInFor.empty()) continue;
+                    const NPCSchedule::Appointment* own = customer->nav->schedule->InForce(hour, day);
                     EXPECT_TRUE(!own || own->activity != "Keep Shop")
-                        << standIn->character << " left the shop they keep for another's hour, " << when;
+                        << customer->character << " left the shop they keep for another's hour, " << when;
                 }
             }
-            EXPECT_LE(kLastCustomerHour - lastSale, c.longestWaitHours) << day << " with " << c.met.size() << " met";
         }
     }
 }
