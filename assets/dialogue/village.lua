@@ -31,13 +31,15 @@ local function givenBy(name) return { to = name, when = 'QuestState("Getting Sta
 return {
     variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, differentChairTypes = 0, neighboursMet = 0, justMet = "" },
 
+    -- Every dish of the cookbook is somebody's favourite, and Malcolm, Oliver and Sorrel, whom Kiva names first,
+    -- favour one each besides her cookie: whatever is on show finds a buyer once they are met.
     actors = {
         { Name = "Player" },
         villager("Kiva", "she/her", "Sweet", "Cookie", "Head of Welcomes. Has a list for everything, and a list of the lists."),
         villager("Malcolm", "he/him", "Savory", "Pizza", "Carpenter and storekeeper. Says little, and sands it first."),
         villager("Oliver", "he/him", "Sweet", "Berry Tart", "Inventor of toys. Some of them on purpose."),
-        villager("Sorrel", "they/them", "Fancy", "Pizza", "Brews potions all night and regrets it all day."),
-        villager("Tansy", "she/her", "Savory", "Berry Tart", "Florist of fifty years. Gets her gossip from the tulips."),
+        villager("Sorrel", "they/them", "Fancy", "Latte", "Brews potions all night and regrets it all day."),
+        villager("Tansy", "she/her", "Savory", "Pizza", "Florist of fifty years. Gets her gossip from the tulips."),
         villager("Zuzu", "she/her", "Fancy", "Berry Tart", "Tailor. Has never had a small feeling."),
         extra "Rambler", extra "Birdwatcher", extra "Day Tripper", { Name = "Customer", Extra = true },
     },

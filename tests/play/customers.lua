@@ -425,3 +425,25 @@ wait_out_the_day(60 + WALKS, function(hour)
 end)
 expect(customers.Kiva and customers.Malcolm and customers.Oliver, "each of the three she knows among her customers")
 shot "second-day-evening"
+
+-- Once she knows the village, a day with every dish in the case sells each of them: every dish is somebody's favourite.
+step "with the village met, every dish on show finds its buyer in a day"
+local EVERY_DISH = { "Cookie", "Pizza", "Berry Tart", "Latte" }
+local SILVER = 1
+local all_on_show = { unlocked = { true, true, true, true }, made = { true, true, true, true }, displayCase = { 0, 1, 2, 3 },
+    freshStock = { 40, 40, 40, 40 }, highScore = { 150, 120, 120, 9 }, bestTime = { 60, 80, 70, 20 },
+    bestGrade = { GOLD, SILVER, SILVER, GOLD }, currentGrade = { GOLD, SILVER, SILVER, GOLD } }
+start_from { hour = 8, day = 3, position = IN_THE_CAFE, variables = { dishesSold = 1 }, records = { Food = all_on_show },
+    friends = { Kiva = 5, Malcolm = 5, Oliver = 5, Sorrel = 5, Tansy = 5, Zuzu = 5 } }
+local sold, shown = {}, {}
+wait_out_the_day(60 + WALKS, function(hour)
+    local dish, customer = variable "dishSold", variable "customer"
+    sold[dish] = (sold[dish] or 0) + 1
+    expect(flat_distance(customer, "Counter") < 0.5, customer .. " the customer at " .. hour)
+    if not shown[dish] then
+        shown[dish] = true
+        wait(0.4)
+        shot("sold-" .. dish:lower():gsub(" ", "-"))
+    end
+end)
+for _, dish in ipairs(EVERY_DISH) do expect((sold[dish] or 0) >= 1, dish .. " sold in the day") end

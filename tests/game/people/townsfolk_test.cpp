@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/animation/animator.h"
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
@@ -480,6 +482,37 @@ TEST_F(CafeDayTest, EveryHourOfTheCafesDaySendsOneCustomerToTheCounter) {
                         << customer->character << " left the shop they keep for another's hour, " << when;
                 }
             }
+        }
+    }
+}
+
+// With every dish of the book on show, a day of the village's plans at the counter sells each of them: every dish is
+// somebody's favourite, and those met first between them favour every one.
+TEST_F(CafeDayTest, OverADayEveryDishOnShowFindsABuyer) {
+    Story().SetVariable("dishesSold", 1);
+    auto& counter = *FindComponent<CafeSales>();
+    FoodCookbook& book = *counter.cookBook;
+    std::vector<int> everyDish;
+    for (int i = 0; i < std::ssize(book.allRecipes); ++i) everyDish.push_back(i);
+    std::map<std::string, int> sold;
+    book.OnSold.Listen(counter, [&](const Recipe& dish, const std::string&, int, int) { ++sold[dish.name]; });
+    const std::vector<std::string> metFirst = {"Kiva", "Malcolm", "Oliver", "Sorrel"};
+    for (const auto& met : {metFirst, howWellKnown.back()}) {
+        MeetOnly(met);
+        for (const char* day : TimeDateManager::dayNames) {
+            sold.clear();
+            book.LoadDisplayCase(everyDish);
+            for (BookRecipe& dish : book.allRecipes) {
+                dish.stock = 100;
+                dish.currentGrade = RecipeGrade::kGold;
+            }
+            for (int hour = kFirstCustomerHour; hour <= kLastCustomerHour; ++hour)
+                for (const auto& [customer, row] : Customers(hour, day)) counter.Use(*customer->NPCRoot);
+            const std::string when = fmt::format("{} with {} met", day, met.size());
+            for (const BookRecipe& dish : book.allRecipes) EXPECT_GE(sold[dish.name], 1) << dish.name << ", " << when;
+            int sales = 0;
+            for (const auto& [dish, count] : sold) sales += count;
+            EXPECT_EQ(sales, kLastCustomerHour - kFirstCustomerHour + 1) << when;
         }
     }
 }
