@@ -106,8 +106,8 @@ local function talk(name)
     wait_until_free()
 end
 
--- Tansy and Zuzu met, so that their hours at the café are their own, and Kiva walks about the square meanwhile.
-local ON_THE_SQUARE = { hour = 9.5, friends = { Kiva = 5, Tansy = 5, Zuzu = 5 } }
+-- Oliver, Tansy and Zuzu met, so that their hours at the café are their own, and Kiva walks about the square meanwhile.
+local ON_THE_SQUARE = { hour = 9.5, friends = { Kiva = 5, Oliver = 5, Tansy = 5, Zuzu = 5 } }
 start_from(ON_THE_SQUARE)
 walk_to("Kiva", 4, 60)
 
