@@ -338,6 +338,28 @@ TEST_F(TownsfolkTest, SomeoneWhoGreetsHerOnHerWayWaitsOnceSheTurnsToHer) {
     EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, 5)) << "on her way once her patience ran out";
 }
 
+// One standing for her a few steps off is not sent on by a moment in which the talk prompt offers nobody, as when she
+// glances aside or the prompt passes from the word to step up to the talk itself.
+TEST_F(TownsfolkTest, SomeoneStandingForHerStaysThroughAMomentWithNobodyOffered) {
+    const Vec3 spot{308, 48.6f, -62};
+    SceneObject& player = MireloGlobal::player()->Owner();
+    player.SetRotation({});
+    PutPlayerAt(spot);
+    const Vec3 start = spot + kForward * 3.2f - kRight * 0.5f;
+    NPCNav& nav = IdleVillagerAt("Oliver", start);
+    nav.WalkTo(start + kRight * 8.0f);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(nav.paused) << "waiting for the player she greeted";
+
+    const Vec3 stood = nav.Owner().Position();
+    player.SetRotation(LookRotation(kRight));
+    RunSeconds(0.1f);
+    player.SetRotation({});
+    RunSeconds(1.5f);
+    EXPECT_TRUE(nav.paused) << "still standing for her";
+    EXPECT_LT(Length(Flat(nav.Owner().Position() - stood)), 0.05f) << "on the spot";
+}
+
 // She cannot see one who greets her through a floor or a wall, nor come up to them but the long way round: they go on.
 TEST_F(TownsfolkTest, SomeoneWhoGreetsHerThroughAFloorOrAWallGoesOnHerWay) {
     const Vec3 spot{308, 48.6f, -62};

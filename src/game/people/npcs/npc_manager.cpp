@@ -21,6 +21,9 @@ constexpr float kNearMetres = 10;
 // A player who stops with someone before her, or heads for them, is taken to want a word: one passing by, or after a
 // cat at someone's feet, is not waited for.
 constexpr float kStandingMetresPerSecond = 0.3f;
+// The prompt may offer nobody for a few frames, as it passes from the word to step up to the talk itself, or as she
+// glances aside: one standing for her is let go only once that lasts, as it does when she goes off.
+constexpr float kOfferGapSeconds = 0.3f;
 
 bool Within(Vec3 way, Vec3 direction, float cosine) {
     return Length(way) > 0 && Length(direction) > 0 && Dot(Normalized(way), Normalized(direction)) >= cosine;
@@ -96,6 +99,9 @@ void NPCManager::HoldOffered() {
     // Once waiting, they wait while their prompt shows, though she overshot and has them at her elbow.
     const bool stillOffered = near && near == offered && near == prompt->TalkOffer() && WaitsNow(*near);
     SceneObject* now = near && (stillOffered || ComesUpTo(*player, *near)) ? near : nullptr;
+    if (now) offeredAt = Time::Now();
+    const bool inAGap = !near && offered && WaitsNow(*offered) && Time::Now() - offeredAt < kOfferGapSeconds;
+    if (inAGap) return;
     if (now != offered.Get()) {
         if (offered) AskToWait(*offered, false);
         offered = now;

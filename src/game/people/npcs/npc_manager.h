@@ -66,6 +66,7 @@ private:
     Ref<SceneObject> offered;  ///< the talk trigger of the one waited for
     Ref<SceneObject> noticed;  ///< the talk trigger of the one nearest her within their greeting
     Ref<SceneObject> called;   ///< the talk trigger of the one she pressed the talk button for
+    float offeredAt = 0;       ///< game seconds: when the prompt last offered, or nearly offered, the one waited for
 
     std::size_t count = 0;
     int biomesUnlocked = 0;
