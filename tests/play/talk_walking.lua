@@ -171,10 +171,19 @@ walk_to("Kiva", 4, 60)
 
 step "Kiva notices her from a few steps off as she comes her way, and stops for her there"
 local HINT_METRES = 2.5 -- between middles, within which one she faces is told to step up, and so waited for anyway
-on_her_way("Kiva", false)
-face "Kiva"
-local stopped = try_until(function() return moved_in("Kiva", 0.2) < 0.03 or flat_distance("Kiva", player()) < 2 end, 8)
-local apart = flat_distance("Kiva", player())
+local NOTICE_METRES = 3.5 -- within which someone on their way notices her and calls out
+local stopped, apart
+-- She may get where she was going before she is near enough to notice her, and stand there of her own accord, turned
+-- to what she came for: another walk up is tried then.
+for _ = 1, 3 do
+    on_her_way("Kiva", false)
+    face "Kiva"
+    stopped = try_until(function() return moved_in("Kiva", 0.2) < 0.03 or flat_distance("Kiva", player()) < 2 end, 8)
+    apart = flat_distance("Kiva", player())
+    local arrived = apart > NOTICE_METRES + 1 and heading_to_player "Kiva" < FACING_COSINE
+    if not arrived then break end
+    wait(10)
+end
 expect(stopped and apart > HINT_METRES, ("Kiva stopped where she noticed her, not only nearer: %.2f m off"):format(apart))
 expect(heading_to_player "Kiva" > FACING_COSINE, "Kiva turned to her")
 look_towards "Kiva" -- for the picture: on touch the view stays where it was
