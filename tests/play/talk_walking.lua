@@ -106,8 +106,9 @@ local function talk(name)
     wait_until_free()
 end
 
--- Oliver, Tansy and Zuzu met, so that their hours at the café are their own, and Kiva walks about the square meanwhile.
-local ON_THE_SQUARE = { hour = 9.5, friends = { Kiva = 5, Oliver = 5, Tansy = 5, Zuzu = 5 } }
+-- Every neighbour met, so that their hours at the café are their own, and Kiva walks about the square all day: in the
+-- café she would sit beyond its hedge and walls, not to be walked straight up to.
+local ON_THE_SQUARE = { hour = 9.5, friends = { Kiva = 5, Malcolm = 5, Oliver = 5, Sorrel = 5, Tansy = 5, Zuzu = 5 } }
 start_from(ON_THE_SQUARE)
 walk_to("Kiva", 4, 60)
 
