@@ -318,7 +318,8 @@ TEST_F(TownsfolkTest, SomeoneOnHerWayWaitsAWhileForAPlayerWhoStopsFacingHer) {
 }
 
 // One on her way who has greeted her from a few steps off stops and turns to her once she faces her, though the talk is
-// offered only nearer: by the time the player walked up she would be gone. She goes on once her patience runs out.
+// offered only nearer: by the time the player walked up she would be gone. A moment in which the prompt offers nobody
+// does not end the wait; she goes on once her patience runs out.
 TEST_F(TownsfolkTest, SomeoneWhoGreetsHerOnHerWayWaitsOnceSheTurnsToHer) {
     const Vec3 spot{308, 48.6f, -62};
     SceneObject& player = MireloGlobal::player()->Owner();
@@ -335,29 +336,16 @@ TEST_F(TownsfolkTest, SomeoneWhoGreetsHerOnHerWayWaitsOnceSheTurnsToHer) {
     ASSERT_GT(Length(Flat(nav.Owner().Position() - spot)), 2.5f) << "nearer than she is told to step up from";
     EXPECT_TRUE(nav.paused) << "waiting for the player she greeted";
     EXPECT_GT(Dot(nav.Owner().Forward(), Normalized(Flat(spot - nav.Owner().Position()))), 0.7f) << "turned to her";
-    EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, 5)) << "on her way once her patience ran out";
-}
 
-// One standing for her a few steps off is not sent on by a moment in which the talk prompt offers nobody, as when she
-// glances aside or the prompt passes from the word to step up to the talk itself.
-TEST_F(TownsfolkTest, SomeoneStandingForHerStaysThroughAMomentWithNobodyOffered) {
-    const Vec3 spot{308, 48.6f, -62};
-    SceneObject& player = MireloGlobal::player()->Owner();
-    player.SetRotation({});
-    PutPlayerAt(spot);
-    const Vec3 start = spot + kForward * 3.2f - kRight * 0.5f;
-    NPCNav& nav = IdleVillagerAt("Oliver", start);
-    nav.WalkTo(start + kRight * 8.0f);
-    RunSeconds(0.5f);
-    ASSERT_TRUE(nav.paused) << "waiting for the player she greeted";
-
+    // A glance aside, in which the prompt offers nobody, does not send her on.
     const Vec3 stood = nav.Owner().Position();
     player.SetRotation(LookRotation(kRight));
     RunSeconds(0.1f);
     player.SetRotation({});
-    RunSeconds(1.5f);
-    EXPECT_TRUE(nav.paused) << "still standing for her";
+    RunSeconds(1);
+    EXPECT_TRUE(nav.paused) << "still standing for her after a glance aside";
     EXPECT_LT(Length(Flat(nav.Owner().Position() - stood)), 0.05f) << "on the spot";
+    EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, 5)) << "on her way once her patience ran out";
 }
 
 // She cannot see one who greets her through a floor or a wall, nor come up to them but the long way round: they go on.
