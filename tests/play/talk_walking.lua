@@ -138,11 +138,14 @@ local function moved_while_offered(name, seconds)
     return flat_distance(before, position(name))
 end
 
+-- Afresh in the morning: tries that run on into the evening would find her at the café for her own hour.
+start_from(ON_THE_SQUARE)
+walk_to("Kiva", 4, 60)
 step "waiting in vain for a player who does not talk"
 local moved
 -- The cat that follows her about may come up nearer on any walk up, so a few more tries than one would think.
-for _ = 1, 5 do
-    wait(10)
+for try = 1, 5 do
+    if try > 1 then wait(10) end
     on_her_way("Kiva", false)
     walk_up_to "Kiva"
     moved = moved_while_offered("Kiva", WAIT_SECONDS - 1.5)
