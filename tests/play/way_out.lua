@@ -56,9 +56,25 @@ end
 local DOOR_MIDDLE = { 308, FLOOR + 1, DOOR_Z }
 local DOOR_SHOWS_WITHIN = 2 -- seconds of walking
 local DOOR_SHOWN_SHARE = 0.5 -- of its drawn rectangle, inside the picture
+-- Seen from inside, the front wall and its door cast only their shadows, so the doorway is measured by where the door
+-- stands rather than by what it draws.
+local function door_rectangle()
+    local bounds = drawn_bounds "Cafe Door"
+    local box = { left = math.huge, bottom = math.huge, right = -math.huge, top = -math.huge }
+    for _, x in ipairs { bounds.min.x, bounds.max.x } do
+        for _, y in ipairs { bounds.min.y, bounds.max.y } do
+            for _, z in ipairs { bounds.min.z, bounds.max.z } do
+                local pixel = on_screen { x, y, z }
+                box.left, box.right = math.min(box.left, pixel.x), math.max(box.right, pixel.x)
+                box.bottom, box.top = math.min(box.bottom, pixel.y), math.max(box.top, pixel.y)
+            end
+        end
+    end
+    return box
+end
 local function share_of_door_on_picture()
     if on_screen(DOOR_MIDDLE).ahead <= 0 then return 0 end
-    local box, screen = drawn_box "Cafe Door", screen_box "HUD"
+    local box, screen = door_rectangle(), screen_box "HUD"
     local wide = math.max(0, math.min(box.right, screen.right) - math.max(box.left, screen.left))
     local high = math.max(0, math.min(box.top, screen.top) - math.max(box.bottom, screen.bottom))
     return wide * high / ((box.right - box.left) * (box.top - box.bottom))

@@ -476,7 +476,9 @@ const Camera& CameraDrawing(const SceneObject& thing, const Bounds& drawn) {
 Value DrawnBox(Play&, const Value& args) {
     SceneObject& thing = RequireThing(args[0]);
     const Camera& camera = CameraDrawing(thing, DrawnBounds(args[0]));
-    return BoxTable(ShapeSeen(camera, thing).value().rect);
+    const std::optional<ShapeOnScreen> seen = ShapeSeen(camera, thing);
+    if (!seen) throw std::runtime_error(thing.Path() + " draws nothing to measure");
+    return BoxTable(seen->rect);
 }
 
 const Verbs kVerbs{
