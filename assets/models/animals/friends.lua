@@ -14,7 +14,8 @@ local function dog()
     local fur, brown = "f3c88e", "b9794f"
     local skull = { ball { .168, .145, .145 }, ball { .172, .095, .125, at = { 0, -.04, 0 }, blend = .03 },
         ball { .076, .056, .075, at = { 0, -.058, .118 }, blend = .025 } }
-    local tail = { { 0, .28, -.22, .03 }, { 0, .33, -.285, .038 }, { 0, .4, -.3, .034 }, { 0, .455, -.275, .016 } }
+    -- Thick to a round end and all in the coat's colour: a thin pale tip read as a grey spike from behind.
+    local tail = { { 0, .28, -.22, .036 }, { 0, .33, -.285, .046 }, { 0, .4, -.305, .05 }, { 0, .46, -.285, .045 } }
     animal.quadruped("dog", { fur = fur, skull = skull, wag = 4, leg = .049, head_tris = 480,
         eyes = { y = .016, x = .078, width = .028, height = .033 },
         ear = { at = { .125, .105, -.005 }, rot = { 0, 0, -152 }, length = .15, apart = true, color = brown,
@@ -24,7 +25,7 @@ local function dog()
         nose = { y = -.03, size = .025, color = "4a3345", smile = .021, tongue = true },
         features = { face.blush(skull, .12, -.04), group { face.oval(skull, 0, brown, .07, .072, .016, .009, 8), mirror = true, lod = 1 } },
         coat = { paint(ball { .15, .1, .1, at = { 0, .33, -.09 }, color = brown }), bib(MILK), socks(MILK) },
-        tail = { points = tail, color = brown, marks = animal.tail_rings(tail, 1, MILK, .68) },
+        tail = { points = tail, sides = 10 },
         extras = group { at = { 0, .28, .15 }, rot = { 30, 0, 0 }, color = "berry", lod = 1,
             lathe { { .1, -.018 }, { .113, 0 }, { .1, .018 }, closed = true, sides = 12 },
             extrude { { -.07, 0 }, { 0, -.085 }, { .07, 0 }, depth = .02, at = { 0, 0, .094 }, rot = { -32, 0, 0 } } },
