@@ -35,8 +35,8 @@ constexpr float kSwatchActionHeight = kFingertip;
 constexpr float kChipShare = 0.5f;
 /// Pixels between the button that takes a swatch's colour and the one that overwrites it.
 constexpr float kSwatchActionGap = 40;
-constexpr float kPickedNoteSize = 22;  // text size
-constexpr float kPickedNoteDrop = 11;  // below the swatches, within their margin
+constexpr float kPickedNoteSize = 30;  // text size, as the bars' names: read at a glance
+constexpr float kPickedNoteBand = 40;  // height kept under the swatches for it
 constexpr float kMotifCellSize = 150;
 constexpr int kMotifColumns = 5;
 constexpr int kMotifCells = 15;
@@ -120,7 +120,8 @@ std::vector<ColorPreset> FirstPresets(const Image& palette) {
 
 void AddPresetRow(const Sheet& sheet, PresetRow& presets) {
     SceneObject& row = Row(sheet.body, "Presets", 24);
-    Box(row).Sized(0, kSwatchSize + 20);
+    Box(row).Sized(0, kSwatchSize + 20 + kPickedNoteBand);
+    row.Require<UiStack>().padding = {0, 0, 0, kPickedNoteBand};
     for (int index = 0; index < std::ssize(presets.ccMain->colorPresets); ++index) {
         SceneObject& object =
             AddRect(row, "Preset " + std::to_string(index + 1)).Sized(kSwatchSize, kSwatchSize).Owner();
@@ -135,10 +136,11 @@ void AddPresetRow(const Sheet& sheet, PresetRow& presets) {
         presets.presetButtons.emplace_back(button);
     }
     Hint(sheet.hints, UITabRight, "Next Swatch");
-    // Over the swatches' lower margin, so that showing it moves nothing.
+    // In a band of its own under the swatches, kept empty till then, so that showing it moves nothing.
     UiText& note = Label(row, "Use Swatch to put this colour on", kPickedNoteSize);
-    note.color = kSoftInk;
-    note.Box().Pin(Anchor::Bottom, {0, -kPickedNoteDrop}).ignoreLayout = true;
+    note.color = kInk;
+    note.wrap = false;
+    note.Box().Pin(Anchor::Bottom).Sized(0, kPickedNoteBand).ignoreLayout = true;
     note.Owner().name = "Picked Note";
     note.Owner().SetActive(false);
     presets.pickedNote = note;
@@ -192,7 +194,7 @@ ColorPickerUI& AddPalette(SceneObject& canvas, CharCreatorMain& hub) {
 
 HsvPicker::Bar AddBar(SceneObject& body, HsvPicker& picker, int index, const std::string& field) {
     constexpr float kThickness = 52;
-    constexpr float kBarHeight = 92;  // room under the knob, and for the swatches' buttons below
+    constexpr float kBarHeight = 80;  // room round the knob; the swatches and their note need the rest
     SceneObject& row = Card(body, field, {0, kBarHeight});
     auto& stack = row.Require<UiStack>();
     stack.direction = UiStack::Direction::Row;
