@@ -24,8 +24,8 @@
 namespace mirelo {
 namespace {
 
-const Vec3 kAnimalHold{0.28f, 1.2f, 0.26f};
-constexpr float kLeanOutDegrees = 40;  // of an animal in her arms, its head to her right
+const Vec3 kAnimalHold{0.35f, 1.25f, 0.23f};
+constexpr float kLeanOutDegrees = 46;  // of an animal in her arms, its head to her right
 const Vec3 kGripToLap{0, -0.18f, -0.18f};
 constexpr float kRideOfferMetres = 0.3f;  // over the animal's back, as the grab prompt stands over what it names
 
