@@ -138,7 +138,7 @@ end
 -- Her head and hair are as wide as her shoulders: held low before her chest, a cat in her arms is lost behind her when
 -- she is seen from behind, as she mostly is. It is held up at her cheek, leaning out, so its head shows over her shoulder.
 -- A big animal overhead shows whole above her.
-local SHOWN_SHARE = 0.2 -- of an animal's outline on the screen, out of hers: a cat's head, the rest of it behind her
+local SHOWN_SHARE = 0.35 -- of an animal's outline on the screen, out of hers: a cat's whole head, the rest behind her
 local function expect_carried_shows(name, where)
     local shown = 1 - covered_share(drawn_box(name), drawn_box "Player/body")
     expect(shown >= SHOWN_SHARE, ("%s, carried, to show %s: %.2f of it out of her"):format(name, where, shown))
