@@ -30,6 +30,7 @@
 #include "game/items/inventory/inventory.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
+#include "game/opening_lead.h"
 #include "game/player/camera/doorway.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
@@ -72,6 +73,8 @@ constexpr float kDoorLeadMetres = 1.0f;
 /// How far beside the front door's jambs the wall, pushed at, leads the cursor along to the door: up to the potted
 /// shrubs that flank it. Further along, the wall only stops it, with a knock.
 constexpr float kDoorwayLeadMetres = 1.2f;
+/// Pushed at the wall there however aslant, even away from the door, the piece still goes to it.
+constexpr float kAnySlant = 1;
 /// Of the piece's clearance, each side, on its way through the doorway.
 constexpr float kJambClearanceMetres = 0.05f;
 /// Left between a new piece and the walls round it, so that the first press of a move key moves it before it meets one.
@@ -409,14 +412,19 @@ Vec3 my_cursor::LeadIntoDoorway(Vec3 move) const {
     const Vec3 toHouse = house->houseBounds->WorldBounds().Center() - middle;
     const Vec3 in = Flat(door.Forward()) * (Dot(door.Forward(), toHouse) < 0 ? -1.0f : 1.0f);
     const float pushIn = Dot(move, in);
-    const float outside = Dot(middle - Owner().Position(), in);
+    if (pushIn <= 0) return move;
+    // For the piece, the opening ends where it would catch on a jamb.
     const float aside = Dot(Owner().Position() - middle, along);
     const float fits = std::max(0.0f, frontDoor->size.x / 2 - HalfWidthAlong(along) - kJambClearanceMetres);
-    if (pushIn <= 0 || outside <= 0 || outside > kDoorwayLeadMetres || std::abs(aside) <= fits ||
-        std::abs(aside) > frontDoor->size.x / 2 + kDoorwayLeadMetres)
-        return move;
-    const Vec3 towardsDoor = along * (aside > 0 ? -1.0f : 1.0f);
-    return in * pushIn + towardsDoor * std::max(pushIn, Dot(move, towardsDoor));
+    const OpeningLead lead{.reachMetres = frontDoor->size.x / 2 + kDoorwayLeadMetres - fits,
+                           .beforeMetres = kDoorwayLeadMetres,
+                           .slantAway = kAnySlant};
+    const BesideOpening byDoor{.besideMetres = std::abs(aside) - fits,
+                               .outMetres = Dot(middle - Owner().Position(), in),
+                               .towardsOpening = along * (aside > 0 ? -1.0f : 1.0f)};
+    const std::optional<Vec3> towardsDoor = LedAlongToOpening(lead, byDoor, Normalized(move));
+    if (!towardsDoor) return move;
+    return in * pushIn + *towardsDoor * std::max(pushIn, Dot(move, *towardsDoor));
 }
 
 // Pressed on against a wall, the body keeps leaving and touching it again, which is no new bump; but pushed at again

@@ -1,6 +1,7 @@
 #include "game/items/house/stairs_guide.h"
 
 #include "engine/physics/collider.h"
+#include "game/opening_lead.h"
 #include "game/player/char_controller.h"
 #include "game/player/movement/third_person_character.h"
 #include "game/presentation/world/extension_methods.h"
@@ -38,7 +39,7 @@ constexpr float kOnTopMetres = 0.05f;         // under the head, where she is of
 
 constexpr float kRailBesideMetres = 1.0f;  // from the gallery's rail into the room
 constexpr float kPastNewelMetres = 0.25f;  // where a push into the stairwell goes in by itself
-constexpr float kBackAlongRail = 0.65f;    // cosine: about 40 degrees back from square on to the rail
+constexpr float kBackAlongRail = 0.65f;    // sine: about 40 degrees back from square on to the rail
 constexpr float kNookMetres = 0.8f;        // behind the guard at the stairwell's far end
 constexpr float kUpstairsMetres = 0.3f;    // under the head, where her feet are on the upper floor
 // Beside the rail's last metre and before the opening past the newel, where a push into the stairwell that leans back
@@ -132,11 +133,16 @@ std::optional<Vec3> StairsGuide::AtTheGallery(const Spot& at, Vec3 feet, Vec3 pu
             foot->Position() + wayUp * (newelMetres + kWayInPastNewelMetres) - wallSide * kWayInAcrossMetres;
         return Along(push, Normalized(Flat(wayIn - feet)));
     }
-    // Into the rail, from beside it: along it to the way down.
-    const bool besideRail = at.along > 0 && at.along < newelMetres + kPastNewelMetres && at.across > halfWidth &&
-                            at.across < halfWidth + kRailBesideMetres;
-    // Leaning back towards the far end, she means to slide along the rail that way, and does.
-    if (besideRail && Dot(way, wallSide) > kRoughly && Dot(way, wayUp) > -kBackAlongRail) return Along(push, wayUp);
+    // Into the rail, from beside it: along it to the way down. Leaning back towards the far end, she means to slide
+    // along the rail that way, and does.
+    const float railMetres = newelMetres + kPastNewelMetres;
+    const OpeningLead railLead{
+        .reachMetres = railMetres, .beforeMetres = kRailBesideMetres, .slantAway = kBackAlongRail};
+    const BesideOpening byRail{
+        .besideMetres = railMetres - at.along, .outMetres = at.across - halfWidth, .towardsOpening = wayUp};
+    if (Dot(way, wallSide) > kRoughly) {
+        if (const std::optional<Vec3> along = LedAlongToOpening(railLead, byRail, way)) return Along(push, *along);
+    }
     // Into the guard at the far end: out of the nook behind it, towards the room and the rail.
     const bool inNook = at.along < 0 && at.along > -kNookMetres && at.across < halfWidth;
     if (inNook && Dot(way, wayUp) > kIntoWall) return Along(push, -wallSide);

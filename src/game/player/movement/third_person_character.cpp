@@ -10,6 +10,7 @@
 #include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/layers.h"
+#include "game/opening_lead.h"
 #include "game/player/camera/doorway.h"
 #include "game/player/char_controller.h"
 #include "game/player/movement/third_person_input.h"
@@ -67,6 +68,14 @@ constexpr float kBeforeTheWall = 1.2f;  ///< metres from the wall's face, to her
 constexpr float kWallsOwnFace = 0.95f;  ///< cosine between the face she meets and the wall's
 constexpr float kSameFloor = 1;         ///< metres above or below the doorway's sill
 constexpr float kSlantAway = 0.26f;     ///< sine of how far aside of square, away from the opening, she may head
+
+/// Where she stands by the wall either side of a doorway, at `at` in the jamb's space.
+BesideOpening BesideDoorway(const Doorway& doorway, Vec3 at) {
+    const bool onTheLeft = at.x < 0;  // the opening runs along its right
+    return {.besideMetres = onTheLeft ? -at.x : at.x - doorway.size.x,
+            .outMetres = std::abs(at.z) - doorway.wallDepth / 2,
+            .towardsOpening = Normalized(Flat(doorway.Owner().Right())) * (onTheLeft ? 1.0f : -1.0f)};
+}
 
 constexpr float kLeastMove = 0.1f;
 constexpr float kRunMultiplier = 2;
@@ -259,21 +268,21 @@ std::optional<Vec3> MThirdPersonCharacter::TowardsDoorway(const Probe& probe, Ve
         for (Doorway* doorway : FindComponents<Doorway>()) doorways.emplace_back(doorway);
         doorwaysSought = true;
     }
+    const OpeningLead lead{
+        .reachMetres = kDoorwayReach * scaler, .beforeMetres = kBeforeTheWall * scaler, .slantAway = kSlantAway};
     for (const Ref<Doorway>& doorway : doorways) {
         if (!doorway) continue;
         const SceneObject& jamb = doorway->Owner();
         if (std::abs(Dot(face, Normalized(Flat(jamb.Forward())))) < kWallsOwnFace) continue;
         const Vec3 at = jamb.WorldToLocal(Owner().Position());
-        const bool atTheWall = std::abs(at.z) <= doorway->wallDepth / 2 + kBeforeTheWall * scaler;
-        if (!atTheWall || std::abs(at.y) > kSameFloor * scaler) continue;
-        const float beside = at.x < 0 ? -at.x : at.x - doorway->size.x;
-        if (beside <= 0 || beside > kDoorwayReach * scaler) continue;
-        const Vec3 way = Normalized(Flat(jamb.Right())) * (at.x < 0 ? 1.0f : -1.0f);
-        if (Dot(way, probe.along) < -kSlantAway) continue;
+        if (std::abs(at.y) > kSameFloor * scaler) continue;
+        const BesideOpening byDoorway = BesideDoorway(*doorway, at);
+        const std::optional<Vec3> way = LedAlongToOpening(lead, byDoorway, probe.along);
+        if (!way) continue;
         // ...where nothing stands in the way along the wall.
-        const auto inTheWay =
-            Use<Physics>().BoxCast(probe.middle, probe.half, LookRotation(way), way, beside, m_Mask | roundMask);
-        if (inTheWay && Dot(Flat(inTheWay->normal), way) < -kLeastGroundNormalY) continue;
+        const auto inTheWay = Use<Physics>().BoxCast(probe.middle, probe.half, LookRotation(*way), *way,
+                                                     byDoorway.besideMetres, m_Mask | roundMask);
+        if (inTheWay && Dot(Flat(inTheWay->normal), *way) < -kLeastGroundNormalY) continue;
         roundingCollider = nullptr;
         roundingSide = 0;
         return way;
