@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "game/input_action.h"
 #include "game/layers.h"
+#include "game/player/camera/doorway.h"
 #include "game/player/movement/third_person_character.h"
 #include "support/player_test.h"
 
@@ -261,6 +262,39 @@ TEST_F(Locomotion, WalkingAtTheWallBetweenADoorwayAndWhatFlanksItLeadsHerThrough
         AddDoorwayGuides(hinge, kDoor, kWallDepth, kPots);
     });
     ExpectLedThroughBesideEachJamb(kDoor.x, kWallZ, {0.55f, 1.05f}, 4);
+}
+
+// Walking at the wall a few steps beside a doorway, past where its guides reach, she is led along the wall to it and
+// through, by either jamb; but not from further than the lead reaches, nor heading away from the door more than a
+// little aslant, when she means to go that way.
+TEST_F(Locomotion, WalkingAtTheWallAFewStepsBesideADoorwayLeadsHerAlongToItUnlessSheHeadsAway) {
+    constexpr Vec2 kDoor{1.7f, 2.5f};
+    constexpr float kWallZ = 2, kWallDepth = 0.25f, kWallLength = 9;
+    Build([&](SceneObject& root) {
+        AddWallWithDoorway(root, kDoor, kWallZ, kWallDepth, kWallLength);
+        auto& doorway = root.AddChild("Hinge", {-kDoor.x / 2, 0, kWallZ}).Add<Doorway>();
+        doorway.size = kDoor;
+        doorway.wallDepth = kWallDepth;
+    });
+    struct Case {
+        float past;         // metres beside the jamb
+        float awayDegrees;  // aside of straight at the wall, away from the door
+        bool through;
+    };
+    for (const Case& walk : {Case{2.5f, 0, true}, Case{2.5f, 10, true}, Case{2.5f, 25, false}, Case{6, 0, false}}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(testing::Message()
+                         << "jamb " << side << ", " << walk.past << " m past, " << walk.awayDegrees << " degrees away");
+            Place({side * (kDoor.x / 2 + walk.past), 0, 0});
+            RunSeconds(0.5f);
+            Hold(MoveHorizontal, side * std::sin(Radians(walk.awayDegrees)));
+            Hold(MoveVertical, std::cos(Radians(walk.awayDegrees)));
+            RunSeconds(4);
+            Hold(MoveHorizontal, 0);
+            Hold(MoveVertical, 0);
+            EXPECT_EQ(Position().z > kWallZ, walk.through);
+        }
+    }
 }
 
 // Pushed along a hedge at a slant, she slides on along its face at the share of her pace that the slant gives, from
