@@ -58,3 +58,52 @@ local at_random = points_from_mixing(function()
 end)
 print(("mixing points: %d pressing on the marks, %d pressing at random"):format(on_the_marks, at_random))
 expect(on_the_marks >= at_random + 20, ("on the marks %d points, at random %d"):format(on_the_marks, at_random))
+
+-- Degrees from `from` to `to` the short way round, below nought anticlockwise.
+local function turn_between(from, to)
+    return (to - from + 180) % 360 - 180
+end
+
+step "a press a few frames before or after the paw reaches the star still scores GREAT or better"
+up_to_the_mixer()
+local GREAT_OR_BETTER = { ["PERFECT!"] = true, ["AMAZING!"] = true, ["GREAT!"] = true }
+-- Frames off the star, before it below nought: a press comes four to five frames off, about 75 ms.
+local frames_off = { -5, 5, -5, 5 }
+local graded, last, pass_done, dot_pushed, frames_past = {}, cooking().dial, false, false, 0
+wait_until("a press either side of the star, pass after pass", function()
+    local run = cooking()
+    expect(run.dial, ("the mixing still going, %d of %d presses at the star made"):format(#graded, #frames_off))
+    local moved = turn_between(last, run.dial)
+    last = run.dial
+    local want = frames_off[#graded + 1]
+    if not want then return true end
+    -- A still whisk is started again, and on the dot it is kept turning: neither is graded.
+    if math.abs(run.whisk) < 0.1 then
+        press "Jump"
+        return false
+    end
+    local from_star = turn_between(0, run.dial)
+    if math.abs(from_star) > 90 then
+        pass_done, frames_past = false, 0
+        if not dot_pushed and off_the_marks(run.dial) < 3 then
+            press "Jump"
+            dot_pushed = true
+        end
+        return false
+    end
+    dot_pushed = false
+    if pass_done or moved == 0 then return false end
+    -- Degrees the paw has still to go to the star, below nought once past it.
+    local ahead = moved < 0 and from_star or -from_star
+    if ahead <= 0 then frames_past = frames_past + 1 end
+    local now_is_the_time = want < 0 and ahead > 0 and ahead <= -want * math.abs(moved) or want > 0 and frames_past == want
+    if not now_is_the_time then return false end
+    press "Jump"
+    frames(1)
+    pass_done = true
+    local word = texts("Mixer Dial/Press Word")[1] or ""
+    graded[#graded + 1] = ("%+d frames, %.1f degrees off at %.2f a frame: %s"):format(want, math.abs(ahead), math.abs(moved), word)
+    expect(GREAT_OR_BETTER[word], "a press " .. graded[#graded] .. ", not GREAT or better")
+    return false
+end, 60)
+for _, line in ipairs(graded) do print("at the star " .. line) end

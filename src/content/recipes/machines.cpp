@@ -39,6 +39,13 @@ namespace {
 // quarter turn the whisk makes is half of one.
 constexpr int kStrokesPerTurn = 2;
 constexpr float kStrokePerQuarterTurn = 0.5f;
+// A push flings the whisk off a mark and the batter soon takes the speed out of it, so that it glides into the next
+// mark slowly enough to be met: a push each half turn, on the star or the dot, keeps a half turn to about 0.8 s, so
+// the bar's dozen strokes take about ten seconds, while the paw takes about 90 ms to cross the best grade's slice
+// astride the mark. A missed push leaves it gliding on a little past the mark before it stops.
+constexpr float kWhiskPush = 28;        // radians a second that a full push adds
+constexpr float kWhiskFriction = 0.3f;  // radians a second lost each second, so that it stops rather than crawls
+constexpr float kBatterDrag = 1.2f;     // radians a second lost each second for each square of its speed
 constexpr float kDialSize = 280;
 constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measure
 const Vec2 kBesideMixer{-480, 0};     // canvas units
@@ -243,12 +250,10 @@ FoodMixer& AddMixer(SceneObject& root, Vec3 place) {
     auto& mixer = object.Add<FoodMixer>();
     mixer.mixer = AddSpinner(object.AddChild("Whisk"), "kitchen/whisk");
     mixer.mixer->constraints = freeze::kAll & ~freeze::kRotationY;
-    // A push each half turn, on the star or the dot, holds it at a half turn in about 0.8 s, and fills the bar in a
-    // dozen; a missed one leaves it turning, only slower.
     mixer.mixer->angularDrag = 0;
-    mixer.friction = 0.1f;
-    mixer.batterDrag = 0.2f;
-    mixer.spinSpeed = kUp * 2.5f;
+    mixer.friction = kWhiskFriction;
+    mixer.batterDrag = kBatterDrag;
+    mixer.spinSpeed = kUp * kWhiskPush;
     mixer.forceMode = ForceMode::VelocityChange;
     AddDial(mixer);
 

@@ -678,35 +678,42 @@ TEST_F(Stations, APushOnEachMarkHoldsASteadyPaceAndFillsTheBarInADozen) {
     RunSeconds(0.5f);
     auto& mixer = *FindComponent<FoodMixer>();
     mixer.StartPause();
-    // One press on a still whisk sets the paw turning on past the dot and the star and back round, so that a press
+    // One press on a still whisk sets the paw turning on past the dot and round towards the star, so that a press
     // counts by when it is made rather than by waiting for the paw to stop on a mark.
     const float still = mixer.spins;
     Tap(InputAction::Jump);
     RunSeconds(4);
-    EXPECT_GE(mixer.spins, still + 4);
+    EXPECT_GE(mixer.spins, still + 3);
+    // Pressing a little after the mark, or well after or well before it, as a player does who is not yet in time.
     for (const float late : {5.0f, 20.0f, -20.0f}) {
         mixer.mixer->angularVelocity = Vec3(0);
         mixer.Owner().Require("Whisk").SetRotation({});
         RunSeconds(1);
         const float from = mixer.spins;
+        const float startedAt = Time::Now();
         int presses = 0;
-        float fastest = 0;
+        float fastestPressedAt = 0;
         for (int frame = 0; frame < 60 * Time::kFramesPerSecond && mixer.spins < from + 24; ++frame) {
             // Degrees past the mark it last reached, the dial running down as the whisk turns.
             const float past = Repeat(-mixer.dial, 180);
-            const bool due = std::abs(mixer.vel.y) < 0.1f || std::abs(past - Repeat(late, 180)) < 3;
+            const bool stopped = std::abs(mixer.vel.y) < 0.1f;
+            const bool due = stopped || std::abs(past - Repeat(late, 180)) < 3;
             if (due && !mixer.pressed) {
+                // The pace of the paw as the press is timed, once the kick that starts it has worn off.
+                if (!stopped && presses > 1) fastestPressedAt = std::max(fastestPressedAt, std::abs(mixer.vel.y));
                 Tap(InputAction::Jump);
                 ++presses;
             } else {
                 RunFrames();
             }
-            fastest = std::max(fastest, std::abs(mixer.vel.y));
         }
         EXPECT_GE(mixer.spins, from + 24) << late;
         EXPECT_GE(presses, 10) << late;
         EXPECT_LE(presses, 15) << late;
-        EXPECT_LT(fastest, 6) << late << ": radians a second, a half turn in about half a second";
+        if (late == 5) {
+            EXPECT_LT(fastestPressedAt, 1.6f) << "radians a second, slow enough by the mark to be met";
+            EXPECT_LT(Time::Now() - startedAt, 11) << "seconds for the dozen strokes, pressing in time";
+        }
     }
 }
 

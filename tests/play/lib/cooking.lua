@@ -572,13 +572,14 @@ function mix(early, picture)
             local leaped = find("Mixer Dial/Star Mark").scale > 1.5 * rest or find("Mixer Dial/Lower Mark").scale > 1.5 * rest
             expect(leaped, ("a press that pushes at %.0f degrees makes its mark leap"):format(run.dial))
             if picture and presses == 2 then shot(picture .. "_push") end
-            wait(0.25)
             presses = presses + 1
             -- Spent or not, the paw and the marks stay solid while it turns.
             for _, part in ipairs { "Needle", "Lower Mark" } do
                 expect_near(find(part).opacity, 1, 0.01, "the opacity of the dial's " .. part)
             end
             if presses == 2 then
+                -- Straight after the push, as a player mashing does, while the paw flies on towards the side.
+                expect(off_the_marks(cooking().dial) < 80, "the paw short of the side as the second press comes")
                 press "Jump"
                 wait(0.1)
                 expect(sees "Wait for the star", "a press too soon says why it pushed nothing")
@@ -587,6 +588,7 @@ function mix(early, picture)
                 expect(not sees "Press as it passes", "one word at a time by the dial")
                 if picture then shot(picture .. "_too_soon") end
             end
+            wait(0.25)
             if picture and presses == 4 then shot(picture) end
             if presses == 4 then
                 -- Near the star but too far from it for a push, a press says to wait for the marks, and earns no
@@ -604,10 +606,11 @@ function mix(early, picture)
                 expect((word_before or not sees("Almost!", "Feedback")) and cooking().points == points,
                     "a press too far off earns no word and no points")
                 if picture then shot(picture .. "_missed") end
-                -- Made short of the star, that press spent the push of the half turn it reaches.
-                wait_until("the paw passes a side", function()
-                    local dial = cooking().dial
-                    return not dial or math.abs(dial % 180 - 90) < 20
+                -- Made short of the star, that press spent the push of the half turn it reaches: unpushed there,
+                -- the paw glides on past it to the side or runs down on the way.
+                wait_until("the paw passes a side or runs down", function()
+                    local run = cooking()
+                    return not run.dial or math.abs(run.dial % 180 - 90) < 20 or math.abs(run.whisk) < 0.1
                 end, 5)
             end
             if picture and presses == 6 then strip(picture .. "_strip", 6, 8) end

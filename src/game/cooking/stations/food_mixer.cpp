@@ -1,5 +1,6 @@
 #include "game/cooking/stations/food_mixer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
@@ -105,10 +106,15 @@ void FoodMixer::RestPos() {
     if (mixer->angularVelocity.y < kSlowSpin) mixer->angularVelocity = kUp * (past ? angle - 1 : 1 - angle);
 }
 
+// The batter's hold is taken over the whole step rather than at its start, so that a whisk flung fast slows smoothly
+// instead of losing more than it has in one step.
 void FoodMixer::OnPhysicsStep() {
     const float speed = Length(mixer->angularVelocity);
-    const float slowing = friction + batterDrag * speed * speed;
-    mixer->angularVelocity = MoveTowards(mixer->angularVelocity, Vec3(0), slowing * Time::Delta());
+    if (speed == 0) return;
+    const float seconds = Time::Delta();
+    const float heldBack = speed / (1 + batterDrag * speed * seconds);
+    const float slowed = std::max(heldBack - friction * seconds, 0.0f);
+    mixer->angularVelocity *= slowed / speed;
 }
 
 void FoodMixer::OnFrame() {
