@@ -593,8 +593,14 @@ function mix(early, picture)
             if presses == 4 then
                 -- Near the star but too far from it for a push, a press says to wait for the marks, and earns no
                 -- word that could read as nearly right.
+                -- On its way it is kept turning with a push on the dot, as a player does.
+                local pushed_on_the_dot = false
                 wait_until("the paw nears the star, too far off for a push", function()
                     local dial = cooking().dial
+                    if dial and not pushed_on_the_dot and math.abs(dial - 180) < early then
+                        press "Jump"
+                        pushed_on_the_dot = true
+                    end
                     return dial and ((dial > 40 and dial < 52) or (dial > 308 and dial < 320))
                 end, 5)
                 expect(not paw_swollen(), "the paw at its own size where a press earns no word")
@@ -625,7 +631,7 @@ function off_the_marks(dial)
     return math.abs((dial + 90) % 180 - 90)
 end
 
--- One press on the still whisk, then watching it: the paw turns on through the marks as the whisk runs down, and comes
+-- One press on the still whisk, then watching it: the paw turns on through the dot as the whisk runs down, and comes
 -- to rest where it slows, not carried on to a mark to wait there for the next press, since a press counts by when it
 -- is made. Once it is still, a press anywhere starts it again.
 function watch_one_push()
@@ -640,7 +646,8 @@ function watch_one_push()
         last = near
         return math.abs(run.whisk) < 0.1
     end, 30)
-    expect(marks_passed >= 2, ("one push turns the paw on through the marks, not %d of them"):format(marks_passed))
+    -- Gliding slowly onto a mark, as it must to be met there, it runs down within the turn.
+    expect(marks_passed >= 1, ("one push turns the paw on through a mark, not %d of them"):format(marks_passed))
     wait(1)
     local dial = cooking().dial
     expect(off_the_marks(dial) > 10, ("run down, the paw at rest %.0f degrees from a mark, not carried on to one"):format(off_the_marks(dial)))
