@@ -41,8 +41,8 @@ constexpr int kStrokesPerTurn = 2;
 constexpr float kStrokePerQuarterTurn = 0.5f;
 // A push flings the whisk off a mark and the batter soon takes the speed out of it, so that it glides into the next
 // mark slowly enough to be met: a push each half turn, on the star or the dot, keeps a half turn to about 0.8 s, so
-// the bar's dozen strokes take about ten seconds, while the paw takes about 90 ms to cross the best grade's slice
-// astride the mark. A missed push leaves it gliding on a little past the mark before it stops.
+// the bar's dozen strokes take about ten seconds, while the paw takes a tenth of a second to cross the best grade's
+// slice astride the mark. A missed push leaves it gliding on a little past the mark before it stops.
 constexpr float kWhiskPush = 27;        // radians a second that a full push adds
 constexpr float kWhiskFriction = 0.3f;  // radians a second lost each second, so that it stops rather than crawls
 constexpr float kBatterDrag = 1.2f;     // radians a second lost each second for each square of its speed
