@@ -101,7 +101,14 @@ expect_equal(entry.grade, 0, "a good run's grade")
 expect(active "Grade/gold" and sees(tostring(entry.score), "Results"), "the results show the gold star and the score")
 expect(sees("under 2:00", "Time Taken Result") and sees("under 3:30", "Time Taken Result"), "the time's goals beside its medals")
 expect(sees("over 135", "Score Result") and sees("over 120", "Score Result"), "the score's goals beside its medals")
-close_results()
+-- The control its hint names is the one that closes it.
+if device() == "touch" then
+    close_results()
+else
+    expect_results_hints_name_done()
+    press "UISubmit"
+    wait_until_free()
+end
 expect_back_to_normal()
 
 step "arranging the display case"

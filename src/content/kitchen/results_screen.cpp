@@ -132,8 +132,9 @@ void AddResultsScreen(World& world, RecipeManager& manager) {
     note.color = kSoftInk;
     UiButton& done = Button(window, "Done", "check");
     done.OnClick.Wire(results, &RecipeResults::Hide);
+    // Done is all there is to press, and the way back does the same: there is nothing behind the card to go back to.
     results.EscButton = Footer(screen);
-    Hint(*results.EscButton, InputAction::UICancel, "Back");
+    Hint(*results.EscButton, InputAction::UISubmit, "Done");
 
     my_Cam& cam = *world.hub.m_Cam;
     cam.uiCam = world.hub.m_controlHUD->UICam;

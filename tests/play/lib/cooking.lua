@@ -890,10 +890,19 @@ function expect_time_taken(started)
     return shown
 end
 
+-- The hint under the card names what its button does, with the key or pad button that does it; touch taps the button.
+function expect_results_hints_name_done()
+    if device() == "touch" then return end
+    expect(sees("Done", "Results/Footer") and not sees("Back", "Results/Footer"),
+        "the results' hint names Done, not a way back: " .. table.concat(texts "Results/Footer", " "))
+end
+
 function close_results()
+    expect_results_hints_name_done()
     choose "Results/Done"
     wait_until_free()
 end
+
 
 function expect_back_to_normal()
     expect(not player().tiny and not player().holding and not cooking().playing, "the player is back, empty-handed")
