@@ -160,6 +160,7 @@ wait_until("the bake is done", function()
     return sees "Baked, but burnt"
 end, 10)
 let_go()
+local clock = expect_done_at_once "burns it"
 strip("baked_burnt", 6, 8)
 shot "baked_burnt_word"
 -- Running on once the bar had filled, she ran out of the wheel and off along the counter as the pizza came out: she
@@ -172,6 +173,7 @@ wait_until("the pizza is out and the cook over", function()
     expect(flat_distance(here, wheel) < 0.08,
         ("her in the wheel while the pizza comes out, but %.2f m from its middle"):format(flat_distance(here, wheel)))
     if not pictured then strip("running_on_in_the_wheel", 6, 10) pictured = true end
+    expect_clock_stopped(clock)
 end, 12)
 let_go()
 run_wheel()

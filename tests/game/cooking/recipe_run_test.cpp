@@ -239,6 +239,35 @@ TEST_F(RecipeRun, TheGradedTimeCountsAnUnfinishedBranchAsTheClockDoes) {
     EXPECT_FALSE(Use<Scenes>().Loaded("Test Recipe"));
 }
 
+// While a station holds the last step to finish its show, as the oven while the pan rides out, nothing says to work on.
+TEST_F(RecipeRun, OnceTheLastWorkIsDoneThePaperGoesAndTheClockStops) {
+    Ref<FoodStep> first, last;
+    Cook([&](SceneObject& root) {
+        first = WaterStep(root, 1);
+        first->delayFinish = 1;
+        last = WaterStep(root, 1, {first});
+    });
+    first->UpdateProgress(Water, 1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(manager->instructionsParent->ActiveSelf()) << "between two steps the next is still to come";
+    RunSeconds(1);
+    ASSERT_EQ(manager->currentStep, last);
+
+    last->StartWaiting();
+    last->UpdateProgress(Water, 1);
+    RunFrames(1);
+    const float stopped = manager->timer->time;
+    manager->ToggleInstructions();
+    manager->ToggleInstructions();
+    RunSeconds(2);
+    EXPECT_TRUE(manager->playingGame && !last->finished);
+    EXPECT_FALSE(manager->instructionsParent->ActiveSelf());
+    EXPECT_FLOAT_EQ(manager->timer->time, stopped);
+    last->StopWaiting();
+    RunFrames(3);
+    EXPECT_FALSE(manager->playingGame);
+}
+
 TEST(CookedTime, SpansSideBySideCountOnce) {
     using Span = FoodStep::Span;
     const struct {

@@ -5,6 +5,7 @@
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/pieces/ingredient_manager.h"
+#include "game/cooking/run/cooking_timer.h"
 #include "game/cooking/run/food_qte.h"
 #include "game/cooking/run/food_step.h"
 #include "game/cooking/run/recipe_manager.h"
@@ -40,6 +41,7 @@ Value DescribeRun(Play&, const Value&) {
     const bool testing = qte && qte->playing;
     return Value::Table({{"playing", manager.playingGame},
                          {"points", manager.currentPoints},
+                         {"clock", manager.timer ? Value(manager.timer->time) : Value()},
                          {"step", step ? Value(step->Owner().name) : Value()},
                          {"dial", mixing ? Value(mixer->dial) : Value()},
                          {"whisk", mixing ? Value(mixer->vel.y) : Value()},

@@ -903,6 +903,17 @@ function close_results()
     wait_until_free()
 end
 
+-- The moment the last work is done, the paper's order goes and the clock stops: the seconds left before the results,
+-- as the dish comes out of the oven, are seen as that, with the card ticked off and a word over the pan.
+function expect_done_at_once(order)
+    wait_until("the order gone from the paper as the work is done", function() return not sees(order) end, 0.2)
+    return cooking().clock
+end
+
+function expect_clock_stopped(clock)
+    expect(clock and cooking().clock == clock,
+        ("the clock stopped as the work was done, at %s s, not at %s"):format(tostring(clock), tostring(cooking().clock)))
+end
 
 function expect_back_to_normal()
     expect(not player().tiny and not player().holding and not cooking().playing, "the player is back, empty-handed")
@@ -1111,6 +1122,7 @@ function bake_cookies(shots, edges, close)
     run_wheel()
     wait_until("the tray is baked", function() return sees "Unburnt bonus" or sees "Baked, but burnt" end, 6)
     expect(sees "Unburnt bonus", "a tray unburnt after a blink's pause in the wheel")
+    local clock = expect_done_at_once "burns it"
     if shots then
         -- The bonus of a tray taken out unburnt reads clearly over the world, clear of her.
         wait_until("the bonus shows", function() return sees "Unburnt bonus" end, 6)
@@ -1121,7 +1133,10 @@ function bake_cookies(shots, edges, close)
         end
         expect(not boxes_overlap(screen_box "Feedback/Points", screen_box "Anchor/Hints"), "the bonus clear of the card")
         shot "unburnt_bonus"
+        strip("tray_coming_out", 8, 30)
     end
+    wait(1)
+    expect_clock_stopped(clock)
     wait_for_results()
 end
 

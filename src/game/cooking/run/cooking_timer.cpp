@@ -44,7 +44,7 @@ void CookingTimer::ShowTimer(bool shown) {
 void CookingTimer::OnFrame() {
     if (!manager->playingGame) return;
     if (manager->currentStep && !manager->currentStep->excludeTime) {
-        time = CookedSeconds(steps, false);
+        time = CookedSeconds(steps);
     }
     const Vec2 goals = manager->currentRecipe->timeGoals;
     if (!pastGold && time > goals.x) {

@@ -126,6 +126,7 @@ Routine FoodStep::DelayedFinish() {
     endTime = Time::Now();
     requirementsMet = true;
     OnStepFinish.Raise();
+    Manager().ShowInstructionsAsAsked();
     co_await Seconds(delayFinish);
     co_await Until([this] { return !waiting; });
     if (!requirementsMet) co_return;  // redone meanwhile
@@ -169,9 +170,9 @@ void FoodStep::StopWaiting() {
     LogDebug("{} stop wait", Owner().name);
 }
 
-std::optional<FoodStep::Span> FoodStep::ClockSpan(bool graded) const {
+std::optional<FoodStep::Span> FoodStep::ClockSpan() const {
     if (excludeTime) return {};
-    if ((graded && requirementsMet) || (finished && !active)) return Span{startTime, endTime};
+    if (requirementsMet || (finished && !active)) return Span{startTime, endTime};
     if (active) return Span{startTime, Time::Now()};
     return {};
 }

@@ -69,9 +69,9 @@ public:
     struct Span {
         float from, to;  ///< game seconds
     };
-    /// When it ran on the recipe's clock, if it did: until now while it runs. The graded time leaves out the wait after
-    /// the work is done.
-    std::optional<Span> ClockSpan(bool graded) const;
+    /// When it ran on the recipe's clock, if it did: until now while it runs. The clock stops as the work is done, as
+    /// the graded time does: the wait after it, while a pan slides out or the next card comes, is no one's time.
+    std::optional<Span> ClockSpan() const;
     /// Its hints are listed on the instruction paper instead of over the target.
     bool ListsOnPaper() const { return sharedIngredients || shelfCat; }
     RecipeManager& Manager() const;
@@ -134,11 +134,11 @@ float CoveredSeconds(std::vector<FoodStep::Span> spans);
 /// The seconds that any of the steps shown in the scene ran on the recipe's clock: branches worked side by side count
 /// once, not each.
 template <typename Steps>
-float CookedSeconds(const Steps& steps, bool graded) {
+float CookedSeconds(const Steps& steps) {
     std::vector<FoodStep::Span> spans;
     for (const auto& step : steps)
         if (step && step->Owner().ActiveInHierarchy())
-            if (const auto span = step->ClockSpan(graded)) spans.push_back(*span);
+            if (const auto span = step->ClockSpan()) spans.push_back(*span);
     return CoveredSeconds(std::move(spans));
 }
 

@@ -187,6 +187,7 @@ void RecipeManager::UnloadRecipe() {
 void RecipeManager::ShowStep(FoodStep& step) {
     currentStep = step;
     SetInstructions(step.stepInstructions);
+    ShowInstructionsAsAsked();
     if (step.sharedIngredients) {
         sharedIngredients->SetActive(true);
         SetupHints(step);
@@ -213,7 +214,15 @@ void RecipeManager::SetInstructions(const std::string& instructions) {
 
 void RecipeManager::ToggleInstructions() {
     showInstructions = !showInstructions;
-    instructionsParent->SetActive(showInstructions);
+    ShowInstructionsAsAsked();
+}
+
+void RecipeManager::ShowInstructionsAsAsked() {
+    instructionsParent->SetActive(showInstructions && !LastWorkDone());
+}
+
+bool RecipeManager::LastWorkDone() const {
+    return currentStep && currentStep->requirementsMet && currentStep->nextSteps.empty();
 }
 
 // The pantry

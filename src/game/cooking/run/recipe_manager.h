@@ -60,6 +60,9 @@ public:
     /// The paper follows the device the player last used (see `TranslateForDevice`).
     void SetInstructions(const std::string& instructions);
     void ToggleInstructions();
+    /// Shows the paper as the player asked, but not once the last step's work is done: what is left then is the dish
+    /// coming out, and an order still on the paper would read as work still to do.
+    void ShowInstructionsAsAsked();
     void Score(int newPoints) { currentPoints += newPoints; }
 
     // The pantry
@@ -112,6 +115,7 @@ private:
     void Grade(bool skipped);
     void FreePlayer();
     bool AwaitsScene() const { return playingGame && !currentScene; }
+    bool LastWorkDone() const;
     Routine Await(std::shared_ptr<SceneLoad> load);
 
     std::vector<Ref<IngredientObject>> ingredients;

@@ -39,7 +39,7 @@ void RecipeResults::GetResults(SceneObject& recipe, bool skipped) {
     Owner().SetActive(true);
     EscButton->SetActive(true);
 
-    GradeTime(CookedSeconds(recipe.GetAllInChildren<FoodStep>(), true));
+    GradeTime(CookedSeconds(recipe.GetAllInChildren<FoodStep>()));
     GradePoints(manager->currentPoints);
     GradeTotal();
     recipeName->text = Translate(manager->currentRecipe->recipe->name);
