@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -170,9 +171,14 @@ Vec2 ShortestWayOff(Rect box, Rect obstacle) {
 
 Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort, Vec2 habit, std::size_t firm) {
     const auto at = [&](Vec2 shift) { return Rect{box.min + shift, box.size}; };
-    const auto met = [&](Vec2 shift) {
-        return std::ranges::count_if(obstacles, [&](Rect obstacle) { return Meet(at(shift), obstacle); });
+    // Counting stops past `most`: a place on more than the best so far is no better, however many more it is on.
+    const auto metUpTo = [&](Vec2 shift, std::ptrdiff_t most) {
+        std::ptrdiff_t count = 0;
+        for (const Rect& obstacle : obstacles)
+            if (Meet(at(shift), obstacle) && ++count > most) break;
+        return count;
     };
+    const auto met = [&](Vec2 shift) { return metUpTo(shift, std::numeric_limits<std::ptrdiff_t>::max()); };
     if (ClearIn(box, obstacles, room)) return {};
     std::vector<Vec2> shifts{Vec2(0)};
     for (const Rect& obstacle : obstacles) {
@@ -184,12 +190,20 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 ef
     const auto cost = [&](Vec2 shift) { return Length(shift * effort) - letOff(shift); };
     // Where nothing clears it of all, the firm ones still never give way, and it lies on as few of the rest as it can.
     const std::span<const Rect> held = obstacles.first(std::min(firm, obstacles.size()));
+    // Two moves try many places, each against every obstacle: the best so far is scored once, not at each.
     const auto best = [&] {
         std::optional<Vec2> found;
-        for (const Vec2& shift : shifts)
-            if (ClearIn(at(shift), held, room) &&
-                (!found || std::pair(met(shift), cost(shift)) < std::pair(met(*found), cost(*found))))
-                found = shift;
+        std::pair<std::ptrdiff_t, float> score;
+        for (const Vec2& shift : shifts) {
+            if (!ClearIn(at(shift), held, room)) continue;
+            if (!found) {
+                found = shift, score = {met(shift), cost(shift)};
+                continue;
+            }
+            const std::ptrdiff_t count = metUpTo(shift, score.first);
+            if (count > score.first) continue;
+            if (const std::pair candidate(count, cost(shift)); candidate < score) found = shift, score = candidate;
+        }
         return found;
     };
     const auto one = best();
