@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "engine/core/index.h"
 #include "engine/render/draw_list.h"
@@ -247,10 +248,16 @@ const std::vector<std::uint32_t>& SkinnedMeshRenderer::OutermostVertices() const
 
 void SkinnedMeshRenderer::PlaceVertices(std::vector<Vec3>& placed) const {
     if (mesh->joints.empty()) return MeshRenderer::PlaceVertices(placed);
-    const std::vector<Mat4> matrices = BoneMatrices();
-    const auto matrixOf = [&](std::size_t joint) -> const Mat4& { return matrices[std::min(joint, bones.size())]; };
+    // Only the bones that move its outermost vertices are looked up: a garment hangs on few of the skeleton's.
+    std::vector<std::optional<Mat4>> matrices(bones.size() + 1);
+    const auto matrixOf = [&](std::size_t joint) -> const Mat4& {
+        std::optional<Mat4>& matrix = matrices[std::min(joint, bones.size())];
+        if (!matrix) matrix = BoneMatrix(std::min(joint, bones.size()));
+        return *matrix;
+    };
+    const std::vector<WornShape> worn = ShapesWorn();
     for (const std::uint32_t vertex : OutermostVertices())
-        placed.push_back(Vec3(BlendBones(*mesh, vertex, matrixOf) * Vec4(VertexShaped(vertex), 1)));
+        placed.push_back(Vec3(BlendBones(*mesh, vertex, matrixOf) * Vec4(VertexShaped(vertex, worn), 1)));
 }
 
 void SkinnedMeshRenderer::Deform(const Mesh& source, Mesh& result) const {
@@ -278,18 +285,23 @@ Mesh SkinnedMeshRenderer::Bake() const {
     return baked;
 }
 
-Vec3 SkinnedMeshRenderer::VertexShaped(std::size_t index) const {
-    Vec3 position = mesh->positions[index];
+std::vector<SkinnedMeshRenderer::WornShape> SkinnedMeshRenderer::ShapesWorn() const {
     // Of a face's many shapes, few are worn at once.
+    std::vector<WornShape> worn;
     for (std::size_t shape = 0; shape < std::min(weights.size(), mesh->blendShapes.size()); ++shape)
-        if (const std::vector<Vec3>& offsets = mesh->blendShapes[shape].positions;
-            weights[shape] != 0 && index < offsets.size())
-            position += offsets[index] * (weights[shape] / kFullWeight);
+        if (weights[shape] != 0) worn.push_back({&mesh->blendShapes[shape].positions, weights[shape] / kFullWeight});
+    return worn;
+}
+
+Vec3 SkinnedMeshRenderer::VertexShaped(std::size_t index, std::span<const WornShape> worn) const {
+    Vec3 position = mesh->positions[index];
+    for (const auto& [offsets, share] : worn)
+        if (index < offsets->size()) position += (*offsets)[index] * share;
     return position;
 }
 
 Vec3 SkinnedMeshRenderer::VertexPosition(std::size_t index) const {
-    const Vec3 position = VertexShaped(index);
+    const Vec3 position = VertexShaped(index, ShapesWorn());
     if (mesh->joints.empty()) return Owner().LocalToWorld(position);
     return Vec3(BlendBones(*mesh, index, [this](std::size_t joint) { return BoneMatrix(joint); }) * Vec4(position, 1));
 }

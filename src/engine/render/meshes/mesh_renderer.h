@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,8 +109,14 @@ protected:
 
 private:
     Mat4 BoneMatrix(std::size_t joint) const;
-    /// A vertex's place in the mesh with its blend shapes' offsets at their weights.
-    Vec3 VertexShaped(std::size_t index) const;
+    /// A blend shape's offsets, and the share of them that its weight puts on.
+    struct WornShape {
+        const std::vector<Vec3>* offsets;
+        float share;
+    };
+    std::vector<WornShape> ShapesWorn() const;
+    /// A vertex's place in the mesh with the offsets of the shapes worn.
+    Vec3 VertexShaped(std::size_t index, std::span<const WornShape> worn) const;
     /// The matrix of each joint, then of its own object for vertices bound to none.
     std::vector<Mat4> BoneMatrices() const;
     /// The mesh's places with its blend shapes' offsets at their weights.
