@@ -190,25 +190,33 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 ef
     const auto cost = [&](Vec2 shift) { return Length(shift * effort) - letOff(shift); };
     // Where nothing clears it of all, the firm ones still never give way, and it lies on as few of the rest as it can.
     const std::span<const Rect> held = obstacles.first(std::min(firm, obstacles.size()));
-    // Two moves try many places, each against every obstacle: the best so far is scored once, not at each.
-    const auto best = [&] {
-        std::optional<Vec2> found;
-        std::pair<std::ptrdiff_t, float> score;
-        for (const Vec2& shift : shifts) {
+    // Two moves try many places, each against every obstacle: the best so far is scored once, not at each, and one
+    // that costs as much goes on only while it lies on fewer.
+    struct Best {
+        std::optional<Vec2> shift;
+        std::pair<std::ptrdiff_t, float> score;  // obstacles met, and cost
+    };
+    const auto best = [&](std::size_t from, Best found) {
+        for (std::size_t index = from; index < shifts.size(); ++index) {
+            const Vec2 shift = shifts[index];
             if (!ClearIn(at(shift), held, room)) continue;
-            if (!found) {
-                found = shift, score = {met(shift), cost(shift)};
+            const float price = cost(shift);
+            if (!found.shift) {
+                found = {shift, {met(shift), price}};
                 continue;
             }
-            const std::ptrdiff_t count = metUpTo(shift, score.first);
-            if (count > score.first) continue;
-            if (const std::pair candidate(count, cost(shift)); candidate < score) found = shift, score = candidate;
+            const auto [fewest, cheapest] = found.score;
+            const std::ptrdiff_t most = price >= cheapest ? fewest - 1 : fewest;
+            if (most < 0) continue;
+            const std::ptrdiff_t count = metUpTo(shift, most);
+            if (count > most) continue;
+            if (const std::pair score(count, price); score < found.score) found = {shift, score};
         }
         return found;
     };
-    const auto one = best();
-    const bool oneClears = one && met(*one) == 0;
-    if (oneClears && firm == 0) return *one;
+    const Best one = best(0, {});
+    const bool oneClears = one.shift && one.score.first == 0;
+    if (oneClears && firm == 0) return *one.shift;
     if (firm == 0) return {};
     // Wedged by a panel where every move off one thing lands on another, as on someone's head, a second move off that
     // may clear it; and where the one move that clears it goes far, as across the screen, two short ones that keep it
@@ -218,10 +226,12 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 ef
         for (const Rect& obstacle : obstacles)
             if (Meet(at(shifts[first]), obstacle))
                 for (const Vec2& then : WaysOff(at(shifts[first]), obstacle)) shifts.push_back(shifts[first] + then);
-    const auto two = best();
-    if (!oneClears) return two.value_or(Vec2(0));
-    const bool nearer = two && met(*two) == 0 && cost(*two) < kTwoMovesShare * Length(*one * effort) - letOff(*one);
-    return nearer ? *two : *one;
+    // The single moves were weighed already: the best of them stands until a pair of moves beats it.
+    const Best two = best(once, one);
+    if (!oneClears) return two.shift.value_or(Vec2(0));
+    const bool nearer =
+        two.score.first == 0 && two.score.second < kTwoMovesShare * Length(*one.shift * effort) - letOff(*one.shift);
+    return nearer ? *two.shift : *one.shift;
 }
 
 std::optional<Vec2> NudgeClear(Rect box, std::span<const Rect> obstacles, Rect room, float reach) {
