@@ -421,6 +421,18 @@ TEST(ClearingShift, APromptWedgedBetweenAPanelAndABubbleNeverGoesUnderThePanel) 
         EXPECT_EQ(ClearingShift(prompt, std::vector{panel, bubble}, screen, effort, Vec2(0), firm), shift);
 }
 
+TEST(ClearingShift, WithNowhereClearItLiesOnAsFewAsItCanThoughThatGoesFurther) {
+    // Off the panel, heads and bubbles fill the rest of the screen in overlapping columns.
+    const Rect screen{{0, 0}, {1280, 720}};
+    const Rect panel{{0, 0}, {400, 720}};
+    const std::vector<Rect> columns{{{400, 0}, {100, 720}}, {{480, 0}, {200, 720}}, {{680, 0}, {600, 720}}};
+    const Rect prompt{{350, 300}, {100, 40}};
+    std::vector<Rect> obstacles{panel};
+    obstacles.insert(obstacles.end(), columns.begin(), columns.end());
+    // Just off the panel it lies on two columns; past the first, on one.
+    EXPECT_EQ(ClearingShift(prompt, obstacles, screen, {1, 1.5f}, Vec2(0), 1), Vec2(150, 0));
+}
+
 TEST(ClearingShift, ByAPanelTwoShortMovesBeatOneFarAcrossTheScreen) {
     // The quest panel at the left, the bubble over whom the prompt names beside it, and past that a row of heads and
     // bubbles: the one move clearing all goes past the row; two, off the panel and then up off the bubble, stay by it.
