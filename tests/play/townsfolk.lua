@@ -505,6 +505,32 @@ walk_to({ 294.6, 48.6, -77 }, 1.2, 30)
 frames(30)
 expect(not reads(alert() or "", "stepped out"), "no word that Malcolm has stepped out once his store is open")
 
+-- Not yet met, Oliver keeps no plan: from before his stall opens to past nine he stands at it, while she walks about
+-- the square and up to the café and back, so that she finds him where his bubble and the list say.
+step "Oliver at his stall all morning, not yet met"
+local STILL_METRES = 0.5  -- how far he may sway about his spot
+start_from { hour = 6.5, position = { 317, 48.5, -57.4 } }
+local post = find "Oliver"
+local function expect_at_his_stall(where)
+    expect(flat_distance("Oliver", post) < STILL_METRES, "Oliver at his stall with her " .. where)
+    expect_equal(actor_field("Oliver", "CurrentLocation"), "Toy Stall", "where Oliver is said to be with her " .. where)
+end
+local ROUND = {
+    { "beside his stall", { 313, 48.5, -66 } }, { "at the rose arch", { 308, 48.5, -59.5 } },
+    { "at the café door", { 308, 48.5, -49.5 } }, { "behind him", { 312.5, 48.5, -66.5 } },
+    { "by the fountain", "Fountain" }, { "by the boutique", { 320.5, 48.5, -72 } },
+}
+while clock().hour < 9.5 do
+    for _, leg in ipairs(ROUND) do
+        walk_to(leg[2], 3, 60)
+        expect_at_his_stall(leg[1])
+    end
+    wait(20)
+    expect_at_his_stall "standing about"
+end
+expect_equal(friendship "Oliver", 0, "Oliver still a stranger")
+shot "oliver-at-his-stall"
+
 -- In the clothes shop her head stands under the top of the picture, where the alert line is: a word that comes as she
 -- greets, such as the bottle's, leaves her hello and the offer to talk to her to be read, and both stay clear of it.
 step "Zuzu's hello and a word on the alert line"
