@@ -531,6 +531,22 @@ end
 expect_equal(friendship "Oliver", 0, "Oliver still a stranger")
 shot "oliver-at-his-stall"
 
+-- Two steps on from him, turned away, she has him between the camera and her, faded out of its way: lifted off her,
+-- his bubble hung over the path beyond, where nobody stood, and she went after it, away from him. It points from the
+-- foot of the screen, as at one behind the lens.
+step "the bubble to Oliver faded between the camera and her"
+start_from { hour = 8.7, quests = { ["The Welcome Committee"] = { state = "active", entries = { ["1"] = "active" } } } }
+local oliver = find "Oliver"
+walk_to({ oliver.x, oliver.y, oliver.z + 2 }, 0.3, 30)
+let_go()
+turn_camera(0)
+wait(1)
+expect(find("Oliver").opacity < 0.5, "Oliver faded out of the camera's way")
+local bubble, screen = bubble_box "Oliver", screen_box "HUD"
+expect(bubble, "a bubble to Oliver")
+expect(bubble.top < (screen.top - screen.bottom) / 3, "the bubble to Oliver at the foot of the screen, not up the path")
+shot "oliver-faded-behind-her"
+
 -- In the clothes shop her head stands under the top of the picture, where the alert line is: a word that comes as she
 -- greets, such as the bottle's, leaves her hello and the offer to talk to her to be read, and both stay clear of it.
 step "Zuzu's hello and a word on the alert line"

@@ -23,6 +23,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/script/data.h"
 #include "game/animals/waypoint.h"
 #include "game/layers.h"
@@ -63,6 +65,8 @@ constexpr float kMarkerFarthestShift = 40;     // canvas units, two thirds of th
 constexpr float kPointerHeight = 1.85f;        // metres, a little over the head of one standing
 constexpr float kHairHeight = 1.55f;           // metres, just over the hair of most; under a roof a bubble points here
 constexpr float kWaistHeight = 0.8f;           // metres; down to here a bubble's pointer still marks them
+// More see-through than solid, as one faded out of the camera's way is: she can no longer make them out.
+constexpr float kFadedOpacity = 0.5f;
 // What hides a villager from the camera; lamp posts and trunks are too slim to.
 constexpr LayerMask kHideFigures = (layer::kScenery & ~LayerBit(layer::kPole)) | LayerBit(layer::kCameraBlocker);
 constexpr const char* kKeepShopActivity = "Keep Shop";
@@ -159,6 +163,11 @@ DialogueTrigger& AddTalkTrigger(SceneObject& root) {
     return trigger;
 }
 
+bool FadedFromView(SceneObject& figure) {
+    const auto* drawn = figure.GetInChildren<MeshRenderer>();
+    return drawn && drawn->material && drawn->material->Opacity() < kFadedOpacity;
+}
+
 /// A bubble leads the player to a villager whom a quest needs, however far off, until the villager is in bed or at
 /// home, or has noticed them.
 void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, NPCManager& manager) {
@@ -175,9 +184,11 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
     }
     marker.overHeadMetres = kPointerHeight - kHairHeight;
     marker.figureMetres = kPointerHeight - kWaistHeight;
+    marker.fadedFromView = [figure = Ref(&root)] { return figure && FadedFromView(*figure); };
     // Near enough to be noticed, the talk marker over them takes over, but only where it can be seen: behind a
-    // counter or fading out of the camera's way, the bubble stays over where they stand, and with their head out of the
-    // picture, as beside the lens, it leads there from the screen's edge.
+    // counter the bubble stays over where they stand; faded out of the camera's way, as between the lens and her, it
+    // points from the screen's edge, for lifted off her it hung over the path beyond and she walked off after it; and
+    // with their head out of the picture, as beside the lens, it leads there from the screen's edge too.
     marker.relevant = [wanted = PointedTo(root.name), nav = Ref(&nav), trigger = Ref(&trigger), manager = Ref(&manager),
                        figure = Ref(&root), self = Ref(&marker)] {
         const char_controller* player = MireloGlobal::player();

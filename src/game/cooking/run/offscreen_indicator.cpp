@@ -664,7 +664,8 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
     const float side = SideFor(movedAside, hover.top, camera.PixelRect());
     Vec3 tip;
     Pose pose = hover.Beside(side, hover.highest, tip);
-    const bool over = hover.inSight || (hover.top.z > LeastSight() && hover.inset.Contains(pose.rest));
+    const bool faded = !way && marker.fadedFromView && marker.fadedFromView();
+    const bool over = !faded && (hover.inSight || (hover.top.z > LeastSight() && hover.inset.Contains(pose.rest)));
     Clearance clear = ClearanceFor(ObstaclesFor(marker, way.has_value(), drawnBefore, scale), over, movedAside,
                                    camera.PixelRect(), scale);
     TakeRoomBeside(bubble, scale, hover, side, clear, pose, tip);

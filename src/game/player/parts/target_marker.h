@@ -88,6 +88,10 @@ public:
     /// Marks one of things laid out side by side, as a piece on the kitchen's cloth: marked or not, the bubbles over
     /// the others keep off its top, which they would seem to mark. Call once.
     void LayOutWithOthers();
+    /// Whether the one it marks is faded out of the camera's way, as a villager standing between the lens and her: a
+    /// bubble over them would hang over nobody, lifted off her, up the path beyond, so it points from the screen's
+    /// edge, as at one behind the lens. Unset, never.
+    std::function<bool()> fadedFromView;
     /// Whose size its offsets and heights are given at, as an animal's that a potion grows or shrinks: over a cat
     /// shrunk small, a bubble pointing as high as over a big one would seem to mark what is behind it.
     Ref<SceneObject> sizedBy;
