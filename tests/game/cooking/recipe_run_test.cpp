@@ -1284,6 +1284,37 @@ TEST_F(QuickTime, OnlyATurningStickSpins) {
     EXPECT_TRUE(!qte.playing && qte.step->finished);
 }
 
+// A pad may send its stick's place less often than the screen draws: a steady circle stretches the dough in the time
+// the step's values give however many frames pass between readings, and a stick turning too slowly never does.
+TEST_F(QuickTime, AStickCircleStretchesTheDoughWhateverThePadsReportRate) {
+    FoodQTE& qte = Start(AddTossing, "pizza_board");
+    MireloGlobal::instance().m_controlHUD = nullptr;
+    constexpr float kNever = 1000;
+    const auto secondsToStretch = [&](float turnsPerSecond, int framesPerReading) {
+        qte.StartQTE();
+        for (int frame = 0; frame < 30 * Time::kFramesPerSecond; ++frame) {
+            const float seconds = static_cast<float>(frame - frame % framesPerReading) / Time::kFramesPerSecond;
+            const float radians = 2 * kPi * turnsPerSecond * seconds;
+            Use<Input>().SetActionValue(InputAction::MoveHorizontal, std::cos(radians));
+            Use<Input>().SetActionValue(InputAction::MoveVertical, std::sin(radians));
+            RunFrames();
+            if (!qte.playing) return static_cast<float>(frame) / Time::kFramesPerSecond;
+        }
+        return kNever;
+    };
+    const float quickest = qte.spinGoal / qte.spinSpeed;
+    for (const float turnsPerSecond : {1.0f, 2.0f}) {
+        for (const int framesPerReading : {1, 2, 3, 6}) {
+            const float seconds = secondsToStretch(turnsPerSecond, framesPerReading);
+            EXPECT_GT(seconds, quickest) << turnsPerSecond << " turns a second, read every " << framesPerReading;
+            EXPECT_LT(seconds, quickest + 1) << turnsPerSecond << " turns a second, read every " << framesPerReading;
+        }
+    }
+    const float tooSlow = 0.5f * qte.spinValidAngleLimit / 360;
+    EXPECT_EQ(secondsToStretch(tooSlow, 1), kNever) << "a stick turning slower than the limit";
+    EXPECT_EQ(secondsToStretch(tooSlow, 3), kNever) << "a stick turning slower than the limit, read every third frame";
+}
+
 // On keys the dough stretches by taps of left and right in turn: a steady pace gets there in a few seconds, a quicker
 // one sooner, a slow one only at length, and a key held down not at all.
 TEST_F(QuickTime, KeysTappedInTurnStretchTheDoughTheSoonerTheQuickerTheTaps) {

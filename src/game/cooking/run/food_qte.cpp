@@ -22,6 +22,9 @@ constexpr float kSpinStep = 0.016f;         // a frame, whatever its length
 constexpr float kKeyThreshold = 0.01f;
 constexpr float kFirstSpinProgress = 0.1f;
 constexpr int kFramesPerTurn = 13;
+// A pad may send its stick less often than the screen draws, leaving frames with no new reading in the middle of a
+// steady circle: the stick's speed is taken over this long, so such a frame does not count as the stick standing still.
+constexpr float kStickSpeedSpan = 0.1f;  // seconds
 
 void ShowCaption(UiText* label, const std::string& field) {
     if (field.empty()) return;
@@ -187,6 +190,7 @@ void FoodQTE::FinishTiming() {
 void FoodQTE::StartSpin() {
     spinning = spinProgress = 0;
     spinCount = 0;
+    recentTurns.clear();
 }
 
 void FoodQTE::PlaySpin() {
@@ -220,10 +224,23 @@ bool FoodQTE::StickTurns(Vec2 stick) {
     const Vec2 last = lastJoyStickInput;
     const bool bothTilted = last != Vec2(0) && stick != Vec2(0);
     const float turn = bothTilted ? Degrees(std::atan2(last.x * stick.y - last.y * stick.x, glm::dot(last, stick))) : 0;
-    if (std::abs(turn) < spinValidAngleLimit * Time::Delta()) return validSpinCheckCounter = 0, false;
-    clockwise = turn > 0;
+    if (RecentTurnRate(turn) < spinValidAngleLimit) return validSpinCheckCounter = 0, false;
+    if (turn != 0) clockwise = turn > 0;
     if (++validSpinCheckCounter == kFramesPerTurn) validSpinCheckCounter = 0, ++spinCount;
     return true;
+}
+
+/// Degrees a second that the stick turned over the last moments, this frame's turn included.
+float FoodQTE::RecentTurnRate(float degrees) {
+    recentTurns.push_back({Time::Delta(), std::abs(degrees)});
+    float seconds = 0, turned = 0;
+    for (const StickTurn& frame : recentTurns) seconds += frame.seconds, turned += frame.degrees;
+    while (seconds - recentTurns.front().seconds >= kStickSpeedSpan) {
+        seconds -= recentTurns.front().seconds;
+        turned -= recentTurns.front().degrees;
+        recentTurns.pop_front();
+    }
+    return turned / seconds;
 }
 
 }  // namespace mirelo

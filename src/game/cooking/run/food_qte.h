@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/math/curve.h"
@@ -93,6 +94,7 @@ private:
     void PlaySpin();
     bool KeysAlternate(Vec2 stick);
     bool StickTurns(Vec2 stick);
+    float RecentTurnRate(float degrees);
 
     bool firstPressed = false;
     bool belowRangeShown = false;
@@ -101,6 +103,10 @@ private:
     bool kbRight = false;
     Vec2 lastJoyStickInput;
     int validSpinCheckCounter = 0;
+    struct StickTurn {
+        float seconds, degrees;
+    };
+    std::deque<StickTurn> recentTurns;  ///< the stick's last few frames, newest last
 };
 
 }  // namespace mirelo
