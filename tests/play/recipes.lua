@@ -16,6 +16,10 @@ wait(0.4)
 shot "harvest"
 wait_until("the apples are gathered", function() return gathered "Apple" == 4 end, 8)
 
+-- Seconds that a steady stretch of the dough keeps under: at full spin of the stick its bar fills in four, and two taps
+-- a second on keys take about six.
+local STRETCH_SECONDS = { keyboard = 7, pad = 5.5, touch = 5.5 }
+
 local function toss_dough(picture)
     local how = ({ keyboard = "left and right keys", pad = "left stick", touch = "with your thumb" })[device()]
     expect(sees(how), "the paper says how to stretch the dough with this device")
@@ -45,20 +49,24 @@ local function toss_dough(picture)
     if picture then shot(picture .. "_beside") end
     begin_test "Dough Ball"
     expect(not active "Card Start", "the card no longer asks for the toss once it is done")
-    -- On keys, at a steady two taps a second, left and right in turn.
-    local frame, tap_frames = 0, FRAMES_PER_SECOND // 2
-    wait_until("the dough is stretched in good time", function()
+    -- On keys, at a steady two taps a second, left and right in turn; else the stick circled once a second, and sent
+    -- to the game only on every other frame, as a pad that reports more slowly than the screen draws.
+    local frame, tap_frames, started = 0, FRAMES_PER_SECOND // 2, now()
+    wait_until("the dough is stretched", function()
         frame = frame + 1
         if device() == "keyboard" then
             local side = frame // tap_frames % 2 * 2 - 1
             if frame % tap_frames < 3 then move(side, 0) else let_go() end
-        else
-            move(math.cos(frame / 8), math.sin(frame / 8))
+        elseif frame % 2 == 0 then
+            local turn = 2 * math.pi * frame / FRAMES_PER_SECOND
+            move(math.cos(turn), math.sin(turn))
         end
         if picture and frame == 150 then shot(picture) end
         return not cooking().testing
     end, 10)
     let_go()
+    local took = now() - started
+    expect(took < STRETCH_SECONDS[device()], ("the dough stretched in %.1f s"):format(took))
     wait_for_step "Pizza Toppings"
 end
 
