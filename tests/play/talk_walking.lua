@@ -7,6 +7,8 @@ local WAIT_SECONDS = 4      -- how long they stand for her before they go on
 local FACING_COSINE = 0.8   -- turned to her, within about 35 degrees
 local WALK_UP_METRES = 3    -- at the least, between her and one coming her way as she sets off to them
 local CLEAR_METRES = 3      -- nobody else this near her or the one she means as she sets off, to take the prompt
+local STEP_UP_METRES = 4    -- between middles, within which the one she faces is told to step up, and stands for her
+local PASS_BY_SECONDS = 3   -- at a walk, anyone is out of the prompt's reach within this, though they pass by her
 
 local function moved_in(name, seconds)
     local before = position(name)
@@ -30,12 +32,17 @@ local function someone_else_near(name, metres)
     end
 end
 
--- As a player would, she waits for a moment when nobody else is about to come by and take the prompt.
+-- As a player would, she waits for a moment when nobody else is about to come by and take the prompt. One who stood
+-- for her in vain meanwhile, as she waited for another to pass, goes on by until they have been out of her reach: she
+-- waits for them to come her way afresh.
 local function on_her_way(name, across)
+    local let_be = flat_distance(name, player()) > STEP_UP_METRES
     wait_until(name .. " on her way " .. (across and "across" or "towards") .. " the player", function()
         -- Coming her way, far enough off that she has a walk up to them, not so close that they are nearly upon her.
         local apart = flat_distance(name, player())
-        if moved_in(name, 0.2) < 0.05 or apart > 7 or (not across and apart < WALK_UP_METRES) then return false end
+        local walking = moved_in(name, 0.2) >= 0.05
+        let_be = apart > STEP_UP_METRES or (let_be and walking)
+        if not let_be or not walking or apart > 7 or (not across and apart < WALK_UP_METRES) then return false end
         if someone_else_near(name, CLEAR_METRES) then return false end
         local cosine = heading_to_player(name)
         if across then return math.abs(cosine) < 0.5 end
@@ -197,8 +204,6 @@ talk "Kiva"
 
 -- A few steps off, facing her as she comes, the talk button tells her to step up, and Kiva stops there for her: she is
 -- still there to talk to once she has come up.
-local STEP_UP_METRES = 4 -- between middles, within which the one she faces is told to step up
-
 -- Pressed for, they stand turned to her, and are there to talk to once she comes up.
 local function expect_stands_then_talks(name, picture)
     wait(0.5)
@@ -241,8 +246,11 @@ for _ = 1, 4 do
     wait(10)
     on_her_way("Kiva", false)
     walk_up_to "Kiva"
-    -- Not pressing while she waits, as a player reading the prompt; she goes on once her patience runs out.
-    local left = try_until(function() return talk_target() ~= "Kiva" end, WAIT_SECONDS + 2)
+    -- Not pressing while she waits, as a player reading the prompt; she goes on once her patience runs out. The prompt
+    -- lets her go once she is out of reach, a moment later where her way passes close by the player.
+    local gone = function() return talk_target() ~= "Kiva" end
+    local set_off = try_until(function() return gone() or moved_in("Kiva", 0.2) > 0.05 end, WAIT_SECONDS + 2)
+    local left = set_off and try_until(gone, PASS_BY_SECONDS)
     if left and flat_distance("Kiva", player()) < STEP_UP_METRES and not grab_shown then
         press "UISubmit"
         caught = true
