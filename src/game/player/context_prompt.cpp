@@ -72,6 +72,9 @@ constexpr float kTalkReachUpMetres = 1.5f;
 constexpr float kFaceMetres = 1.2f;
 // Nor is it cut off by a planter or a bush that stands to their chins: over their heads the way is as open.
 constexpr float kOverHeadsMetres = 1.5f;
+// Nor by the post of a doorway or the edge of a door swung open, which hides a strip of them: she sees them past it,
+// to a shoulder, this far to either side of their middle.
+constexpr float kShoulderMetres = 0.2f;
 // Someone seated reaches their knees out before them: a step from those is as near as a step from one standing.
 constexpr float kLapMetres = 0.5f;
 // A crate or a counter that holds her off keeps her out of a step's reach; the one she faces beyond it is greeted, as
@@ -459,10 +462,17 @@ void ContextPrompt::Withdraw() {
 }
 
 bool ContextPrompt::FaceToFace(const SceneObject& someone) const {
-    const auto clear = [&](float metres) {
-        return player->NothingBetween(someone.Position() + kUp * metres * someone.WorldScale().y, metres);
+    const Vec3 way = Flat(someone.Position() - player->Owner().Position());
+    const Vec3 across = Length(way) > 0 ? Normalized(Cross(kUp, way)) : Vec3{};
+    const auto clear = [&](float metres, float side) {
+        const Vec3 point = kUp * metres + across * (side * kShoulderMetres);
+        return player->NothingBetween(someone.Position() + point * someone.WorldScale().y, metres);
     };
-    return clear(kFaceMetres) || clear(kOverHeadsMetres);
+    for (const float metres : {kFaceMetres, kOverHeadsMetres}) {
+        for (const float side : {0.0f, -1.0f, 1.0f})
+            if (clear(metres, side)) return true;
+    }
+    return false;
 }
 
 // The one the prompt names on screen, though a choice made since the picture would greet somebody else; the choice

@@ -1357,8 +1357,8 @@ TEST_F(TownsfolkTest, ACatAtHerFeetIsOfferedToLiftBesideTheTalk) {
     EXPECT_FALSE(Dialogue().IsConversationActive());
 }
 
-// Talk goes face to face: over a counter or a crate, but not through a wall or a shut door, and not once one comes
-// between.
+// Talk goes face to face: over a counter or a crate, and past a doorway's post or an open door's edge that hides a
+// strip of him, but not through a wall or a shut door, and not once one comes between.
 TEST_F(TownsfolkTest, SomeoneBeyondAWallOrAShutDoorIsNotOfferedATalk) {
     const Vec3 spot{308, 48.6f, -62};
     IdleVillagerAt("Oliver", spot);
@@ -1367,10 +1367,10 @@ TEST_F(TownsfolkTest, SomeoneBeyondAWallOrAShutDoorIsNotOfferedATalk) {
         SceneObject* talk = prompt.TalkOffer();
         return talk && &talk->TopParent() == &Villager("Oliver").Owner().TopParent();
     };
-    const auto between = [&](int layer, float height, float raised = 0) -> SceneObject& {
+    const auto between = [&](int layer, float height, float raised = 0, float wide = 3) -> SceneObject& {
         SceneObject& block = NewObject("Between", spot + Vec3{0, raised + height / 2, -0.5f});
         block.layer = layer;
-        block.Add<BoxCollider>().size = {3, height, 0.1f};
+        block.Add<BoxCollider>().size = {wide, height, 0.1f};
         return block;
     };
     const struct {
@@ -1380,6 +1380,7 @@ TEST_F(TownsfolkTest, SomeoneBeyondAWallOrAShutDoorIsNotOfferedATalk) {
         float apart;   // metres from her to him
         bool offered;
         float raised = 0;  // metres of open legs below it
+        float wide = 3;    // metres, across the way from her to him
     } cases[] = {
         {"in the open", layer::kDefault, 0, 1, true},
         {"over a counter", layer::kDefault, 1, 1, true},
@@ -1389,10 +1390,12 @@ TEST_F(TownsfolkTest, SomeoneBeyondAWallOrAShutDoorIsNotOfferedATalk) {
         {"beyond a wall", layer::kDefault, 3, 1, false},
         {"beyond a wall two steps off", layer::kDefault, 3, 2, false},
         {"beyond a shut door", layer::kDoor, 2.2f, 1, false},
+        {"past a doorway's post", layer::kDefault, 2.5f, 1.2f, true, 0, 0.12f},
+        {"past the edge of a door swung open", layer::kDoor, 2.2f, 1.2f, true, 0, 0.05f},
     };
-    for (const auto& [what, layer, height, apart, expected, raised] : cases) {
+    for (const auto& [what, layer, height, apart, expected, raised, wide] : cases) {
         SCOPED_TRACE(what);
-        SceneObject* block = height > 0 ? &between(layer, height, raised) : nullptr;
+        SceneObject* block = height > 0 ? &between(layer, height, raised, wide) : nullptr;
         PutPlayerAt(spot - Vec3{0, 0, apart});
         RunSeconds(1);  // past the moment a prompt lingers
         EXPECT_EQ(offered(), expected);
