@@ -372,3 +372,32 @@ do
     end
     expect(greeted, STROLLER .. " to pass by her within a step")
 end
+
+-- Just inside the café's open doorway, Kiva is talked to from before it, off to the side of the post the door hangs
+-- from: the post, or the edge of the door swung open, hides only a strip of her.
+do
+    local INSIDE_METRES = 0.5 -- from the doorway's middle, that she is just inside it
+    start_from { hour = 7.8, friends = { Kiva = 5 } } -- at eight she goes in from the yard to the counter
+    local doorway, hinge = find "Cafe Door/Door Bell", find "Cafe Door" -- the doorway's middle, in the wall
+    local out = hinge.forward
+    local side = { x = hinge.x - doorway.x, z = hinge.z - doorway.z }
+    local across = math.sqrt(side.x ^ 2 + side.z ^ 2)
+    local function outside() return (player().x - doorway.x) * out.x + (player().z - doorway.z) * out.z end
+    walk_to({ doorway.x + out.x * 2 + side.x / across * 1.1, doorway.y, doorway.z + out.z * 2 + side.z / across * 1.1 },
+        0.2, 60)
+    face(doorway)
+    wait_until("Kiva in the doorway", function() return flat_distance("Kiva", doorway) < INSIDE_METRES end, 240)
+    step "Kiva just inside the café's doorway, seen from before it past the post"
+    local offered = try_until(function()
+        steer_to "Kiva"
+        return talk_target() == "Kiva"
+    end, 4)
+    let_go()
+    expect(offered, "the prompt to offer Kiva, from before the doorway")
+    expect(outside() > 0.2, ("her still before the doorway, %.2f m out"):format(outside()))
+    press "UISubmit"
+    wait_until("the talk with Kiva to begin", talking, 2)
+    shot "kiva-past-the-door-post"
+    converse()
+    wait_until_free()
+end

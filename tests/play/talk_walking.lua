@@ -218,8 +218,8 @@ end
 -- A touch screen shows its talk button only with someone offered, so there is no press from afar, nor one that lands
 -- late as the button goes with the prompt.
 if device() == "touch" then return end
--- Afresh in the morning, as by her own hour at the café she would be met walking in through its door, whose frame
--- stands between them and rightly keeps her from being called.
+-- Afresh in the morning, as by her own hour at the café she would be met walking in at its door among the others
+-- bound there, who may take the press.
 start_from(ON_THE_SQUARE)
 walk_to("Kiva", 4, 60)
 step "pressing the talk button a few steps off, Kiva stops for her"
