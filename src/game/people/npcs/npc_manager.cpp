@@ -39,6 +39,13 @@ bool ComesUpTo(const char_controller& player, const SceneObject& npc) {
     return Length(pace) <= kStandingMetresPerSecond || Within(way, pace, ContextPrompt::kFacingCosine);
 }
 
+// Held off a moment by what stands in her way, as at a doorway, she is neither told to step up nor offered the talk,
+// yet she is still coming up to them.
+bool StillComesUpTo(const char_controller& player, const SceneObject& npc) {
+    const Vec3 way = Flat(npc.Position() - player.Owner().Position());
+    return Length(way) <= ContextPrompt::kStepUpHintMetres && ComesUpTo(player, npc);
+}
+
 // Villagers out and about call out to her as she comes near; a stroller passing does not, nor anyone on the way home at
 // the end of their day: they are waited on only once she comes up to them.
 bool CallsOut(const SceneObject& talkTrigger) {
@@ -96,6 +103,7 @@ void NPCManager::HoldOffered() {
     const char_controller* player = MireloGlobal::player();
     const ContextPrompt* prompt = player ? player->prompt.Get() : nullptr;
     SceneObject* near = prompt ? prompt->TalkOfferOrNearly() : nullptr;
+    if (!near && offered && WaitsNow(*offered) && StillComesUpTo(*player, *offered)) near = offered.Get();
     // Once waiting, they wait while their prompt shows, though she overshot and has them at her elbow.
     const bool stillOffered = near && near == offered && near == prompt->TalkOffer() && WaitsNow(*near);
     SceneObject* now = near && (stillOffered || ComesUpTo(*player, *near)) ? near : nullptr;
