@@ -39,8 +39,8 @@ bool ComesUpTo(const char_controller& player, const SceneObject& npc) {
     return Length(pace) <= kStandingMetresPerSecond || Within(way, pace, ContextPrompt::kFacingCosine);
 }
 
-// Held off a moment by what stands in her way, as at a doorway, she is neither told to step up nor offered the talk,
-// yet she is still coming up to them.
+// Held off a moment by what stands in her way at a doorway, or with its door swinging shut between them, she is
+// neither told to step up nor offered the talk, yet she is still coming up to them.
 bool StillComesUpTo(const char_controller& player, const SceneObject& npc) {
     const Vec3 way = Flat(npc.Position() - player.Owner().Position());
     return Length(way) <= ContextPrompt::kStepUpHintMetres && ComesUpTo(player, npc);
