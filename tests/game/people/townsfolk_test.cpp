@@ -348,6 +348,30 @@ TEST_F(TownsfolkTest, SomeoneWhoGreetsHerOnHerWayWaitsOnceSheTurnsToHer) {
     EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, 5)) << "on her way once her patience ran out";
 }
 
+// A door swinging shut between them for a moment, as she comes up to one who stopped for her at a doorway, hides him
+// and takes the prompt, yet she is still coming: he waits on, until his patience runs out.
+TEST_F(TownsfolkTest, SomeoneWhoStoppedForHerWaitsOnWhileADoorSwingsBetween) {
+    const Vec3 spot{308, 48.6f, -62};
+    PutPlayerFacingForwardAt(spot);
+    const Vec3 start = spot + kForward * 2.0f - kRight * 0.5f;
+    NPCNav& nav = IdleVillagerAt("Oliver", start);
+    nav.WalkTo(start + kRight * 8.0f);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(nav.paused) << "stopped for the player who faces him";
+    const Vec3 stood = nav.Owner().Position();
+
+    SceneObject& door = NewObject("Door", spot + kForward + kUp * 1.1f);
+    door.layer = layer::kDoor;
+    door.Add<BoxCollider>().size = {3, 2.2f, 0.05f};
+    RunSeconds(0.6f);
+    EXPECT_TRUE(nav.paused) << "still standing for her behind the door";
+    Destroy(door);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(nav.paused) << "standing for her once the door has swung by";
+    EXPECT_LT(Length(Flat(nav.Owner().Position() - stood)), 0.05f) << "on the spot";
+    EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, 5)) << "on his way once his patience ran out";
+}
+
 // She cannot see one who greets her through a floor or a wall, nor come up to them but the long way round: they go on.
 TEST_F(TownsfolkTest, SomeoneWhoGreetsHerThroughAFloorOrAWallGoesOnHerWay) {
     const Vec3 spot{308, 48.6f, -62};
