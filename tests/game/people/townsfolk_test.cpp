@@ -90,6 +90,13 @@ protected:
         return nav;
     }
 
+    /// Sets the villager off from there, across the way before her.
+    NPCNav& VillagerOnHisWay(const char* name, Vec3 start) {
+        NPCNav& nav = IdleVillagerAt(name, start);
+        nav.WalkTo(start + kRight * 8.0f);
+        return nav;
+    }
+
     static bool Settled(const NPC_Character* npc) {
         return !npc->nav->traveling && (!npc->nav->shortWalk || npc->nav->wandering);
     }
@@ -325,9 +332,7 @@ TEST_F(TownsfolkTest, SomeoneWhoGreetsHerOnHerWayWaitsOnceSheTurnsToHer) {
     SceneObject& player = MireloGlobal::player()->Owner();
     player.SetRotation(LookRotation(-kForward));
     PutPlayerAt(spot);
-    const Vec3 start = spot + kForward * 3.2f - kRight * 0.5f;
-    NPCNav& nav = IdleVillagerAt("Oliver", start);
-    nav.WalkTo(start + kRight * 8.0f);
+    NPCNav& nav = VillagerOnHisWay("Oliver", spot + kForward * 3.2f - kRight * 0.5f);
     RunSeconds(0.5f);
     EXPECT_FALSE(nav.paused) << "waiting at her back";
 
@@ -353,9 +358,7 @@ TEST_F(TownsfolkTest, SomeoneWhoGreetsHerOnHerWayWaitsOnceSheTurnsToHer) {
 TEST_F(TownsfolkTest, SomeoneWhoStoppedForHerWaitsOnWhileADoorSwingsBetween) {
     const Vec3 spot{308, 48.6f, -62};
     PutPlayerFacingForwardAt(spot);
-    const Vec3 start = spot + kForward * 2.0f - kRight * 0.5f;
-    NPCNav& nav = IdleVillagerAt("Oliver", start);
-    nav.WalkTo(start + kRight * 8.0f);
+    NPCNav& nav = VillagerOnHisWay("Oliver", spot + kForward * 2.0f - kRight * 0.5f);
     RunSeconds(0.5f);
     ASSERT_TRUE(nav.paused) << "stopped for the player who faces him";
     const Vec3 stood = nav.Owner().Position();
@@ -393,9 +396,7 @@ TEST_F(TownsfolkTest, SomeoneWhoGreetsHerThroughAFloorOrAWallGoesOnHerWay) {
         SceneObject& block = NewObject("Between", spot + blockMiddle);
         block.Add<BoxCollider>().size = blockSize;
         PutPlayerFacingForwardAt(spot + herRise);
-        const Vec3 start = spot + kForward * aheadMetres - kRight * 0.5f;
-        NPCNav& nav = IdleVillagerAt("Oliver", start);
-        nav.WalkTo(start + kRight * 8.0f);
+        NPCNav& nav = VillagerOnHisWay("Oliver", spot + kForward * aheadMetres - kRight * 0.5f);
         RunSeconds(0.5f);
         const Ref<DialogueTrigger> noticed = selector->Current();
         ASSERT_TRUE(noticed && &noticed->Owner().TopParent() == &nav.Owner().TopParent()) << "he noticed her";
