@@ -88,6 +88,8 @@ local beside_dog = 0
 for _ = 1, 3 do
     pcall(walk_to, "Waffles", 1.2, 20)
     face "Waffles"
+    -- Right beside a passer-by who stopped for her, the grab button greets rather than puts down: let them go by.
+    try_until(function() return not player().talk end, 8)
     press "Grab"
     wait_until("Domino let down", function() return not player().holding end, 3)
     local offered = try_until(function() return player().target == "Domino" end, 2)
