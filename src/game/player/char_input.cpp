@@ -121,6 +121,8 @@ void CharInput::WatchTalkPresses(const Input& input) {
 void CharInput::TimeTalkPaging(const Input& input) {
     if (!Dialogue().IsBusy() || !TalkPressed(input)) return;
     const float apart = Time::RealNow() - pagedAt;
+    // A tap on a prompt is pressed twice over: by the finger, then by the action that it feeds.
+    if (apart < kOneGestureSeconds) return;
     gapBefore = pageGap;
     pageGap = apart;
     pagedAt = talkPressedAt = Time::RealNow();

@@ -35,6 +35,8 @@ public:
     void KeepPaceOverPick();
     /// Presses further apart than this are a player reading, not pressing on (real seconds).
     static constexpr float kLongestPaceSeconds = 1.6f;
+    /// Presses closer than this are one (real seconds).
+    static constexpr float kOneGestureSeconds = 0.1f;
 
     /// A big animal that the pet hint names but that is still too far off to offer the ride: the ride button says to
     /// step up.

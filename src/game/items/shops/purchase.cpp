@@ -69,14 +69,20 @@ void CarriedConfirm::Ask() {
     quietUntil = std::max(quietUntil, Time::RealNow() + kQuestionSeconds);
 }
 
-void CarriedConfirm::BeginAnswers() {
+void CarriedConfirm::BeginAnswers(const Input& input) {
     const CharInput* inputs = PlayerInputs();
-    quietUntil = Time::RealNow() + kQuestionSeconds;
+    const float now = Time::RealNow();
+    quietUntil = now + kQuestionSeconds;
     lastPressAt = inputs ? inputs->PagedAt() : -kInfinity;
     pressBeforeAt = inputs ? lastPressAt - inputs->PageGap() : -kInfinity;
     pressedOnTheBeat = false;
     carried = true;
     goesByRun = false;
+    // The press that showed them may be this frame's and not yet timed as a page; it is one of her paging, and sets
+    // the beat instead of being judged by the one before it.
+    if (!CharInput::TalkPressed(input) || now - lastPressAt < CharInput::kOneGestureSeconds) return;
+    pressBeforeAt = std::exchange(lastPressAt, now);
+    noticedFrame = Time::Frame();
 }
 
 float CarriedConfirm::SecondsUntilSettled() const {
@@ -106,7 +112,9 @@ void CarriedConfirm::Heed(const Input& input) {
 void CarriedConfirm::Notice() {
     const float now = Time::RealNow();
     // A tap on a prompt is pressed twice over: by the finger, then by the action that it feeds.
-    if (std::exchange(noticedFrame, Time::Frame()) == Time::Frame() || now - lastPressAt < kOneGestureSeconds) return;
+    if (std::exchange(noticedFrame, Time::Frame()) == Time::Frame() ||
+        now - lastPressAt < CharInput::kOneGestureSeconds)
+        return;
     if (goesByRun) {
         if (now - lastPressAt >= kReadingPauseSeconds) carried = false;
     } else {

@@ -43,8 +43,6 @@ public:
     static constexpr float kBeatShare = 0.25f;
     /// Of real time after a question shows: a press with it is one that was on its way before it.
     static constexpr float kQuestionSeconds = 0.2f;
-    /// Presses closer than this are one (real seconds).
-    static constexpr float kOneGestureSeconds = 0.1f;
     /// Held back, what a press would do still reads, and a click or a tap still finds it.
     static constexpr float kHeldBackOpacity = 0.35f;
     /// It comes clear over this, ending as a press would be taken (real seconds).
@@ -56,7 +54,7 @@ public:
     void Ask();
     /// A talk's responses have just shown, through which she may have been paging: they take no press of the moment
     /// they show, nor one on the beat of paging too quick to have read the lines.
-    void BeginAnswers();
+    void BeginAnswers(const Input& input);
     /// How long until a press would be taken, if none comes before (real seconds); 0 from then on.
     float SecondsUntilSettled() const;
     /// What a press would do is faded while a press would be held back, so that one is never seen ignored.
