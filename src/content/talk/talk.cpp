@@ -97,14 +97,24 @@ void BuildResponse(SceneObject& row) {
 
 // A press that pages through a greeting in a hurry does not go on to pick the first answer. The answers are clear only
 // once a press would be taken, so that one turned down is never seen ignored.
-void GuardAnswers(TalkPanel& talk) {
+//
+// On touch Goodbye comes to stand where Next stood, under the finger that was reading on: it waits with the answers, so
+// that a tap of her paging does not end the talk. A key or a pad button of its own is always meant.
+void GuardAnswers(TalkPanel& talk, CanvasGroup& leave) {
     auto guard = std::make_shared<CarriedConfirm>();
-    // The press that showed them may be this frame's, and is one of her paging.
-    talk.onResponsesShown = [guard] {
-        guard->BeginAnswers();
-        guard->Heed(Use<Input>());
+    const auto holdBackLeave = [guard, leaving = Ref<CanvasGroup>(leave)] {
+        const bool byTouch = Use<Input>().LastDevice() == Device::Touch;
+        leaving->alpha = byTouch ? guard->Opacity() : 1;
+        leaving->interactable = !byTouch || guard->SecondsUntilSettled() == 0;
     };
-    talk.whileResponsesShow = [guard] { guard->Heed(Use<Input>()); };
+    talk.onResponsesShown = [guard, holdBackLeave] {
+        guard->BeginAnswers(Use<Input>());
+        holdBackLeave();
+    };
+    talk.whileResponsesShow = [guard, holdBackLeave] {
+        guard->Heed(Use<Input>());
+        holdBackLeave();
+    };
     talk.responsesOpacity = [guard] { return guard->Opacity(); };
     talk.mayChoose = [guard] {
         if (!guard->Settled()) return false;
@@ -150,10 +160,10 @@ void AddTalkPanel(SceneObject& holder) {
     kit::PromptButton(*talk.continuePrompt, InputAction::UICancel, kLeaveLabel);
     kit::Prompt(*talk.continuePrompt, InputAction::UISubmit, "Next", "talk");
     talk.choosePrompt = kit::Footer(screen);
-    kit::PromptButton(*talk.choosePrompt, InputAction::UICancel, kLeaveLabel);
+    UIControl& leave = kit::PromptButton(*talk.choosePrompt, InputAction::UICancel, kLeaveLabel);
     kit::Hint(*talk.choosePrompt, InputAction::UISubmit, "Select");
     talk.clickAction = InputAction::Grab;
-    GuardAnswers(talk);
+    GuardAnswers(talk, leave.Owner().Add<CanvasGroup>());
     screen.SetActive(false);
 }
 
