@@ -1,5 +1,6 @@
 #include <map>
 
+#include "content/kit/kit.h"
 #include "engine/animation/animator.h"
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/time.h"
 #include "engine/script/data.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/widgets/touch_controls.h"
 #include "engine/window/screen.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/kitty_ai.h"
@@ -886,6 +888,55 @@ TEST_F(TownsfolkTest, AnAnswerIsTakenOnceShePressedOffTheBeatOfHerPaging) {
     Tap(InputAction::UISubmit);
     EXPECT_FALSE(answersShown()) << "a press on the beat of her presses at the answers was turned down";
     Dialogue().StopConversation();
+}
+
+// On touch Goodbye comes to stand where Next stood. Taps there on the beat of her reading on, each timed once though
+// finger and action both press, leave the talk at its answers, Goodbye faded with them; once she stops, a tap there
+// takes her leave. Esc is a key of its own, and leaves on the beat too.
+TEST_F(TownsfolkTest, GoodbyeUnderTheFingerThatReadsOnWaitsWithTheAnswers) {
+    Dialogue().database.MergeConversations("== Three Lines\nKiva: Hi.\nKiva: Nice day.\nKiva: Which?\n* One.\n* Two.\n",
+                                           "test.talk");
+    constexpr float kPaceSeconds = 0.3f;
+    const TalkPanel& talk = *FindComponent<TalkPanel>();
+    const auto answersShown = [] { return !Dialogue().Responses().empty(); };
+    const auto buttonOf = [](SceneObject& footer, const char* action) -> const UiActionButton& {
+        for (const UIControl* prompt : footer.GetAllInChildren<UIControl>(Inactive::Include))
+            if (prompt->actionName == action) return *prompt->touchButton;
+        throw std::runtime_error("no such prompt");
+    };
+    const UiActionButton& goodbye = buttonOf(*talk.choosePrompt, InputAction::UICancel);
+    const auto tapAt = [this](Vec2 pixel) {
+        for (const bool down : {true, false}) Use<Input>().FeedPointer(0, pixel, down), RunFrames();
+    };
+    ASSERT_TRUE(Dialogue().StartConversation("Three Lines"));
+    RunSeconds(kPaceSeconds);
+    // The first touch brings the touch buttons, and pages too.
+    tapAt(Vec2(Use<Screen>().size) / 2.0f);
+    RunSeconds(kPaceSeconds);
+    const Vec2 next = kit::Box(buttonOf(*talk.continuePrompt, InputAction::UISubmit)).ScreenRect().Center();
+    for (int atAnswers = 0; atAnswers < 3 && Dialogue().IsConversationActive();) {
+        atAnswers += answersShown();
+        tapAt(next);
+        RunSeconds(kPaceSeconds - 2 * Time::RealDelta());
+    }
+    ASSERT_TRUE(answersShown()) << "the talk at its answers after taps on the beat";
+    EXPECT_TRUE(kit::Box(goodbye).ScreenRect().Contains(next)) << "Goodbye where Next stood";
+    EXPECT_LT(goodbye.Owner().GetInParents<CanvasGroup>()->alpha, 1) << "Goodbye faded while it waits";
+    RunSeconds(1);
+    tapAt(next);
+    RunFrames(2);
+    EXPECT_FALSE(Dialogue().IsConversationActive()) << "Goodbye taken once she stopped";
+
+    RunSeconds(CharInput::kLongestPaceSeconds);
+    ASSERT_TRUE(Dialogue().StartConversation("Three Lines"));
+    while (!answersShown() && Dialogue().IsConversationActive()) {
+        RunSeconds(kPaceSeconds);
+        Tap(InputAction::UISubmit);
+    }
+    RunSeconds(kPaceSeconds);
+    Tap(InputAction::UICancel);
+    RunFrames(2);
+    EXPECT_FALSE(Dialogue().IsConversationActive()) << "Esc on the beat of her paging";
 }
 
 // Turning to someone a step off at her side, or with them walking up, she faces them a moment before the prompt offers
