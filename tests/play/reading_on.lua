@@ -3,9 +3,9 @@
 -- she stops, the choices and Goodbye take her next press.
 
 local SORREL = "Sorrel"
-local PACE = 0.3          -- seconds between presses: a player hurrying on, not reading
+local PACE = 0.3 -- seconds between presses: a player hurrying on, not reading
 local PRESSES_AT_CHOICES = 5 -- kept up after the choices show, as she would before she noticed them
-local SETTLED = 1         -- seconds: a pause after her last press, that of one reading the choices
+local SETTLED = 1 -- seconds: a pause after her last press, that of one reading the choices
 
 local next_at
 -- Where "Next" stands on the screen, in shares of it, as her finger learns it.
