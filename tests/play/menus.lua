@@ -380,11 +380,26 @@ if device() ~= "touch" then
     local cell, new, shown = "Jump Key", "key:N", "N"
     if device() == "pad" then cell, new, shown = "Jump Pad", "pad:rightstick", "R3" end
     choose "Controls"
+    expect(not active "Touch Note", "no word of touch while playing on " .. device())
+    expect_equal(texts("Forward Pad")[1], "Left stick", "the stick named on its first row")
+    for _, row in ipairs { "Backward Pad", "Left Pad", "Right Pad" } do
+        expect_equal(#texts(row), 0, "the stick named once, not again on " .. row)
+    end
+    if device() == "pad" then
+        focus "Jump Key"
+        control("pad:a", 1) frames(2) control("pad:a", 0) frames(2)
+        expect(texts("Jump Key")[1] ~= "Press a key...", "no wait for a key started from the pad")
+    end
     choose(cell)
     control(new, 1) frames(2) control(new, 0) frames(2)
     expect_equal(texts(cell)[1], shown, "the control for jumping")
     back()
     back()
+    wait_until_free()
+    local ground = player().y
+    control(new, 1) frames(2) control(new, 0)
+    wait_until("a jump on the control moved to it", function() return player().y > ground + 0.3 end, 1)
+    wait(1)
     save_and_restart()
     open_pause_menu()
     choose "Controls"
@@ -462,6 +477,8 @@ if device() ~= "touch" then
     choose_by_keys "Controls"
     -- The pad walks without a stick's rows: its column begins at Jump, four rows below the keys' top.
     local top = pad and "Jump Pad" or "Forward Key"
+    expect_equal(selected(), top, "the page opened on the column of the device in hand")
+    shot "controls-opened"
     -- Up to the top row, on the keys; the pad's Right then reaches its own column's first row.
     go_to("Forward Key", pad and "pad:dpup" or "key:Up")
     if pad then taps("pad:dpright", 1, 2) end
@@ -488,18 +505,19 @@ if device() ~= "touch" then
     expect_equal(selected(), "Controls", "back on the entry that opened the controls")
     shot "back-on-controls"
 else
-    step "a tap on Cancel gives up a wait for a key"
+    step "on touch the page lists what the buttons on the screen do, and a tap waits for no key"
     choose "Controls"
-    focus "Pet Key"
-    local before = texts("Pet Key")[1]
-    choose "Pet Key"
-    expect_equal(texts("Pet Key")[1], "Press a key...", "the row tapped waits for a new control")
-    expect(footer_says "Cancel", "the way back says it gives up the wait")
-    shot "touch-waiting-for-a-key"
-    choose "Cancel"
-    expect(active "Controls Page", "still on the controls after giving up the wait")
-    expect_equal(texts("Pet Key")[1], before, "the control kept")
-    expect(footer_says "Back", "the way back says so again once the wait is given up")
+    expect(active "Touch Note", "a word that the buttons on the screen do these")
+    for _, cell in ipairs { "Pet Key", "Pet Pad" } do
+        focus(cell)
+        local before = texts(cell)[1]
+        expect(before, "the control read on " .. cell)
+        choose(cell)
+        frames(2)
+        expect_equal(texts(cell)[1], before, "no wait for a control a finger cannot give, from " .. cell)
+        expect(footer_says "Back", "the way back still says so")
+    end
+    shot "touch-controls"
     back()
     expect(not active "Controls Page", "off the controls by the way back")
 end

@@ -1,5 +1,7 @@
 #include "content/menus/options_menu.h"
 
+#include <algorithm>
+
 #include "content/kit/kit.h"
 #include "engine/audio/audio.h"
 #include "engine/render/meshes/terrain.h"
@@ -102,18 +104,39 @@ MireloAudioSettings& AddSoundPage(PauseManager& menu, GraphicsSettings& settings
     return volumes;
 }
 
+constexpr float kCellWidth = 330;
+
 void AddBindingCell(SceneObject& row, ControlMapper& mapper, const Data& entry, Device device) {
-    constexpr float kCellWidth = 330;
     const bool pad = device == Device::Pad;
     UiButton& button = kit::BlankButton(row, entry["label"].Text() + (pad ? " Pad" : " Key"));
     kit::Box(button).Sized(kCellWidth, kit::kRowHeight);
     kit::Icon(button.Owner(), pad ? "gamepad" : "keyboard");
     UiText& label = kit::Text(button.Owner(), "Control", {}, kit::kSmallSize);
     kit::Box(label).Flex();
-    button.interactable = !pad || !entry["end"];
     button.OnClick.Wire(mapper, &ControlMapper::Rebind, static_cast<int>(mapper.cells.size()));
     mapper.cells.push_back(
-        {entry["action"].Text(), pad ? 1 : entry["end"].Float(1), device, label, entry["label"].Text()});
+        {entry["action"].Text(), entry["end"].Float(1), device, label, entry["label"].Text(), button});
+}
+
+// The stick walks all four ways and cannot be moved: it is named once, on the first of its rows, and not as a button.
+void AddStickCell(SceneObject& row, ControlMapper& mapper, const Data& entry) {
+    SceneObject& cell = kit::Row(row, entry["label"].Text() + " Pad");
+    kit::Box(cell).Sized(kCellWidth, kit::kRowHeight);
+    const bool named = std::ranges::any_of(mapper.cells, [](const ControlMapper::Cell& c) { return !c.button; });
+    if (named) return;
+    kit::Icon(cell, "gamepad");
+    UiText& label = kit::Text(cell, "Control", {}, kit::kSmallSize);
+    kit::Box(label).Flex();
+    mapper.cells.push_back({entry["action"].Text(), 1, Device::Pad, label, entry["label"].Text(), nullptr});
+}
+
+// On touch the buttons on the screen do what the rows list; they cannot be moved, so the page only shows the rest.
+void AddTouchNote(SceneObject& body, ControlMapper& mapper) {
+    UiText& note = kit::Label(body, "On touch, the buttons on the screen do these", kit::kSmallSize);
+    note.color = kit::kSoftInk;
+    note.Owner().name = "Touch Note";
+    note.Owner().SetActive(false);
+    mapper.touchNote = note.Owner();
 }
 
 void AddControlsPage(PauseManager& menu, GraphicsSettings& settings) {
@@ -128,8 +151,10 @@ void AddControlsPage(PauseManager& menu, GraphicsSettings& settings) {
         UiText& label = kit::Label(row, entry["label"].Text());
         label.align = Anchor::Left;
         kit::Box(label).Flex();
-        for (const Device device : {Device::Keyboard, Device::Pad}) AddBindingCell(row, mapper, entry, device);
+        AddBindingCell(row, mapper, entry, Device::Keyboard);
+        entry["end"] ? AddStickCell(row, mapper, entry) : AddBindingCell(row, mapper, entry, Device::Pad);
     }
+    AddTouchNote(body, mapper);
     kit::Button(body, "Reset Controls", "reset").OnClick.Wire(mapper, &ControlMapper::AskToRestoreDefaults);
     // A tag on the window's top edge, between the ears: it hides no control's name.
     SceneObject& notice = kit::Pill(body, "Moved Notice");

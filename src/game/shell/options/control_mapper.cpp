@@ -5,7 +5,9 @@
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/localization.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/widgets/button.h"
 #include "game/input_action.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/options/controls.h"
@@ -37,9 +39,34 @@ bool Cancels(const std::string& control) {
     return control == "key:Escape" || control == "pad:start";
 }
 
+// A wait for a key is one a pad player cannot end, and a finger can end neither.
+bool InHand(const ControlMapper::Cell& cell) {
+    return Use<Input>().LastDevice() == cell.device;
+}
+
 }  // namespace
 
+void ControlMapper::OnEnable() {
+    FocusColumnInHand();
+    ShowTouchNote();
+    Refresh();
+}
+
+// The page opens on the column of the device in hand, at its first control that can be moved.
+void ControlMapper::FocusColumnInHand() {
+    auto* scope = Owner().Get<UiFocusScope>();
+    if (!scope) return;
+    const auto first = std::ranges::find_if(cells, [](const Cell& cell) { return cell.button && InHand(cell); });
+    if (first != cells.end()) scope->first = first->button.Get();
+}
+
+void ControlMapper::ShowTouchNote() {
+    const bool touch = Use<Input>().LastDevice() == Device::Touch;
+    if (touchNote && touchNote->ActiveSelf() != touch) touchNote->SetActive(touch);
+}
+
 void ControlMapper::Rebind(int cell) {
+    if (!InHand(cells.at(cell))) return;
     waitingCell = cell;
     waitEnds = Time::RealNow() + kWaitSeconds;
     Use<Input>().CaptureNextControl([this](std::string control) { Receive(control); });
@@ -104,6 +131,7 @@ void ControlMapper::AskToRestoreDefaults() {
 void ControlMapper::OnFrame() {
     // The pad may be picked up while a row waits.
     SayWhatBackDoes();
+    ShowTouchNote();
     // The question answers its own cancel: the page must not close under it.
     if (QuestionShown()) askedFrame = Time::Frame();
     if (Asking()) return;

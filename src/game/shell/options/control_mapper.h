@@ -10,6 +10,7 @@
 namespace mirelo {
 
 class UIControl;
+class UiButton;
 class UiText;
 
 /// The screen on which the player moves an action to another key or button. It is open while its object is active.
@@ -21,13 +22,14 @@ public:
         float end = 1;
         Device device = Device::Keyboard;
         Ref<UiText> label;
-        std::string name;  ///< the row's text field, such as "Jump"
+        std::string name;      ///< the row's text field, such as "Jump"
+        Ref<UiButton> button;  ///< none for a control that cannot be moved, such as a stick
     };
 
     void Open() { Owner().SetActive(true); }
     void Close() { Owner().SetActive(false); }
     bool IsOpen() const { return Owner().ActiveInHierarchy(); }
-    /// Waits a few seconds for the cell's new control.
+    /// Waits a few seconds for the cell's new control, when the device in hand can give it.
     void Rebind(int cell);
     void RestoreDefaults();
     /// Every binding at once cannot be undone: the player is asked first.
@@ -35,7 +37,7 @@ public:
     /// Also on the frame after the answer, whose press must not go on to close the page.
     bool Asking() const { return QuestionShown() || askedFrame + 1 >= Time::Frame(); }
 
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
 
@@ -44,6 +46,8 @@ public:
     /// Optional: a line on the page that says for a while which action a new control moved. Else the alert says it.
     Ref<SceneObject> notice;
     Ref<UiText> noticeText;
+    /// Optional: a line shown while the player plays by touch, whose buttons on the screen cannot be moved.
+    Ref<SceneObject> touchNote;
     /// Optional: the page's way back, which says how to give up the wait instead while a row waits.
     void SetBackPrompt(UIControl& prompt);
     /// Every frame while it is open and not waiting for a control.
@@ -58,6 +62,8 @@ private:
     bool QuestionShown() const { return resetQuestion && resetQuestion->ActiveSelf(); }
 
     void SayWhatBackDoes();
+    void FocusColumnInHand();
+    void ShowTouchNote();
 
     struct BackPrompt {
         Ref<UIControl> prompt;
