@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "content/kit/kit.h"
 #include "content/menus/options_menu.h"
@@ -70,12 +71,14 @@ protected:
     }
 };
 
-// While a row of the Controls page waits for a new control, a pad's B is taken as that control: the way back says it
-// cancels, with the glyph of what gives up the wait on the device last used, Start on a pad.
-TEST_F(Menus, WhileAControlRowWaitsTheWayBackSaysWhatCancels) {
+// A row of the Controls page waits only for a control the device last used can give: a key on the keyboard, a button
+// on the pad, and nothing on touch. While it waits, a pad's B is taken as that control: the way back says it cancels,
+// with the glyph of what gives up the wait on the device last used, Start on a pad.
+TEST_F(Menus, AControlRowWaitsOnlyForTheDeviceInHandAndTheWayBackSaysWhatCancels) {
     struct Case {
         const char* device;
         std::function<void()> use;
+        std::optional<Device> waitsFor;
         const char* shows;
     };
     // The title's world brings its own input: looked up each time, not held from before it.
@@ -90,23 +93,32 @@ TEST_F(Menus, WhileAControlRowWaitsTheWayBackSaysWhatCancels) {
     const auto footer = std::ranges::find(mapper.Owner().Children(), "Footer", &SceneObject::name);
     ASSERT_NE(footer, mapper.Owner().Children().end());
     const UIControl& prompt = (*footer)->Require("UICancel Prompt").Require<UIControl>();
-    for (const auto& [device, use, shows] :
-         {Case{"keyboard", [&] { press("key:Down"); }, InputAction::UICancel},
-          Case{"pad", [&] { press("pad:dpdown"); }, InputAction::Pause},
+    const auto firstCellOf = [&](Device device) {
+        const auto found = std::ranges::find_if(
+            mapper.cells, [&](const ControlMapper::Cell& cell) { return cell.device == device && cell.button; });
+        return static_cast<int>(found - mapper.cells.begin());
+    };
+    for (const auto& [device, use, waitsFor, shows] :
+         {Case{"keyboard", [&] { press("key:Down"); }, Device::Keyboard, InputAction::UICancel},
+          Case{"pad", [&] { press("pad:dpdown"); }, Device::Pad, InputAction::Pause},
           Case{"touch",
                [&] {
                    Use<Input>().FeedPointer(0, {1, 1}, true), RunFrames(), Use<Input>().FeedPointer(0, {1, 1}, false);
                },
-               InputAction::UICancel}}) {
+               std::nullopt, InputAction::UICancel}}) {
         use();
-        mapper.Rebind(0);
-        RunFrames();
-        EXPECT_EQ(prompt.displayName, "Cancel") << device;
-        EXPECT_EQ(prompt.actionName, shows) << device;
-        press("key:Escape");
-        EXPECT_TRUE(mapper.IsOpen()) << device;
-        EXPECT_EQ(prompt.displayName, "Back") << device;
-        EXPECT_EQ(prompt.actionName, InputAction::UICancel) << device;
+        for (const Device column : {Device::Keyboard, Device::Pad}) {
+            mapper.Rebind(firstCellOf(column));
+            RunFrames();
+            const bool waits = waitsFor == column;
+            EXPECT_EQ(prompt.displayName, waits ? "Cancel" : "Back") << device;
+            EXPECT_EQ(prompt.actionName, waits ? shows : InputAction::UICancel) << device;
+            if (!waits) continue;
+            press("key:Escape");
+            EXPECT_TRUE(mapper.IsOpen()) << device;
+            EXPECT_EQ(prompt.displayName, "Back") << device;
+            EXPECT_EQ(prompt.actionName, InputAction::UICancel) << device;
+        }
     }
 }
 
