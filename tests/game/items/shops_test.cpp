@@ -134,6 +134,58 @@ TEST_F(Shops, ConfirmPressedOnAfterTheLastOfAWareBuysNothingElse) {
     EXPECT_FALSE(store.confirm->ActiveSelf());
 }
 
+TEST_F(Shops, ASlotSoldOutYesterdayHoldsAWareToday) {
+    std::vector<Item> stock;
+    for (const Item& row : ItemDatabase().itemList)
+        if (row.itemType == ItemType::Furniture && stock.size() < 7) stock.push_back(Record(row.itemID));
+    Story().SetVariable("BiomesUnlocked", 0);
+    store.SetStock(stock);
+    SetMoney(1000);
+    store.OpenStore(player->Owner());
+    LetConfirmSettle();
+    store.SetSlot(3);
+    for (int press = 0; press < 2; ++press) Confirm();
+    RunFrames();
+    ASSERT_EQ(store.soldOut.size(), 1u);
+    store.CloseStore();
+    MireloGlobal::timeDate()->DayChange();
+    RunFrames();
+    EXPECT_EQ(store.currentItems.size(), 6u);
+    for (int slot = 0; slot < std::ssize(store.inv->Slots()); ++slot)
+        EXPECT_TRUE(store.inv->ViewAt(slot)) << "a blank tile at " << slot;
+}
+
+// Malcolm's recipe cards are how the cookbook grows: each is on his shelf every day until it is bought.
+TEST_F(Shops, EveryRecipeCardIsOnTheShelfEachDayUntilBought) {
+    std::vector<int> cards;
+    for (const Item& record : store.WholeStock())
+        if (record.itemType == ItemType::Recipe) cards.push_back(record.itemID);
+    ASSERT_GE(cards.size(), 3u);
+    Story().SetVariable("BiomesUnlocked", 0);
+    SetMoney(5000);
+    for (std::size_t bought = 0; bought <= cards.size(); ++bought) {
+        SCOPED_TRACE(fmt::format("{} cards bought", bought));
+        MireloGlobal::timeDate()->DayChange();
+        RunFrames();
+        for (std::size_t card = bought; card < cards.size(); ++card)
+            EXPECT_EQ(std::ranges::count(store.inv->getItemList(), cards[card],
+                                         [](const auto& stack) { return stack->itemID; }),
+                      1)
+                << "card " << cards[card] << " on the shelf";
+        for (int slot = 0; slot < std::ssize(store.inv->Slots()); ++slot)
+            EXPECT_TRUE(store.inv->ViewAt(slot)) << "a blank tile at " << slot;
+        if (bought == cards.size()) break;
+        store.OpenStore(player->Owner());
+        LetConfirmSettle();
+        for (int slot = 0; slot < std::ssize(store.inv->Slots()); ++slot)
+            if (store.inv->ViewAt(slot) && store.inv->ViewAt(slot)->item->itemID == cards[bought]) store.SetSlot(slot);
+        for (int press = 0; press < 2; ++press) Confirm();
+        RunFrames();
+        store.CloseStore();
+        EXPECT_TRUE(Cookbook().CheckUnlocked(Row(cards[bought]).RecipeName()));
+    }
+}
+
 // Confirm pressed on through the talk that opens the shop runs on into it. A press there asks about the ware only
 // once the button has been left alone long enough to read, however unevenly she hurried, while the footer's Buy
 // stays faded; a question once shown is answered by the next press, keyed, clicked or tapped.

@@ -19,8 +19,11 @@
 namespace mirelo {
 namespace {
 
+// A slot may hold a note of what it held as well as its stack.
 ItemOnObject* ViewIn(const SceneObject& slot) {
-    return slot.Children().empty() ? nullptr : slot.Children().front()->Get<ItemOnObject>();
+    for (SceneObject* child : slot.Children())
+        if (auto* view = child->Get<ItemOnObject>()) return view;
+    return nullptr;
 }
 
 /// Out of its parent at once, so that a grid can be refilled within the frame.
@@ -78,7 +81,7 @@ Item* Inventory::StackWithRoom(int id, int value) const {
 }
 
 SceneObject* Inventory::FreeSlot() const {
-    const auto free = std::ranges::find_if(Slots(), [](const SceneObject* slot) { return slot->Children().empty(); });
+    const auto free = std::ranges::find_if(Slots(), [](const SceneObject* slot) { return !ViewIn(*slot); });
     return free == Slots().end() ? nullptr : *free;
 }
 
