@@ -255,5 +255,20 @@ TEST_F(Cookbook, TheCaseMenuStopsAtItsEdgesAndClearsAndPlaces) {
     EXPECT_FALSE(manager->playingGame);
 }
 
+// The case sells from one stock per dish: a plate more would show its portions twice over.
+TEST_F(Cookbook, PuttingADishOnAnotherPlateMovesItThere) {
+    Finish(60, 0, kGold);
+    ASSERT_THAT(book->SaveDisplayCase(), ElementsAre(0, -1, -1, -1, -1, -1));
+    const int portions = Entry().stock;
+    book->OpenCookbook();
+    RunFrames(2);
+    Tap(InputAction::UIOption);
+    for (int times = 0; times < 2; ++times) Push(InputAction::MoveHorizontal, 1);
+    Tap(InputAction::UISubmit);
+    EXPECT_THAT(book->SaveDisplayCase(), ElementsAre(-1, -1, 0, -1, -1, -1));
+    EXPECT_EQ(book->GetDisplayCase().size(), 1u);
+    EXPECT_EQ(Entry().stock, portions);
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -234,8 +234,11 @@ void FoodCookbook::SetCaseSlot(int index) {
     SetDisplayItem();
 }
 
+// A dish's portions are one stock: put on another plate, they move there, so the case never shows them twice.
 void FoodCookbook::SetDisplayItem() {
     if (!SelectedIsMade()) return;
+    for (const Ref<DisplayCaseItem>& slot : displayCaseItems)
+        if (slot->Holds(currentRecipe->name)) slot->ClearFood();
     displayCaseItems.at(displayCaseCurrent)->SetFood(*currentRecipe, *Entry(currentRecipe->name), *recipeDetails);
     UpdateStock();
     foodManager->OnFinishRecipe.Raise();
