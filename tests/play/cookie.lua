@@ -117,20 +117,34 @@ local function dishes_on_show()
     for _, thing in ipairs(children "Display Case") do count = count + (thing.name == "cookie" and 1 or 0) end
     return count
 end
+-- Plates times the portions each says it holds: what the case offers for sale.
+local function portions_on_sale()
+    local sum = 0
+    for slot = 1, 6 do
+        for _, text in ipairs(texts("Case Slot " .. slot)) do sum = sum + (tonumber(text:match "%d+") or 0) end
+    end
+    return sum
+end
 expect_equal(dishes_on_show(), 1, "dishes in the case after baking")
 open_cookbook()
 expect(sees "4 fresh!", "the book shows the batch")
 expect_equal(table.concat(texts "Details/Price", " "), "Price 8 x2 = 16", "a gold batch sells at twice the price")
+expect_equal(portions_on_sale(), 4, "the portions the case offers after baking")
+-- Put on another plate, the batch moves there: the case offers no more than was baked.
 put_on_display({ { 1, 0 }, { 0, -1 } }, "Case Slot 5", "case_menu")
 expect(active "Cookbook Screen" and not player().tiny, "placing a dish starts no recipe")
+expect_equal(portions_on_sale(), 4, "the portions the case offers after placing the dish elsewhere")
+expect(sees "4 fresh!", "the book's stock after placing the dish elsewhere")
+shot "case_moved"
 press "UICancel"
 wait_until_free()
-expect_equal(dishes_on_show(), 2, "dishes in the case after placing one")
+expect_equal(dishes_on_show(), 1, "dishes in the case after placing one elsewhere")
 
 step "after a restart"
 save_and_restart()
 expect_equal(saved_records(0).Food.displayCase[5], 0, "the fifth slot's recipe")
-expect_equal(dishes_on_show(), 2, "dishes in the case")
+expect_equal(saved_records(0).Food.displayCase[1], -1, "the plate it left")
+expect_equal(dishes_on_show(), 1, "dishes in the case")
 open_cookbook()
 expect(sees "4 fresh!", "the stock is kept")
 expect(sees(("%d:%02d"):format(entry.time // 60, entry.time % 60), "Details"), "the best time is kept")
