@@ -607,18 +607,73 @@ expect(not reads(alert() or "", "stepped out"), "no word that Zuzu has stepped o
 expect(flat_distance("Zuzu", "Places/Boutique/Keep Shop") < 0.3, "Zuzu behind her counter")
 expect_equal(talk_target(), "Zuzu", "who a shopper at the counter may talk to at once")
 
+-- Every tile of a shop's grid holds a ware, or says that its ware is sold out.
+local function expect_no_blank_tile(key, when)
+    local slots, wares = #children(key .. " Grid/Slots"), #stacks(key .. " Grid")
+    local notes = 0
+    for _, slot in ipairs(children(key .. " Grid/Slots")) do
+        for _, part in ipairs(children(slot.path)) do notes = notes + (part.name == "Sold Out" and part.active and 1 or 0) end
+    end
+    expect_equal(wares + notes, slots, "the tiles that hold a ware or say it is sold out, " .. when)
+end
+
 step "the next day"
 local curios = {}
 for id = 900, 913 do curios[#curios + 1] = { itemID = id, itemValue = 2 } end
-start_from { hour = 23.5, position = { 318, 48.6, -82 }, records = { ["Store potion"] = { items = curios, version = 200 } } }
+start_from { money = 5000, hour = 23.5, position = { 318, 48.6, -82 },
+    records = { ["Store potion"] = { items = curios, version = 200 } } }
 open_shop "potion"
 local yesterday, day = listing(stacks "potion Grid"), clock().day
 expect_equal(#stacks "potion Grid", 6, "a day's display")
+-- The last of one ware bought, its tile says so; the next day a ware of the new display takes it.
+local sold = stacks("potion Grid")[1]
+for _ = 1, sold.count do
+    buy(sold.name)
+    wait(0.3)
+end
+expect(sees("Sold out", "Store potion/Shop Screen/Body"), "the sold-out tile says so")
+expect_no_blank_tile("potion", "once a ware is sold out")
 close_screen()
 wait_until("the day changes", function() return clock().day ~= day end, 60)
 open_shop "potion"
 expect(listing(stacks "potion Grid") ~= yesterday, "the shop shows new stock")
+expect_equal(#stacks "potion Grid", 6, "the next day's display")
+expect_no_blank_tile("potion", "the next day")
+expect(not sees("Sold out", "Store potion/Shop Screen/Body"), "no word of yesterday's sold-out ware")
 shot "next-day"
+close_screen()
+
+-- A recipe card is how the cookbook grows: each is on Malcolm's shelf every day until it is bought, and the slot of
+-- one bought holds a ware again the next day.
+step "every recipe card on Malcolm's shelf each day until it is bought"
+start_from { money = 5000, hour = 13, position = SQUARE }
+local cards
+for day = 1, 4 do
+    open_shop "general"
+    local on_shelf = {}
+    for _, ware in ipairs(stacks "general Grid") do
+        if ware.type == "Recipe" then on_shelf[#on_shelf + 1] = ware.name end
+    end
+    table.sort(on_shelf)
+    cards = cards or on_shelf
+    expect(#cards >= 3, "Malcolm's recipe cards on the first day")
+    local unowned = {}
+    for _, card in ipairs(cards) do
+        if not book_entry((card:gsub(" Recipe$", ""))).unlocked then unowned[#unowned + 1] = card end
+    end
+    expect_equal(table.concat(on_shelf, ", "), table.concat(unowned, ", "), "the recipe cards on day " .. day)
+    expect_no_blank_tile("general", "on day " .. day)
+    shot(("recipes-day-%d"):format(day))
+    if unowned[1] then buy(unowned[1]) wait(0.3) end
+    close_screen()
+    -- The next day, from the game she saved.
+    save_and_quit()
+    local records = saved_records(0)
+    records.Clock.Day, records.Clock.Hour24 = records.Clock.Day + 1, 13
+    write_save(0, records)
+    restart()
+    continue_game()
+end
 
 -- The cursor left on a ware just sold out still tells what it was, never a blank pane.
 local function expect_sold_out_pane(key, name)
