@@ -139,6 +139,23 @@ Vec3 ClosestPointOnSegment(Vec3 point, Vec3 from, Vec3 to) {
     return from + along * Clamp01(Dot(point - from, along) / length2);
 }
 
+// Closest points of the two lines, each clamped to its segment and the other's point found again from there.
+float DistanceBetweenSegments(Vec3 fromA, Vec3 toA, Vec3 fromB, Vec3 toB) {
+    const Vec3 alongA = toA - fromA, alongB = toB - fromB, between = fromA - fromB;
+    const float a = Dot(alongA, alongA), e = Dot(alongB, alongB), f = Dot(alongB, between);
+    if (a == 0 && e == 0) return Length(between);
+    if (a == 0) return Distance(fromA, ClosestPointOnSegment(fromA, fromB, toB));
+    if (e == 0) return Distance(fromB, ClosestPointOnSegment(fromB, fromA, toA));
+    const float b = Dot(alongA, alongB), c = Dot(alongA, between), denominator = a * e - b * b;
+    float s = denominator != 0 ? Clamp01((b * f - c * e) / denominator) : 0;
+    float t = (b * s + f) / e;
+    if (t < 0 || t > 1) {
+        t = Clamp01(t);
+        s = Clamp01((b * t - c) / a);
+    }
+    return Distance(fromA + alongA * s, fromB + alongB * t);
+}
+
 Vec3 ClosestPointOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 ab = b - a, ac = c - a, ap = point - a;
     const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);

@@ -121,6 +121,8 @@ Vec3 Project(Vec3 v, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 /// The point of the segment from `from` to `to` nearest to `point`.
 Vec3 ClosestPointOnSegment(Vec3 point, Vec3 from, Vec3 to);
+/// The least distance between a point of one segment and a point of the other.
+float DistanceBetweenSegments(Vec3 fromA, Vec3 toA, Vec3 fromB, Vec3 toB);
 /// The point of the triangle a, b, c nearest to `point`.
 Vec3 ClosestPointOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
 /// Whether the segment passes through the triangle, from one side to the other.

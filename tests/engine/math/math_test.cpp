@@ -51,6 +51,22 @@ TEST(Math, ATriangleGivesItsNearestPointAndTheSegmentsThatPassThroughIt) {
                 testing::Optional(testing::FloatEq(0.25f)));
 }
 
+// Crossing, side by side, end to end past each other's ends, and one of them only a point.
+TEST(Math, SegmentsAreAsFarApartAsTheirNearestPoints) {
+    struct Case {
+        Vec3 fromA, toA, fromB, toB;
+        float distance;
+    };
+    for (const Case& one :
+         {Case{{-1, 0, 0}, {1, 0, 0}, {0, -1, 2}, {0, 1, 2}, 2}, Case{{0, 0, 0}, {0, 2, 0}, {1, 1, 0}, {1, 3, 0}, 1},
+          Case{{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {5, 0, 0}, 2},
+          Case{{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {4, 1, 0}, std::sqrt(2.0f)},
+          Case{{0, 3, 0}, {0, 3, 0}, {-1, 0, 0}, {1, 0, 0}, 3}}) {
+        EXPECT_NEAR(DistanceBetweenSegments(one.fromA, one.toA, one.fromB, one.toB), one.distance, 1e-5f);
+        EXPECT_NEAR(DistanceBetweenSegments(one.toB, one.fromB, one.toA, one.fromA), one.distance, 1e-5f);
+    }
+}
+
 TEST(Math, AnIntegerRangeExcludesItsTop) {
     Random random(7);
     std::set<int> seen;
