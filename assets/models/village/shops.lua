@@ -191,10 +191,11 @@ stall("stall_flower", { color = "blossom", emblem = s.bloom(.62, "rose"),
 
 stall("stall_oliver", { color = "7fb2ea", emblem = s.decal(star(5, .65, .32), { color = "gold" }), flushPoles = true,
     extras = {
-        -- The crate stands on the box, and the box and the barrel well clear of the poles and the counter: no notch
-        -- between them to be caught in.
-        s.barrel { 2.8, 0, .2 }, s.crate({ -2.6, .7, -.2 }, "butter", 15),
-        s.block { .7, .7, .7, on = { -2.6, 0, -.2 }, rot = 15, color = "honey" },
+        -- The crate stands on the box, and the box square against the counter's end, flush with its front: a gap
+        -- between them that she just fits caught her on the keeper's side with the camera in her hair. The barrel
+        -- stands well clear of the poles and the counter.
+        s.barrel { 2.8, 0, .2 }, s.crate({ -1.93, .7, .6 }, "butter", 15),
+        s.block { .7, .7, .7, on = { -1.93, 0, .6 }, color = "honey" },
         group { at = { 1.1, .8, .6 }, box { .34, .26, .34, on = { 0, 0, 0 }, color = "mint" },
             box { .36, .27, .07, on = { 0, 0, 0 }, color = "white" }, ball { .07, .05, .04, at = { .06, .3, 0 }, color = "white", sides = 6, mirror = true } },
     },
