@@ -1,5 +1,5 @@
 -- Before Oliver at his stall with a cat beside her and the view behind her, she stays readable: faded no further than
--- a ghost that still shows her, and solid where neither his face nor the cat is behind her. Round the stall's end, on
+-- a ghost that still shows her; beside one who stands nearer the lens than she does, she is solid. Round the stall's end, on
 -- the keeper's side, no gap between the box of crates and the counter catches her: walking away she walks out.
 
 local STALL = { x = 316.5, z = -66, yaw = math.rad(222) } -- where the toy stall stands, as the village's plan has it
@@ -33,6 +33,19 @@ end
 shot "before-oliver"
 expect(least >= READABLE, ("her opacity before Oliver at least %.2f, but it fell to %.2f"):format(READABLE, least))
 expect_equal(in_the_way "Biscuit", nil, "what hides Biscuit beside her")
+
+step "beside Tansy, who stands nearer the lens"
+start_from { hour = 15.6, friends = { Tansy = 10 } }
+wait(1)
+local t = find "Tansy"
+local left = { x = t.forward.z, z = -t.forward.x }
+start_from { hour = 15.6, friends = { Tansy = 10 }, yaw = t.yaw,
+    position = { t.x + left.x * 0.45 + t.forward.x * 0.15, t.y, t.z + left.z * 0.45 + t.forward.z * 0.15 } }
+wait(0.5)
+turn_camera(t.yaw)
+wait(1)
+shot "beside-tansy"
+expect_near(find("Player").opacity, 1, 0.01, "her opacity beside Tansy, whose face is before her")
 
 for _, way in ipairs { { "away from the stall", -3, -0.4 }, { "out round the front", -2.6, 2 } } do
     step("out of the crates' corner, " .. way[1])

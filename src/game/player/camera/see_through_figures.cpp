@@ -79,9 +79,12 @@ SeeThrough::Hidden SeeThrough::WhatSheHides(Vec3 eye, Vec3 middle, float across,
     const SceneObject* head = player->Find("Head");
     const Vec3 hair = head ? head->Position() + kUp * kFaceOverHeadMetres * HerSize() : Vec3{};
     const float headRadius = herHeadRadius * HerSize();
+    // Only what stands beyond her is hidden by her: a face at her shoulder, nearer the lens, is in front of her.
+    const auto before = [&](Vec3 hers, Vec3 seen) { return Dot(hers - eye, seen - eye) < SqrLength(seen - eye); };
     const auto covered = [&](Vec3 seen) {
-        const bool byHead = head && Distance(ClosestPointOnSegment(hair, eye, seen), hair) <= headRadius;
-        return byHead || DistanceBetweenSegments(eye, seen, feet, crown) <= radius;
+        const bool byHead =
+            head && before(hair, seen) && Distance(ClosestPointOnSegment(hair, eye, seen), hair) <= headRadius;
+        return byHead || (before(box.Center(), seen) && DistanceBetweenSegments(eye, seen, feet, crown) <= radius);
     };
     const Vec3 sideways = Normalized(Cross(kUp, Flat(middle - eye)));
     int hidden = 0, seen = 0;
