@@ -6,6 +6,7 @@ local STALL = { x = 316.5, z = -66, yaw = math.rad(222) } -- where the toy stall
 local READABLE = 0.6 -- her opacity at the least
 local NEAR = 1.3 -- metres before Oliver
 local OUT = 1.5 -- metres she must get away in two seconds' walk
+local HAIR_ROOM = 1.2 -- metres from the lens to her head at the least, so that the way out is seen past her
 
 -- A point of the stall's own ground plan, x along its counter, z out of its front.
 local function on_stall(x, z)
@@ -54,6 +55,9 @@ for _, way in ipairs { { "away from the stall", -3, -0.4 }, { "out round the fro
     local from = player()
     face(on_stall(way[2], way[3]))
     turn_camera(player().yaw)
+    wait(0.5)
+    local room = distance(camera(), "Player/Head")
+    expect(room >= HAIR_ROOM, ("the lens %.2f m from her head by the crates"):format(room))
     steer_to(on_stall(way[2], way[3]))
     wait(2)
     let_go()
