@@ -88,7 +88,7 @@ public:
     /// or the animal she pets or the grab prompt offers, so that they are seen through her: only while she hides its
     /// middle or this share of it, not merely its edge or an animal's legs, and the more of it she hides the further,
     /// down to `herOpacity` when she hides it all; no further, as she is still the one played.
-    float leastHiddenShare = 0.4f;
+    float leastHiddenShare = 0.5f;
     float herOpacity = 0.6f;
     float herLightestOpacity = 0.85f;  ///< hiding only its middle or that least share
     /// Metres round her head, hair and all, that hide a face seen past it.

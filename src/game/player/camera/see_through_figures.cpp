@@ -60,8 +60,8 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
 namespace {
 // Sampled across and up and down from the middle, out to the edges.
 constexpr float kSampledShares[] = {-1, -0.5f, 0, 0.5f, 1};
-constexpr float kFaceMetres = 0.12f;          // across and up from the middle of a face, at its normal size
-constexpr float kFaceOverHeadMetres = 0.15f;  // from the head's joint at the neck up to the face's middle
+constexpr float kFaceMetres = 0.2f;           // across and up from the middle of a face, at its normal size
+constexpr float kFaceOverHeadMetres = 0.18f;  // from the head's joint at the neck up to the face's middle
 constexpr float kAnimalMiddleMetres = 0.2f;   // over its feet, at its normal size
 constexpr float kAnimalAcrossMetres = 0.15f;  // from its middle to its flank as seen, at its normal size
 constexpr float kAnimalUpMetres = 0.1f;       // its back and its belly from its middle, above its legs
