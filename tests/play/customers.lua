@@ -447,3 +447,55 @@ wait_out_the_day(60 + WALKS, function(hour)
     end
 end)
 for _, dish in ipairs(EVERY_DISH) do expect((sold[dish] or 0) >= 1, dish .. " sold in the day") end
+
+-- The sale's notice names the dish, the price and where she was, and the last fresh one brings the stale one: in every
+-- language each line stays on its card's face, clear of the rounded corners, however long the card grows.
+step "every sale notice's lines stay on its card, in every language"
+local LANGUAGES = { "Default", "中文", "中文（繁體）", "日本語", "Deutsch", "Português", "Italiano", "Français", "한국어",
+    "Español" }
+for _, language in ipairs(LANGUAGES) do
+    start_from { hour = 11, position = { 308, 51.9, -44 }, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+        records = { Food = cookies(1) } }
+    open_pause_menu()
+    set_language(language)
+    press "UICancel"
+    wait_until("the pause menu gone", function() return not active "Pause Menu" end, 2)
+    wait_until("Kiva buys the last fresh cookie", function() return money() > 0 end, 90)
+    wait(0.6)
+    expect(sees("Sold while you were upstairs", "Sale Notices") and sees("No fresh", "Sale Notices"),
+        "the sale's and the stale cookie's notices, in " .. language)
+    local past = texts_past_edges "Sale Notices"
+    expect(#past == 0, ("in %s, past the card's rounded edge: %s"):format(language, table.concat(past, " | ")))
+    expect_layout_sound("with the sale's notices in " .. language)
+    local shots = { Default = "notices-english", Deutsch = "notices-german" }
+    if shots[language] then shot(shots[language]) end
+end
+
+-- The recipe's card and its lists of what goes in stand where the notices would: a sale made while she cooks waits,
+-- unseen, and tells her once she is out of the kitchen's game.
+step "a sale made while she cooks waits for her to finish"
+start_from { hour = 11, position = BY_THE_COOKBOOK, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+    records = { Food = cookies(4) } }
+use "Practice Start"
+wait_for_text "Egg 0/2"
+wait_until("Kiva buys while she cooks", function() return money() > 0 end, 90)
+local HELD_SECONDS = 8 -- longer than a notice shows
+local held_since = now()
+while now() - held_since < HELD_SECONDS do
+    expect(player().tiny, "her still cooking")
+    expect(not sees("Cookie sold", "Sale Notices"), "no sale's notice over the recipe's panels")
+    frames(6)
+end
+shot "sale-held-while-cooking"
+press "Pause"
+wait(0.3)
+choose "Stop cooking"
+wait_until("the player grows back", function() return not player().tiny end, 4)
+wait_until("the sale's notice, once she is out", function() return sees("Cookie sold", "Sale Notices") end, 3)
+expect(sees("Sold while you were cooking", "Sale Notices"), "the notice to say she was cooking")
+wait(0.8)
+shot "sale-told-after-cooking"
+-- A few seconds in sight, then gone.
+local shown_at = now()
+wait_until("the notice to go", function() return not sees("Cookie sold", "Sale Notices") end, 10)
+expect(now() - shown_at <= 7, ("the notice gone within a few seconds, not %.1f"):format(now() - shown_at))

@@ -33,8 +33,11 @@ constexpr float kMoneyRiseSpeed = 36;  // pixels a second
 constexpr float kMoneySway = 4;        // pixels
 constexpr float kMoneySize = 52;
 constexpr Color kMoneyColor = Color::Hex(0x3f9f7f);
-constexpr float kWhatSize = 28;  // of the line naming the dish
-constexpr float kWhySize = 26;   // of the line saying why it paid more than the book's price
+constexpr float kWhatSize = 28;          // of the line naming the dish
+constexpr float kWhySize = 26;           // of the line saying why it paid more than the book's price
+constexpr float kNoticeRounding = 36;    // canvas units
+constexpr float kNoticeInset = 30;       // canvas units, clear of the rounding
+constexpr float kNoticeLineWidth = 520;  // canvas units of a notice's longest line
 // What the sale's lines are chosen by.
 constexpr const char* kCustomerVariable = "customer";
 constexpr const char* kDishVariable = "dishSold";
@@ -52,8 +55,11 @@ std::function<SaleView()> WhereSheIs(World& world) {
 
 SceneObject& AddNotice(SceneObject& slot) {
     slot.Add<UiRect>();
-    slot.Add<UiStack>();
+    slot.Add<UiStack>().align = Anchor::Right;
     SceneObject& pill = kit::Pill(slot, "Notice");
+    // A card of two or three lines: ends round as a pill's would cut into the first and last letters of its lines.
+    pill.Require<UiImage>().cornerRadius = kNoticeRounding;
+    pill.Require<UiStack>().padding = {kNoticeInset, kNoticeInset / 2, kNoticeInset, kNoticeInset / 2};
     kit::PopIn(pill);
     return pill;
 }
@@ -105,7 +111,10 @@ void AddMoneyByTheCase(World& world, FoodSoldDisplay& notices) {
 void BuildSoldOut(SceneObject& slot) {
     SceneObject& row = AddNotice(slot);
     AddPicture(row, "Dish", 72);
-    kit::Text(row, "What");
+    // Wrapped to a card's width, rather than one line across her and the room.
+    UiText& what = kit::Text(row, "What");
+    what.Box().maxWidth = kNoticeLineWidth;
+    what.align = Anchor::Left;
 }
 
 // The oven fills the case by itself, so she learns where her dishes went.
@@ -118,6 +127,8 @@ void BuildShelved(SceneObject& slot) {
 void AddNotices(World& world, FoodCookbook& book) {
     SceneObject& list = kit::Column(world.hub.m_controlHUD->Owner(), "Sale Notices", 10);
     kit::Box(list).Pin(Anchor::TopRight, {-kit::kScreenMargin, -190});
+    // Against the screen's edge, each as wide as it needs.
+    list.Require<UiStack>().align = Anchor::TopRight;
     auto& notices = list.Add<FoodSoldDisplay>();
     notices.slotTemplate = {"Sale Notice", BuildSale};
     notices.staleTemplate = {"Sold Out Notice", BuildSoldOut};
@@ -127,6 +138,9 @@ void AddNotices(World& world, FoodCookbook& book) {
     book.OnStale.Wire(notices, &FoodSoldDisplay::StaleNotify);
     book.OnShelved.Wire(notices, &FoodSoldDisplay::ShelvedNotify);
     notices.view = WhereSheIs(world);
+    // Small, she is cooking, and the recipe's card and lists of what goes in stand where the notices would: they wait
+    // for her to finish.
+    notices.heldBack = [player = Ref(world.hub.m_Player)] { return player && player->tiny; };
     AddMoneyByTheCase(world, notices);
     KeepMarkersClearOf(world.scene, list);
     KeepNoticesClearOf(world.scene, list);

@@ -407,6 +407,39 @@ float CoveredShare(UiText& text, const std::vector<UiImage*>& pictures) {
     return covered;
 }
 
+/// Whether a point stands on a rounded rectangle's face, with `slack` pixels to spare.
+bool OnRoundedFace(Vec2 point, const Rect& face, float radius, float slack) {
+    const Vec2 inner = glm::clamp(point, face.min + radius, face.Max() - radius);
+    return Length(point - inner) <= radius + slack;
+}
+
+/// The face that a text stands on: the nearest picture with rounded corners round it.
+const UiImage* FaceUnder(const UiText& text) {
+    for (const SceneObject* above = &text.Owner(); above; above = above->Parent())
+        if (const auto* face = above->Get<UiImage>(); face && face->cornerRadius > 0) return face;
+    return nullptr;
+}
+
+/// Each text under a thing whose box reaches past the rounded edge of the card it stands on, as a pill's round end
+/// cuts into the first and last letters of a line of two.
+Value TextsPastEdges(Play&, const Value& args) {
+    constexpr float kPixelSlack = 1;
+    std::vector<std::string> past;
+    for (UiText* text : ReadableTexts(args[0])) {
+        const UiImage* face = FaceUnder(*text);
+        if (!face) continue;
+        const Rect card = face->Box().ScreenRect();
+        const float laid = face->Box().Size().x;
+        const float scale = laid > 0 ? card.size.x / laid : 1;
+        const float radius = std::min({face->cornerRadius * scale, card.size.x / 2, card.size.y / 2});
+        const Rect box = text->Box().ScreenRect();
+        const Vec2 corners[] = {box.min, box.Max(), {box.min.x, box.Max().y}, {box.Max().x, box.min.y}};
+        if (!std::ranges::all_of(corners, [&](Vec2 at) { return OnRoundedFace(at, card, radius, kPixelSlack); }))
+            past.push_back(AsRead(text->ShownText()));
+    }
+    return past;
+}
+
 /// What a player would find wrong with the screen: a text too big for its room, a text or control cut by the screen's
 /// edge, or on touch a button narrower than a fingertip.
 Value LayoutFaults(Play& play, const Value&) {
@@ -496,6 +529,7 @@ const Verbs kVerbs{
     {"clipped_texts", ClippedTexts},
     {"text_sizes", TextSizes},
     {"layout_faults", LayoutFaults},
+    {"texts_past_edges", TextsPastEdges},
     {"has_touch_button", OffersAction},
     {"screen_box",
      [](Play&, const Value& args) { return BoxTable(RequireThing(args[0]).Require<UiRect>().ScreenRect()); }},

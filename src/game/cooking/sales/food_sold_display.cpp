@@ -66,7 +66,7 @@ bool FoodSoldDisplay::InSight() const {
 }
 
 void FoodSoldDisplay::OnFrame() {
-    const bool covered = Use<UiSystem>().InScreen();
+    const bool covered = Use<UiSystem>().InScreen() || (heldBack && heldBack());
     // Hidden with the HUD, the notices stay up, so that the list keeps its size and shows when the HUD does.
     const bool counting = !covered && InSight();
     for (Notice& notice : notices) {
@@ -79,8 +79,8 @@ void FoodSoldDisplay::OnFrame() {
         // Shown again when the screen goes, so that it pops in where it can be seen.
         notice.slot->SetActive(!covered);
         if (!counting) continue;
-        notice.secondsSeen += Time::Delta();
-        if ((notice.secondsLeft -= Time::Delta()) <= 0) Destroy(*notice.slot);
+        notice.secondsSeen += Time::RealDelta();
+        if ((notice.secondsLeft -= Time::RealDelta()) <= 0) Destroy(*notice.slot);
     }
     std::erase_if(notices, [](const Notice& notice) { return !notice.slot || notice.secondsLeft <= 0; });
 }

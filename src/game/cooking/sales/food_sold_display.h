@@ -26,12 +26,15 @@ public:
     Template staleTemplate;
     /// Has the picture "Dish".
     Template shelvedTemplate;
-    float seconds = 5;
-    /// A sale's notice stays longer: it comes with the money, the customer's words and, the first time, the list moving
-    /// on, and she may be reading any of those first.
-    float saleSeconds = 9;
+    /// Real seconds in sight, so that neither a fast clock nor a paused one keeps a notice up.
+    float seconds = 4;
+    /// A sale's notice stays a little longer: it comes with the money and the customer's words, and she may be reading
+    /// those first.
+    float saleSeconds = 6;
     /// By grade; the last stands for every grade that is no medal.
     std::array<Sprite, 4> stars;
+    /// While it holds, as while she follows a recipe, the screen is the game's own panels': notices wait unseen.
+    std::function<bool()> heldBack;
     /// Where she was at the sale; unset, she saw it.
     std::function<SaleView()> view;
     /// The money rising by the case, for a sale made where she is.
