@@ -240,3 +240,34 @@ expect(sees("Done", TOP_ROW) and not sees("Done", "Play Controls/Prompts"), "Don
 expect_texts_fit()
 shot "decorating"
 stop_decorating()
+
+-- The pause menu stands the world still and has the screen: what belongs to play waits behind it, rather than
+-- move round its panels or show through beside them.
+step "over the pause menu, neither the new day's banner nor the offer to pick up a cat; both come back after"
+local NEAR_THE_COUNTER = { 308.2, 48.6, -43.6 }
+local CAT = "Domino"
+start_from { hour = 23.97, position = NEAR_THE_COUNTER, records = { ["Animal " .. CAT] = { team = 1, size = 1,
+    hasBeenMet = true, position = { x = 308.9, y = 48.6, z = -43.2 } } } }
+wait_until("the new day's banner", function() return active "New Day Banner" end, 10)
+approach(CAT)
+local PICK_UP = "Pick up " .. CAT
+expect(sees(PICK_UP), "the offer to pick up the cat")
+open_pause_menu()
+for _, page in ipairs { "Paused", "Controls" } do
+    if page ~= "Paused" then choose(page) wait(0.4) end
+    expect(not active "New Day Banner", "no new day's banner over or under the menu's " .. page .. " page")
+    expect(not sees(PICK_UP), "no offer in the world beside the menu's " .. page .. " page")
+    shot("paused-" .. page:lower())
+end
+local LONGER_THAN_THE_BANNER = 8 -- seconds
+wait(LONGER_THAN_THE_BANNER)
+press "UICancel"
+wait(0.3)
+press "UICancel"
+wait_until("back in play", function() return not active "Pause Menu" end, 2)
+wait_until("the banner back for the rest of its time", function() return active "New Day Banner" end, 1)
+wait_until("the offer back", function() return sees(PICK_UP) end, 2)
+shot "banner-back-after-pause"
+local back_at = now()
+wait_until("the banner gone", function() return not active "New Day Banner" end, 10)
+expect(now() - back_at <= 6, ("the banner gone within a few seconds, not %.1f"):format(now() - back_at))

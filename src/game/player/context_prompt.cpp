@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/ui_system.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/toys/toy_control.h"
 #include "game/cooking/pieces/ingredient_object.h"
@@ -405,8 +406,9 @@ bool ContextPrompt::TalkUnderWay() {
     return Dialogue().IsConversationActive() || (bridge && bridge->StoreOpening());
 }
 
+// A menu in front has the screen, and a paused world does not step to take the offer back: nothing is offered under it.
 void ContextPrompt::OnLateFrame() {
-    if (TalkUnderWay()) Withdraw();
+    if (TalkUnderWay() || Use<UiSystem>().InScreen()) Withdraw();
 }
 
 // The one she faces keeps the talk prompt beside whatever the grab prompt offers, as a seat behind them or a cat at her

@@ -7,6 +7,7 @@
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/sleep_use_object.h"
@@ -23,7 +24,7 @@ constexpr float kSecondsPerHour = 3600;
 constexpr float kMoneyRefreshSeconds = 1;
 constexpr float kClockStripWidth = 2000;
 constexpr float kWakeUpSeconds = 3;
-constexpr float kNewDaySeconds = 9;
+constexpr float kNewDaySeconds = 5;  // real seconds in sight
 constexpr int kSteadyWeatherHours = 2;
 constexpr float kWeatherChancePerHour = 0.01f;
 
@@ -162,10 +163,18 @@ void TimeDateManager::FixNewDay() {
 Routine TimeDateManager::ShowNewDay() {
     // One notice at a time: the banner waits for the alert line, as "Game Saved!" from the bed, and holds it after.
     co_await Until([] { return Use<Alerts>().Current().empty(); });
-    // The banner plays its animation whenever it is shown.
-    newDayParent->SetActive(true);
-    uiNewDay->SetActive(true);
-    co_await Seconds(kNewDaySeconds);
+    // A menu in front stands still the clock and has the screen: the banner waits unseen behind it, and pops in again
+    // for the rest of its time once it goes. The banner plays its animation whenever it is shown.
+    float left = kNewDaySeconds;
+    while (left > 0) {
+        const bool covered = Use<UiSystem>().InScreen();
+        if (uiNewDay->ActiveSelf() == covered) {
+            newDayParent->SetActive(!covered);
+            uiNewDay->SetActive(!covered);
+        }
+        if (!covered) left -= Time::RealDelta();
+        co_await NextFrame();
+    }
     if (auto* banner = uiNewDay->Get<UiRect>()) banner->anchoredPosition = ndPos;
     uiNewDay->SetActive(false);
     newDayParent->SetActive(false);
