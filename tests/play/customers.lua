@@ -499,3 +499,27 @@ shot "sale-told-after-cooking"
 local shown_at = now()
 wait_until("the notice to go", function() return not sees("Cookie sold", "Sale Notices") end, 10)
 expect(now() - shown_at <= 7, ("the notice gone within a few seconds, not %.1f"):format(now() - shown_at))
+
+-- Kiva pays just as she lies down: the change of money stands on a layer in front of the dark, and would tell of the
+-- sale over it; the sale's notice waits for the morning and says it.
+step "a sale as she lies down: its change of money goes dark with the screen, and its notice tells her in the morning"
+local BESIDE_THE_BED = { 303.9, 51.85, -44.5 }
+start_from { hour = 11, position = BESIDE_THE_BED, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+    records = { Food = cookies(4) } }
+wait_until("Kiva is at the counter", function() return flat_distance("Kiva", "Counter") < 0.3 end, 70)
+approach "Basic Bed/Sleeper"
+press "Grab"
+local dark_frames = 0
+wait_until("the morning", function()
+    local veil = active "Sleep Fade/Veil" and find("Sleep Fade/Veil").opacity or 0
+    if veil >= 0.9 then
+        dark_frames = dark_frames + 1
+        if dark_frames == 1 then expect(money() > 0, "Kiva paid as she lay down") end
+        expect(find("Money Change").opacity <= 1 - veil + 0.05, ("no change of money over the dark, at %.2f"):format(veil))
+        if dark_frames == 20 then shot "asleep-in-the-dark" end
+    end
+    return dark_frames > 0 and not active "Sleep Fade/Veil"
+end, 8)
+wait_until("the sale's notice in the morning", function() return sees("Cookie sold", "Sale Notices") end, 8)
+expect(not sees("+", "Money Change"), "no change of money left over from the night, where the notice tells of it")
+shot "morning-sale-notice"

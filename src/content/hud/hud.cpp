@@ -423,7 +423,7 @@ void AddClockCorner(World& world, SceneObject& main, ControlHUD& control, TimeDa
 }
 
 /// The dark that the screen fades to as she falls asleep, and up from on the morning.
-void AddSleepFade(Scene& scene) {
+ScreenFade& AddSleepFade(Scene& scene) {
     constexpr Color kNightInk = Color::Hex(0x1c1934);
     SceneObject& layer = kit::Layer(scene.Add("Sleep Fade"), kit::Order::Dark);
     layer.Require<Canvas>().takesPointers = false;
@@ -431,6 +431,7 @@ void AddSleepFade(Scene& scene) {
     UiImage& veil = kit::Shape(layer, "Veil", kNightInk, 0);
     veil.Box().Fill();
     fade.veil = veil.Owner().Add<CanvasGroup>();
+    return fade;
 }
 
 }  // namespace
@@ -448,7 +449,10 @@ void AddHud(World& world) {
     // A word such as "Step up to Zuzu to talk" comes as she greets, and neither would be read under the other.
     if (const SceneObject* alert = world.scene.Root().Find("Alert Line/Alert")) KeepPromptsClearOf(world.scene, *alert);
     if (TimeDateManager* clock = world.hub.m_TimeDate) AddClockCorner(world, main, control, *clock);
-    AddSleepFade(world.scene);
+    ScreenFade& fade = AddSleepFade(world.scene);
+    // The change to her money stands in front of the dark, and would tell of a sale made in her sleep over it.
+    if (auto* change = world.hub.m_newItem ? world.hub.m_newItem->moneyText->Owner().Get<GivesWayToWindows>() : nullptr)
+        change->dark = fade;
 }
 
 }  // namespace mirelo

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/input_action.h"
+#include "game/presentation/ui/screen_fade.h"
 
 namespace mirelo {
 
@@ -59,8 +60,11 @@ bool WindowInFrontCovers(const Rect& part) {
 void GivesWayToWindows::OnLateFrame() {
     const auto covered = [](const UiRect* part) { return part && WindowInFrontCovers(part->ScreenRect()); };
     const bool partGone = alongWith && !alongWith->Visible();
+    const float light = dark ? 1 - dark->Darkness() : 1;
+    // What the dark hid goes unsaid after it, rather than fade out over the morning: the notices tell of it.
+    if (auto* graphic = Owner().Get<UiGraphic>(); graphic && light <= 0) graphic->CrossFadeAlpha(0, 0);
     Owner().Require<CanvasGroup>().alpha =
-        partGone || covered(&Owner().Require<UiRect>()) || covered(alongWith.Get()) ? 0 : 1;
+        partGone || covered(&Owner().Require<UiRect>()) || covered(alongWith.Get()) ? 0 : light;
 }
 
 namespace {

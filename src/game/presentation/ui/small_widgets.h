@@ -10,6 +10,7 @@
 namespace mirelo {
 
 class LocalizedText;
+class ScreenFade;
 class Selectable;
 class UiImage;
 class UiRect;
@@ -42,6 +43,9 @@ public:
     /// Another part that it goes with, as a purse's change goes with the purse, even where the window misses it, and
     /// whenever that part is faded out.
     Ref<UiRect> alongWith;
+    /// A fade to dark that covers that part, such as sleep's, which stands behind this: it goes dark with the part, and
+    /// what it shows once all is dark is not shown again.
+    Ref<ScreenFade> dark;
 };
 
 /// Hangs a column of notices below a part of the HUD, such as the clock's corner. While a window in front would cover
