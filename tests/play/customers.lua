@@ -492,13 +492,14 @@ wait(0.3)
 choose "Stop cooking"
 wait_until("the player grows back", function() return not player().tiny end, 4)
 wait_until("the sale's notice, once she is out", function() return sees("Cookie sold", "Sale Notices") end, 3)
+local shown_at = now()
 expect(sees("Sold while you were cooking", "Sale Notices"), "the notice to say she was cooking")
 wait(0.8)
 shot "sale-told-after-cooking"
 -- A few seconds in sight, then gone.
-local shown_at = now()
-wait_until("the notice to go", function() return not sees("Cookie sold", "Sale Notices") end, 10)
-expect(now() - shown_at <= 7, ("the notice gone within a few seconds, not %.1f"):format(now() - shown_at))
+local A_FEW_SECONDS = 8
+wait_until("the notice to go", function() return not sees("Cookie sold", "Sale Notices") end, 12)
+expect(now() - shown_at <= A_FEW_SECONDS, ("the notice gone within a few seconds, not %.1f"):format(now() - shown_at))
 
 -- Kiva pays just as she lies down: the change of money stands on a layer in front of the dark, and would tell of the
 -- sale over it; the sale's notice waits for the morning and says it.

@@ -179,6 +179,8 @@ for _ = 1, 10 do
     end
 end
 expect(under and sees(NOTICE), "Oliver to have come under the notices while they show")
+local past = texts_past_edges "New Items"
+expect(#past == 0, "past the notice's rounded edge: " .. table.concat(past, " | "))
 open_pause_menu()
 expect(not sees(NOTICE) and not sees "-90", "no notice or change of money over the pause menu")
 shot "paused-without-notices"
@@ -249,6 +251,7 @@ local CAT = "Domino"
 start_from { hour = 23.97, position = NEAR_THE_COUNTER, records = { ["Animal " .. CAT] = { team = 1, size = 1,
     hasBeenMet = true, position = { x = 308.9, y = 48.6, z = -43.2 } } } }
 wait_until("the new day's banner", function() return active "New Day Banner" end, 10)
+expect(#texts_past_edges "New Day Banner" == 0, "the banner's words on its face")
 approach(CAT)
 local PICK_UP = "Pick up " .. CAT
 expect(sees(PICK_UP), "the offer to pick up the cat")

@@ -28,9 +28,9 @@ public:
     Template shelvedTemplate;
     /// Real seconds in sight, so that neither a fast clock nor a paused one keeps a notice up.
     float seconds = 4;
-    /// A sale's notice stays a little longer: it comes with the money and the customer's words, and she may be reading
-    /// those first.
-    float saleSeconds = 6;
+    /// A sale's notice stays a little longer: it comes with the money, the customer's words and, the first time, the
+    /// list moving on, and she may be reading any of those first.
+    float saleSeconds = 7;
     /// By grade; the last stands for every grade that is no medal.
     std::array<Sprite, 4> stars;
     /// While it holds, as while she follows a recipe, the screen is the game's own panels': notices wait unseen.
