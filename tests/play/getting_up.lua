@@ -101,6 +101,8 @@ wait(0.5)
 expect(not sees_label "Save & Sleep", "no offer with her back to the bed")
 press "Grab"
 wait_for_alert "Turn to face the bed to sleep"
+local past = texts_past_edges "Alert Line"
+expect(#past == 0, "the alert's words on its face, not past its rounded ends: " .. table.concat(past, " | "))
 shot "8-turned-from-the-bed"
 expect(not player().sitting and clock().day == today, "still up, on the same day")
 
