@@ -470,6 +470,10 @@ for _, language in ipairs(LANGUAGES) do
     local shots = { Default = "notices-english", Deutsch = "notices-german" }
     if shots[language] then shot(shots[language]) end
 end
+open_pause_menu()
+set_language "Default"
+press "UICancel"
+wait_until("back in play", function() return not active "Pause Menu" end, 2)
 
 -- The recipe's card and its lists of what goes in stand where the notices would: a sale made while she cooks waits,
 -- unseen, and tells her once she is out of the kitchen's game.
