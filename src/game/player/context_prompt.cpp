@@ -49,6 +49,9 @@ constexpr float kAtHerBackCosine = -0.7f;
 // The next piece of a row before her, drawn just over her head, seems to touch her face.
 constexpr float kCounterReachMetres = 1.4f;
 constexpr float kPieceReachHeightMetres = 0.5f;  // her middle, which the counter reach is measured round
+// A piece she faces, its marker over her head, looks at her hand a little further off still: the egg at her elbow
+// does not take the prompt from the cheese before her.
+constexpr float kFacedCounterReachMetres = 1.8f;
 // A thing right in line with an animal beyond it is faced as squarely as the animal, give or take this.
 constexpr float kAsSquarelyDegrees = 10;
 // From a thing's middle to that of an animal curled up against it, big or small.
@@ -204,14 +207,18 @@ void ContextPrompt::OfferPiecesRoundHer() {
     const SceneObject& her = player->Owner();
     const float scale = her.WorldScale().y;
     const float reach = kCounterReachMetres * scale;
+    const float facedReach = kFacedCounterReachMetres * scale;
     const Vec3 middle = her.Position() + kUp * kPieceReachHeightMetres * scale;
     const Vec3 facing = Normalized(Flat(her.Forward()));
     std::vector<Collider*> offered;
-    for (Collider* piece : Use<Physics>().OverlapSphere(middle, reach, QueryFilter(LayerBit(layer::kIngredient)))) {
+    for (Collider* piece :
+         Use<Physics>().OverlapSphere(middle, facedReach, QueryFilter(LayerBit(layer::kIngredient)))) {
         if (piece->isTrigger || piece->Owner().tag != tag::kFood) continue;
         const Vec3 way = WayTo(*piece);
         const float metres = Length(way);
-        if (metres <= 0 || metres > reach || Dot(way / metres, facing) <= kAtHerBackCosine) continue;
+        const bool faced = FacingMiddleOf(*piece) >= kFacingCosine;
+        if (metres <= 0 || metres > (faced ? facedReach : reach) || Dot(way / metres, facing) <= kAtHerBackCosine)
+            continue;
         offered.push_back(piece);
         if (&piece->Owner() != lastChoice && FacingMiddleOf(*piece) >= kFacingCosine) otherPieceFaced = true;
     }
@@ -548,12 +555,20 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const bool wentFor = &other.Owner() == walkedUpTo && facedWay && distance < Length(*facedWay);
     if (underfoot && facedWay && !wentFor) tier = Tier::Yielding;
     const bool kept = &other.Owner() == lastChoice || &other.Owner() == lastTalk;
-    if (PieceAsideOnCounter(other, kept)) tier = Tier::Yielding;
+    if (PieceAsideOnCounter(other, kept) || ThingAside(other, kept)) tier = Tier::Yielding;
     if (PieceOnCounter(other)) {
         if (marked && FacingMiddleOf(other) > kAtHerBackCosine) tier = Tier::Marked;
         if (PieceUnderHerHand(other)) tier = Tier::UnderHerHand;
     }
     return {tier, kept ? cost * keepShare : cost};
+}
+
+// What she faces is what she means: a cat put down at her side does not take the prompt from the seat before her,
+// however close it sits. Which way it lies is told by its middle: the nearest point of its fur to her reach lies well
+// ahead of where it sits. One offered already keeps a little more of the turn, so that it does not blink.
+bool ContextPrompt::ThingAside(const Collider& other, bool kept) const {
+    if (other.Owner().tag == tag::kNpc || player->tiny) return false;
+    return FacingMiddleOf(other) < (kept ? kKeptFacingCosine : kFacingCosine);
 }
 
 bool ContextPrompt::PieceOnCounter(const Collider& other) const {

@@ -176,6 +176,8 @@ private:
     Rank RankOf(const Collider& other) const;
     /// Shrunk, a piece she does not face, which one she faces comes before.
     bool PieceAsideOnCounter(const Collider& other, bool kept) const;
+    /// At full size, a thing beside or behind her, which one she faces comes before.
+    bool ThingAside(const Collider& other, bool kept) const;
     /// Shrunk, she takes food or a thing to carry from the counter.
     bool PieceOnCounter(const Collider& other) const;
     /// Shrunk, a piece she faces squarely with her hand all but on it.
