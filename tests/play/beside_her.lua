@@ -1,7 +1,7 @@
--- What is beside her keeps to its own button and stays in sight: a cat by the café's stool leaves the grab button to
--- the seat it names; on the yard's bench beside Kiva she stays seated through a talk that the way back closes at the
--- first press, Kiva and the bench they share drawn solid and no talk mark left over her afterwards; and Tansy a step
--- off her side by her planter is drawn solid from beside and behind her.
+-- What is beside her keeps to its own button and stays in sight: a cat by the café's stool, or let down at her side,
+-- leaves the grab button to the seat it names; on the yard's bench beside Kiva she stays seated through a talk that the
+-- way back closes at the first press, Kiva and the bench they share drawn solid and no talk mark left over her
+-- afterwards; and Tansy a step off her side by her planter is drawn solid from beside and behind her.
 
 local FLOOR = 48.55
 local STOOL, CITRUS = { 305.35, FLOOR, -46.3 }, { 306.3, FLOOR, -47.1 }
@@ -23,6 +23,24 @@ face(STOOL)
 wait_until("the grab prompt to name the seat", function() return player().target == "Seat" end, 2)
 expect(sees "Sit", "the prompt to read Sit")
 shot "1-the-stool-beside-the-cat"
+press "Grab"
+wait_until("sitting", function() return player().sitting end, 6)
+expect(not player().holding, "the cat left where it was")
+
+step "a cat let down at her side leaves the grab button to the stool she faces"
+start_from { hour = 9 }
+pick_up "Marmalade"
+walk_to({ STOOL[1], FLOOR, STOOL[3] + 0.9 }, 0.05, 10)
+face { player().x + 1, FLOOR, player().z }
+press "Grab"
+wait_until("the cat let go", function() return not player().holding end, 3)
+wait(1)
+face(STOOL)
+wait(0.4)
+expect(flat_distance("Marmalade", player()) < flat_distance(STOOL, player()), "the cat nearer her than the stool")
+expect_equal(player().target, "Seat", "what the grab prompt names, facing the stool with the cat at her side")
+expect(sees "Sit", "the prompt to read Sit")
+shot "1-the-stool-before-her-the-cat-beside"
 press "Grab"
 wait_until("sitting", function() return player().sitting end, 6)
 expect(not player().holding, "the cat left where it was")
