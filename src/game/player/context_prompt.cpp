@@ -555,20 +555,12 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const bool wentFor = &other.Owner() == walkedUpTo && facedWay && distance < Length(*facedWay);
     if (underfoot && facedWay && !wentFor) tier = Tier::Yielding;
     const bool kept = &other.Owner() == lastChoice || &other.Owner() == lastTalk;
-    if (PieceAsideOnCounter(other, kept) || ThingAside(other, kept)) tier = Tier::Yielding;
+    if (Aside(other, kept)) tier = Tier::Yielding;
     if (PieceOnCounter(other)) {
         if (marked && FacingMiddleOf(other) > kAtHerBackCosine) tier = Tier::Marked;
         if (PieceUnderHerHand(other)) tier = Tier::UnderHerHand;
     }
     return {tier, kept ? cost * keepShare : cost};
-}
-
-// What she faces is what she means: a cat put down at her side does not take the prompt from the seat before her,
-// however close it sits. Which way it lies is told by its middle: the nearest point of its fur to her reach lies well
-// ahead of where it sits. One offered already keeps a little more of the turn, so that it does not blink.
-bool ContextPrompt::ThingAside(const Collider& other, bool kept) const {
-    if (other.Owner().tag == tag::kNpc || player->tiny) return false;
-    return FacingMiddleOf(other) < (kept ? kKeptFacingCosine : kFacingCosine);
 }
 
 bool ContextPrompt::PieceOnCounter(const Collider& other) const {
@@ -581,13 +573,15 @@ bool ContextPrompt::PieceUnderHerHand(const Collider& other) const {
     return metres < kUnderHandMetres * player->Owner().WorldScale().y && FacingMiddleOf(other) >= kSquarelyCosine;
 }
 
-// Shrunk on the counter, a piece at her side or back, however close it presses, gives way to one she faces: with the
-// cheese at her face she means the cheese, not the egg at her elbow. Which way it lies is told by its middle, as she
-// sees it: the corner of an egg at her side is as near her face as the cheese. One offered already keeps a little more
-// of the turn, so that it does not blink as she wavers at the edge; but not against another she faces plainly, as
-// when keys steer her a little off the way she walks and the egg she brushed past sits just past the edge.
-bool ContextPrompt::PieceAsideOnCounter(const Collider& other, bool kept) const {
-    if (!PieceOnCounter(other)) return false;
+// A thing at her side or back, however close it presses, gives way to one she faces: a cat let down beside her does
+// not take the prompt from the seat before her, and shrunk on the counter, with the cheese at her face she means the
+// cheese, not the egg at her elbow. Which way it lies is told by its middle, as she sees it: the nearest point of the
+// cat's fur to her reach lies well ahead of where it sits, and the corner of an egg at her side is as near her face as
+// the cheese. One offered already keeps a little more of the turn, so that it does not blink as she wavers at the
+// edge; but not against another piece she faces plainly, as when keys steer her a little off the way she walks and
+// the egg she brushed past sits just past the edge.
+bool ContextPrompt::Aside(const Collider& other, bool kept) const {
+    if (other.Owner().tag == tag::kNpc || (player->tiny && !PieceOnCounter(other))) return false;
     const bool keepsTheTurn = kept && !otherPieceFaced;
     return FacingMiddleOf(other) < (keepsTheTurn ? kKeptFacingCosine : kFacingCosine);
 }

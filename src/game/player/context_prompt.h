@@ -174,10 +174,9 @@ private:
         bool operator<(const Rank& other) const { return tier != other.tier ? tier < other.tier : cost < other.cost; }
     };
     Rank RankOf(const Collider& other) const;
-    /// Shrunk, a piece she does not face, which one she faces comes before.
-    bool PieceAsideOnCounter(const Collider& other, bool kept) const;
-    /// At full size, a thing beside or behind her, which one she faces comes before.
-    bool ThingAside(const Collider& other, bool kept) const;
+    /// A thing she does not face, which one she faces comes before: at full size anything but someone to talk to,
+    /// shrunk a piece on the counter.
+    bool Aside(const Collider& other, bool kept) const;
     /// Shrunk, she takes food or a thing to carry from the counter.
     bool PieceOnCounter(const Collider& other) const;
     /// Shrunk, a piece she faces squarely with her hand all but on it.
