@@ -49,8 +49,8 @@ constexpr float kAtHerBackCosine = -0.7f;
 // The next piece of a row before her, drawn just over her head, seems to touch her face.
 constexpr float kCounterReachMetres = 1.4f;
 constexpr float kPieceReachHeightMetres = 0.5f;  // her middle, which the counter reach is measured round
-// A piece she faces, its marker over her head, looks at her hand a little further off still: the egg at her elbow
-// does not take the prompt from the cheese before her.
+// A marked piece she faces, its marker over her head, looks at her hand a little further off still: the egg at her
+// elbow does not take the prompt from the cheese she came for. Another thing as far before her is a step off.
 constexpr float kFacedCounterReachMetres = 1.8f;
 // A thing right in line with an animal beyond it is faced as squarely as the animal, give or take this.
 constexpr float kAsSquarelyDegrees = 10;
@@ -216,8 +216,8 @@ void ContextPrompt::OfferPiecesRoundHer() {
         if (piece->isTrigger || piece->Owner().tag != tag::kFood) continue;
         const Vec3 way = WayTo(*piece);
         const float metres = Length(way);
-        const bool faced = FacingMiddleOf(*piece) >= kFacingCosine;
-        if (metres <= 0 || metres > (faced ? facedReach : reach) || Dot(way / metres, facing) <= kAtHerBackCosine)
+        const bool drawsHer = Marked(piece->Owner()) && FacingMiddleOf(*piece) >= kFacingCosine;
+        if (metres <= 0 || metres > (drawsHer ? facedReach : reach) || Dot(way / metres, facing) <= kAtHerBackCosine)
             continue;
         offered.push_back(piece);
         if (&piece->Owner() != lastChoice && FacingMiddleOf(*piece) >= kFacingCosine) otherPieceFaced = true;
@@ -545,8 +545,7 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const float facing = distance > 0 ? Dot(way / distance, Normalized(Flat(player->Owner().Forward()))) : 1;
     float cost = distance * (1 + turnCost * (1 - facing) / 2);
     Tier tier = Tier::Ordinary;
-    const TargetMarker* marker = other.Owner().GetInParents<TargetMarker>();
-    const bool marked = marker && marker->PointsNow();
+    const bool marked = Marked(other.Owner());
     if (marked) cost *= markedShare;
     if (other.Owner().tag == tag::kNpc && TalkPlacing(other) == Placing::AtHand) tier = Tier::AtHerBack;
     // A cat or a ball at her feet or in her way is not who she came up to talk to; she turns to it to lift it. But one
@@ -561,6 +560,11 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
         if (PieceUnderHerHand(other)) tier = Tier::UnderHerHand;
     }
     return {tier, kept ? cost * keepShare : cost};
+}
+
+bool ContextPrompt::Marked(const SceneObject& thing) {
+    const TargetMarker* marker = thing.GetInParents<TargetMarker>();
+    return marker && marker->PointsNow();
 }
 
 bool ContextPrompt::PieceOnCounter(const Collider& other) const {
@@ -633,7 +637,7 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferToFreeHands(SceneObject&
 bool ContextPrompt::FacesAnimalPast(const SceneObject& thing) const {
     const kitty_AI* animal = player->AnimalInReach();
     if (!animal || animal->DisablePickup || player->potionObject) return false;
-    if (const TargetMarker* marker = thing.GetInParents<TargetMarker>(); marker && marker->PointsNow()) return false;
+    if (Marked(thing)) return false;
     const Vec3 feet = player->Owner().Position();
     const Vec3 toAnimal = Flat(animal->Owner().Position() - feet);
     const Vec3 toThing = Flat(thing.Position() - feet);

@@ -177,6 +177,8 @@ private:
     /// A thing she does not face, which one she faces comes before: at full size anything but someone to talk to,
     /// shrunk a piece on the counter.
     bool Aside(const Collider& other, bool kept) const;
+    /// A marker points to it, as to an ingredient the recipe still wants.
+    static bool Marked(const SceneObject& thing);
     /// Shrunk, she takes food or a thing to carry from the counter.
     bool PieceOnCounter(const Collider& other) const;
     /// Shrunk, a piece she faces squarely with her hand all but on it.
