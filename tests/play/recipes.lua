@@ -141,8 +141,9 @@ walk_round_the_marked("Pantry", "among_the_toppings")
 throw_at("Pizza Base", frontmost_piece "Egg", towards_camera())
 wait(2)
 expect_equal(cooking().points, 20, "the score after a wrong ingredient")
+throw_in("Cheese", "Pizza Base")
 expect_faced_offered_over_one_beside("Cheese", "cheese_before_her")
-for _, name in ipairs { "Cheese", "Cheese" } do throw_in(name, "Pizza Base") end
+throw_in("Cheese", "Pizza Base")
 throw_in_from_aside("Tomato", "Pizza Base", 0.45, 45, "from_aside")
 wait_for_step "Pizza Sauce"
 spill_beside("Tomato Sauce Jar", "Pizza Base", "spilled")

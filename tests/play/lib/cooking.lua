@@ -1250,34 +1250,38 @@ function walk_round_the_marked(within, picture)
     if picture then shot(picture) end
 end
 
--- Facing a marked piece a body's length off, with another at her elbow or back, as a player who stops a step short of
--- its bubble: the prompt names the one she faces, not the one beside her.
+-- Facing a marked piece with a body's length between her front and its near side, with another piece at her elbow or
+-- back, as a player who stops a step short of its bubble: the prompt names the one she faces, not the one beside her.
 function expect_faced_offered_over_one_beside(name, picture)
     local size = find("Player").scale
-    -- From the middles of the one she faces and of the one beside her; she stops a little short of where she aims.
-    local OFF, AIMED, BESIDE = 1.95 * size, 2.35 * size, 0.9 * size
+    -- She stops about a third of her size short of where she aims. The last from her middle to the other piece's.
+    local AIMED, GAP, FRONT, BESIDE = 1.6 * size, { 1.1 * size, 1.5 * size }, 0.24 * size, 0.9 * size
     local marked = nearest_piece(name)
     expect(pointed_to(marked), "a bubble marks the " .. name)
     local box = drawn_bounds(marked.path)
     local middle = { (box.min.x + box.max.x) / 2, marked.y, (box.min.z + box.max.z) / 2 }
+    local half = { (box.max.x - box.min.x) / 2, (box.max.z - box.min.z) / 2 }
     local function one_beside(here)
+        local to_marked = { middle[1] - here.x, middle[3] - here.z }
         for _, piece in ipairs(children "Pantry") do
             local to_piece = { piece.x - here.x, piece.z - here.z }
-            local to_marked = { middle[1] - here.x, middle[3] - here.z }
             local across = to_piece[1] * to_marked[1] + to_piece[2] * to_marked[2]
-            local aside = across < 0.5 * math.sqrt(to_piece[1] ^ 2 + to_piece[2] ^ 2) * math.sqrt(to_marked[1] ^ 2 + to_marked[2] ^ 2)
+            local lengths = math.sqrt(to_piece[1] ^ 2 + to_piece[2] ^ 2) * math.sqrt(to_marked[1] ^ 2 + to_marked[2] ^ 2)
+            local aside = across < 0.5 * lengths
             if piece.active and piece.path ~= marked.path and flat_distance(piece, here) < BESIDE and aside then return piece end
         end
     end
     for turn = 0, 345, 15 do
-        local way = math.rad(turn)
-        local spot = { middle[1] + math.sin(way) * AIMED, marked.y, middle[3] + math.cos(way) * AIMED }
-        if pcall(walk_to, spot, 0.01, 3) then
+        local way = { math.sin(math.rad(turn)), math.cos(math.rad(turn)) }
+        local to_side = math.min(half[1] / math.max(math.abs(way[1]), 1e-3), half[2] / math.max(math.abs(way[2]), 1e-3))
+        local out = to_side + FRONT + AIMED
+        if pcall(walk_to, { middle[1] + way[1] * out, marked.y, middle[3] + way[2] * out }, 0.01, 3) then
             face(middle)
             wait(0.3)
             local here = player()
             local beside = one_beside(here)
-            if beside and math.abs(flat_distance(here, middle) - OFF) < 0.2 * size then
+            local gap = flat_distance(here, middle) - to_side - FRONT
+            if beside and gap > GAP[1] and gap < GAP[2] then
                 expect_equal(here.target, name, ("what is offered facing the %s with the %s beside her"):format(name, beside.name))
                 if picture then shot(picture) end
                 return
