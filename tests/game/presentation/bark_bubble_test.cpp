@@ -119,5 +119,23 @@ TEST_F(BarkBubbleTest, StepsAsideFromAPanelRatherThanDropBelowTheHeadItSpeaksFor
     EXPECT_LT(TailWay().y, 0) << "its tail points down to the speaker";
 }
 
+// The offer to talk stands just over the head, where the bubble's tail would come down to it: with the bubble over the
+// offer, the tail would point at the offer as if it were what is said.
+TEST_F(BarkBubbleTest, StepsAsideFromAPromptInItsTailsWayRatherThanSpeakThroughIt) {
+    const float head = 360;  // the speaker's head is the middle of the screen
+    SceneObject& layer = NewObject("Prompts");
+    kit::Layer(layer, kit::Order::Hud);
+    UiRect& prompt = kit::Box(kit::Panel(layer, "Talk Prompt", {220, 46})).Pin(Anchor::Center, {0, 40});
+    bark->keepClearOf = {&prompt};
+    BarkFrom({0, -2, 10});
+    const Rect box = Bubble(), offer = prompt.ScreenRect();
+    ASSERT_GT(offer.min.y, head) << "the prompt stands over the head";
+    const Rect column{{box.min.x, head}, {box.size.x, box.Max().y - head}};
+    EXPECT_TRUE(Overlap(column, offer).size.x <= 0 || Overlap(column, offer).size.y <= 0)
+        << "nothing between the bubble and the head it speaks for";
+    EXPECT_GT(box.min.y, head) << "still above the head";
+    EXPECT_LT(TailWay().y, 0) << "its tail points down to the speaker";
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -86,13 +86,26 @@ Rect BarkBubble::Place(Rect room, Vec2 size, float scale, Vec2& aim) const {
     return {glm::clamp(over.min, room.min, glm::max(room.Max() - size, room.min)), size};
 }
 
-// Pushed down past the head it speaks for, a bubble would seem to come from what pushed it: it goes sideways then.
+// Pushed down past the head it speaks for, a bubble would seem to come from what pushed it: it goes sideways then. So
+// it does when something, such as the offer to talk, lies across its tail's way down to the head: the tail would
+// point at that, as if it were what is said.
 Vec2 BarkBubble::ClearingShift(Rect box, Vec2 aim, float scale, Rect room) const {
     const std::vector<Rect> parts = VisibleAreas(keepClearOf, kBubbleClearance * scale);
     const Vec2 shift = mirelo::ClearingShift(box, parts, room);
-    if (box.min.y + shift.y >= aim.y || !room.Contains(aim)) return shift;
-    const Vec2 sideways = mirelo::ClearingShift(box, parts, room, Vec2(1, kSidewaysFirst));
-    return sideways.x != 0 ? sideways : shift;
+    if (!room.Contains(aim)) return shift;
+    if (box.min.y + shift.y < aim.y) {
+        const Vec2 sideways = mirelo::ClearingShift(box, parts, room, Vec2(1, kSidewaysFirst));
+        return sideways.x != 0 ? sideways : shift;
+    }
+    const Rect way = DownToHead({box.min + shift, box.size}, aim);
+    if (ClearIn(way, parts, room)) return shift;
+    const Vec2 beside = mirelo::ClearingShift(way, parts, room, Vec2(1, kSidewaysFirst));
+    return beside.x != 0 ? shift + beside : shift;
+}
+
+Rect BarkBubble::DownToHead(Rect box, Vec2 aim) {
+    const float bottom = std::min(aim.y, box.min.y);
+    return {{box.min.x, bottom}, {box.size.x, box.Max().y - bottom}};
 }
 
 void BarkBubble::PointTail(Rect box, Vec2 aim, float scale) {

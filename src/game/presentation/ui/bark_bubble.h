@@ -50,6 +50,8 @@ private:
     Rect Place(Rect room, Vec2 size, float scale, Vec2& aim) const;
     Ref<SceneObject> speaker;
     Vec2 ClearingShift(Rect box, Vec2 aim, float scale, Rect room) const;
+    /// The bubble and the column under it down to the pixel its tail points to.
+    static Rect DownToHead(Rect box, Vec2 aim);
     void PointTail(Rect box, Vec2 aim, float scale);
 
     RoutineHandle hiding;
