@@ -135,6 +135,30 @@ apart = flat_distance(KEEPER, player())
 expect(apart > STEP_METRES, ("held by the crates further off than a step, %.2f m"):format(apart))
 expect_talk_offered(("against his crates, %.2f m apart"):format(apart), "over-crates")
 
+-- Before he opens, Malcolm stands about his shop front as he will behind his crates: faced from beyond a step, as far
+-- as he is talked to once open, she is offered the talk then too, not only once the hour strikes.
+local OPENS = 7
+local SHOPPER_METRES = 2.7 -- between middles: beyond anyone's step, within a shopkeeper's reach
+step "Malcolm before he opens"
+start_from { hour = 6.6, day = 2, friends = { Malcolm = 5 }, position = { 291.6, 48.6, -72.6 } }
+local function standing(someone)
+    local before = find(someone)
+    wait(1.5)
+    return flat_distance(before, someone) < 0.05
+end
+wait(1)
+wait_until("Malcolm standing about his shop front", function() return standing(KEEPER) end, 20)
+do
+    local him = find(KEEPER)
+    pcall(walk_to, { him.x + him.forward.x * SHOPPER_METRES, player().y, him.z + him.forward.z * SHOPPER_METRES }, 0.1, 8)
+    face(KEEPER)
+    wait(0.5)
+    apart = flat_distance(KEEPER, player())
+    expect(apart > STEP_METRES, ("further off than a step, %.2f m"):format(apart))
+    expect(clock().hour < OPENS, "before he opens")
+    expect_talk_offered(("before he opens, %.2f m before him"):format(apart), "before-opening")
+end
+
 -- From any side of them, within a step, facing them: behind a bench's back, where the seat beside her is offered to sit
 -- on as well, or before a stall, the talk prompt names them.
 local AROUND = { -- degrees from the way they face, metres between middles

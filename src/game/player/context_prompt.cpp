@@ -255,14 +255,21 @@ float ContextPrompt::TalkReachOf(const SceneObject& someone) const {
     const NPCNav* nav = character ? character->nav.Get() : nullptr;
     if (!nav) return kTalkReachMetres;
     if (nav->Seated()) return kTalkReachMetres + kLapMetres;
-    // Her greeting says she has seen the shopper before her counter, who cannot step round it: she answers from there.
+    // Her greeting says she has seen the shopper before her counter, who cannot step round it: she answers from there,
+    // serving or, before she opens, standing about her shop front, where the shopper cannot tell the hour has not come.
     const SceneObject& keeper = nav->Owner();
     const bool shopperSide = Dot(Flat(player->Owner().Position() - keeper.Position()), Flat(keeper.Forward())) > 0;
-    if (shopperSide && nav->TalkOverMetres() > 0) return std::max(kTalkReachMetres, nav->TalkOverMetres());
+    const float over = nav->TalkOverMetres() > 0 ? nav->TalkOverMetres() : TalkOverCounterClosed(*nav);
+    if (shopperSide && over > 0) return std::max(kTalkReachMetres, over);
     // A keeper about her own stall, behind it or pacing by it, is plainly the one she comes to from any side: a step
     // and a half off, she is not sent nearer.
     if (nav->AtOwnCounter()) return kMeantMetres;
     return kTalkReachMetres;
+}
+
+float ContextPrompt::TalkOverCounterClosed(const NPCNav& nav) {
+    const UseObject* counter = nav.OwnCounter();
+    return counter && !nav.OnTheWay() ? counter->talkOverMetres : 0;
 }
 
 std::optional<Vec3> ContextPrompt::ThingInHerWay(const SceneObject& someone) const {

@@ -10,6 +10,7 @@
 namespace mirelo {
 
 class NPC_Character;
+class NPCNav;
 
 class char_controller;
 class kitty_AI;
@@ -166,6 +167,8 @@ private:
     /// Metres between middles within which someone is a comfortable step off, or, before a keeper at her counter, as
     /// far as she greets a shopper.
     float TalkReachOf(const SceneObject& someone) const;
+    /// How far off a shopper talks over the counter of a keeper who stands by it before opening; else 0.
+    static float TalkOverCounterClosed(const NPCNav& nav);
     static const NPC_Character* CharacterOf(const SceneObject& npc);
     enum class Tier { UnderHerHand, Marked, Ordinary, Yielding, AtHerBack };
     struct Rank {

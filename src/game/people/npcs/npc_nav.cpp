@@ -344,10 +344,10 @@ float NPCNav::TalkOverMetres() const {
     return UsesNow(activity) ? activity->talkOverMetres : 0;
 }
 
-bool NPCNav::AtOwnCounter() const {
-    if (currentLocation.empty() || !schedule || !locationsManager) return false;
+const UseObject* NPCNav::OwnCounter() const {
+    if (currentLocation.empty() || !schedule || !locationsManager) return nullptr;
     const LocationsManager::Location* here = locationsManager->GetLocation(currentLocation);
-    if (!here || !here->location) return false;
+    if (!here || !here->location) return nullptr;
     const NPCLocation& place = *here->location;
     // A wander point lies within the range of a random point within the range.
     const auto near = [this, &place](const SceneObject& spot) {
@@ -362,7 +362,8 @@ bool NPCNav::AtOwnCounter() const {
         const SceneObject& about = place.wanderTarget ? *place.wanderTarget : place.Owner();
         return std::ranges::any_of(schedule->Appointments, keepsIt) && (near(use->Owner()) || near(about));
     };
-    return std::ranges::any_of(place.activities, hersAndNear);
+    const auto counter = std::ranges::find_if(place.activities, hersAndNear);
+    return counter == place.activities.end() ? nullptr : counter->Get();
 }
 
 bool NPCNav::Keeps(const std::string& location, const std::string& activityName) const {

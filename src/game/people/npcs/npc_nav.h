@@ -78,8 +78,10 @@ public:
     bool Seated() const;
     /// How far off a shopper before them may talk to them, while what they do here reaches over a counter; else 0.
     float TalkOverMetres() const;
-    /// At the place where her plan has her talk over a counter, whether behind it now or pacing by it before opening.
-    bool AtOwnCounter() const;
+    /// The counter of the place where her plan has her talk over it, whether behind it now or pacing by it before
+    /// opening; none elsewhere.
+    const UseObject* OwnCounter() const;
+    bool AtOwnCounter() const { return OwnCounter() != nullptr; }
     /// Put away, as in bed, or indoors at home: nobody can meet them there.
     bool CannotBeMet() const;
     /// On the way home, or there already.
