@@ -87,6 +87,33 @@ for _, side in ipairs { 0, 90, 180, 270 } do
         ("she waits with both offered, reached from %d degrees round"):format(side))
 end
 
+-- A big cat's tail and head reach over a metre past her middle: a short step off them, further from her middle than a
+-- small cat's band reaches, where the two of them meet in the picture, the ride is offered, coming up from behind her as
+-- from her side, where a fence may stop her nearer.
+step "a short step off a big cat's tail or side, the ride is offered"
+local SMALL_BAND = 2 -- metres from a small one's middle within which it is near enough to lift or pet
+local OFF_HER_MIDDLE = 2.2 -- metres: a short step off her tail
+for _, case in ipairs { { side = "behind her", degrees = 180, far = true }, { side = "at her side", degrees = 90 } } do
+    start_from { hour = 17, position = { 320, 48.58, -58 } }
+    wait(1)
+    local cat, way = position "Wisteria", math.rad(find("Wisteria").yaw + case.degrees)
+    pcall(walk_to, { cat.x + 4 * math.sin(way), cat.y, cat.z + 4 * math.cos(way) }, 0.5)
+    -- She turns and steps up to the player who comes near: again, till she stands that far off.
+    local apart = 0
+    for _ = 1, 5 do
+        cat = position "Wisteria"
+        pcall(walk_to, { cat.x + OFF_HER_MIDDLE * math.sin(way), cat.y, cat.z + OFF_HER_MIDDLE * math.cos(way) }, 0.05, 5)
+        face "Wisteria"
+        wait(0.3)
+        apart = flat_distance("Wisteria", player())
+        if apart > SMALL_BAND or not case.far then break end
+    end
+    if case.far then expect(apart > SMALL_BAND, ("further from her middle than a small one's band, %.2f m"):format(apart)) end
+    wait_until(("the ride offered a short step off, come up %s, %.2f m from her middle"):format(case.side, apart),
+        function() return ride_offered() == "Wisteria" end, 1)
+    shot(("ride-short-step-%d"):format(case.degrees))
+end
+
 -- A few steps from a big cat, further off than the ride and the pet are offered from, the ride button says to step up,
 -- rather than nothing, on a touch screen too, where the button shows there for it.
 step "a few steps from a big cat, the ride button says to step up"

@@ -42,6 +42,9 @@ constexpr float kMass = 12;
 constexpr float kBodyRadius = 0.16f;                  // at scale 1
 constexpr float kDrapedBellyUnderRootMetres = 0.07f;  // draped over the hands, at scale 1
 constexpr float kPlayerRadius = 0.24f;
+// Measured to its middle: a big one's head and tail reach over a metre past it, so that a player at its tail, as near
+// as she would stand to a small one, is further from its middle than the usual band.
+constexpr float kBigCloseBandMetres = 2.5f;
 constexpr float kShadowMetres = 0.55f;
 constexpr float kShakeNewtonsInArms = 58;    // it hangs with 46, drawn to the lap
 constexpr float kShakeNewtonsOverhead = 36;  // a walk gives 25, a jump 43
@@ -318,6 +321,7 @@ kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player)
     kitty.smolScale = row["small_scale"].Float(kSmallScale);
     kitty.bigScale = row["big_scale"].Float(kBigScale);
     kitty.Stance = row["stance"].Int(0);
+    if (kitty.sizeClass == kitty_AI::kBig) kitty.DisableDistanceClose = kBigCloseBandMetres;
 
     SceneObject& model = SpawnModel(root, ModelOf(row));
     kitty.mainMesh = model.GetInChildren<SkinnedMeshRenderer>();
