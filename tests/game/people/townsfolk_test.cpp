@@ -1221,7 +1221,9 @@ TEST_F(TownsfolkTest, AKeeperAtHerCounterIsOfferedToAShopperBeforeItAsFarAsSheGr
         {"before its end, three steps off", Normalized(ahead * 2.0f - side) * 2.8f, true, true},
         {"past where she greets", ahead * 3.8f, true, false},
         {"behind her, three steps off", ahead * -3.0f, true, false},
-        {"before her spot while she only stands there", ahead * 3.0f, false, false},
+        // Nothing tells a shopper that the hour has not come.
+        {"before her spot while she only stands there, as before opening", ahead * 3.0f, false, true},
+        {"past where she greets, while she only stands there", ahead * 3.8f, false, false},
     };
     for (const auto& [where, from, keeping, offered] : cases) {
         SCOPED_TRACE(where);
