@@ -55,7 +55,9 @@ TEST_F(HandlingTest, CostlyPartsRunOnlyNearThePlayer) {
                           giant.puppet->ActiveAndEnabled());
     };
     EXPECT_EQ(awake(10.1f), std::tuple(false, false, false, false));
-    EXPECT_EQ(awake(2.1f), std::tuple(true, false, false, false));
+    EXPECT_EQ(awake(2.6f), std::tuple(true, false, false, false));
+    // A short step off its tail, further from its middle than a small one's band, it is to be petted and ridden.
+    EXPECT_EQ(awake(2.1f), std::tuple(true, true, true, true));
     EXPECT_EQ(awake(1.8f), std::tuple(true, true, true, true));
     EXPECT_EQ(awake(11), std::tuple(false, false, false, false));
 }
