@@ -31,7 +31,18 @@ strip("grab", 6, 9)
 wait(1)
 expect(within("Hand Bell", "Player"), "the bell to go with the player")
 expect_hands_on("Hand Bell", 0.2, { "HandR" })
+
+step "ring the bell: heard, and seen with the sound off"
+-- A tap on Use and a look a moment later: the sparkles are still about the bell, and big enough to catch the eye.
+local LOOKED_SECONDS = 0.8
+local SPARKLES_SEEN, SPARKLE_PIXELS = 3, 10
 expect_sound("toy_jingle", function() press "Grab" end)
+wait(LOOKED_SECONDS)
+local sparkles = particles_seen "Hand Bell"
+expect(sparkles.seen >= SPARKLES_SEEN and sparkles.widest >= SPARKLE_PIXELS,
+    ("sparkles round the rung bell %.1f s on, but %d seen, the widest %.0f pixels"):format(LOOKED_SECONDS,
+        sparkles.seen, sparkles.widest))
+shot "bell_rung"
 
 step "walk with it, and steer it"
 walk_to { 308, 48.5, -55 }

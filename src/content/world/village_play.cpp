@@ -60,21 +60,30 @@ const Vec3 kCanHandle{0.02f, 0.15f, -0.25f};
 const Vec3 kCanSide{-0.19f, 0.04f, -0.1f};
 const PickupObject::PourPose kCanPour{{55, 0, 0}, {0, -0.23f, 0.77f}};
 
+// A use must read with the sound off: a burst round the thing, not on it, half of it white so that it shows against a
+// thing of its own colour (a gold bell's gold sparkles vanished on it), lasting long enough to be seen.
+constexpr int kNoiseSprinkles = 10;
+constexpr float kNoiseSprinkleSeconds = 1.3f;
+constexpr float kNoiseBurstMetres = 0.14f;  // round the thing's middle, where the sprites start
+
 /// Using the thing plays a sound of the bank "Toys", and sprinkles sprites from it.
 void AddNoise(PickupObject& pickup, const char* sound, ParticleSprite sprite, Color color) {
     SceneObject& noise = pickup.Owner().AddChild("Noise");
     ReactiveAudio& emitter = AddEmitter(noise, "Toys");
     auto& sprinkles = noise.Add<ParticleSystem>();
     sprinkles.material = ParticleMaterial(sprite);
-    sprinkles.startColor = color;
-    sprinkles.startSize = {0.06f, 0.11f};
-    sprinkles.startSpeed = 0.5f;
-    sprinkles.startLifetime = 0.7f;
-    sprinkles.acceleration = kUp;
-    sprinkles.sizeOverLife = {{0, 0.3f}, {0.2f, 1}, {1, 0}};
+    sprinkles.palette = {color, kWhite};
+    sprinkles.shape.radius = kNoiseBurstMetres;
+    sprinkles.startSize = {0.08f, 0.14f};
+    sprinkles.startSpeed = {0.3f, 0.6f};
+    sprinkles.startSpin = {-90, 90};
+    sprinkles.startLifetime = {kNoiseSprinkleSeconds * 0.7f, kNoiseSprinkleSeconds};
+    sprinkles.acceleration = kUp * 0.5f;
+    sprinkles.drag = 1;
+    sprinkles.sizeOverLife = {{0, 0.3f}, {0.15f, 1}, {0.7f, 0.9f}, {1, 0}};
     pickup.OnUse.Wire(emitter, [&emitter, &sprinkles, sound] {
         emitter.PlayRandom(sound);
-        sprinkles.Emit(4);
+        sprinkles.Emit(kNoiseSprinkles);
     });
 }
 

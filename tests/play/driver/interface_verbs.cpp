@@ -7,6 +7,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
@@ -514,6 +515,30 @@ Value DrawnBox(Play&, const Value& args) {
     return BoxTable(seen->rect);
 }
 
+/// Of the live particles that a thing and what is below it emit: how many the picture shows, at least half as opaque as
+/// they are made, and the widest of them in pixels.
+Value ParticlesSeen(Play&, const Value& args) {
+    constexpr float kSeenAlpha = 0.5f;
+    const Camera& lens = *Camera::Main();
+    const Vec3 eye = lens.Owner().Position();
+    const Rect picture = lens.PixelRect();
+    const float pixelsPerMetreAtOne = picture.size.y / (2 * std::tan(Radians(lens.fieldOfView) / 2));
+    int seen = 0;
+    float widest = 0;
+    for (const ParticleSystem* system : RequireThing(args[0]).GetAllInChildren<ParticleSystem>()) {
+        if (!system->ActiveAndEnabled()) continue;
+        for (const Particle& live : system->Particles()) {
+            const Particle shown = system->Drawn(live, eye);
+            const Vec3 pixel = lens.WorldToScreen(shown.position);
+            const bool inPicture = pixel.z > lens.nearClip && picture.Contains(Vec2(pixel));
+            if (!inPicture || shown.color.a < kSeenAlpha * live.color.a) continue;
+            ++seen;
+            widest = std::max(widest, shown.size * pixelsPerMetreAtOne / pixel.z);
+        }
+    }
+    return Value::Table({{"seen", seen}, {"widest", widest}});
+}
+
 const Verbs kVerbs{
     {"choose", Doing<Choose>},
     {"click", Doing<ClickThing>},
@@ -534,6 +559,7 @@ const Verbs kVerbs{
     {"screen_box",
      [](Play&, const Value& args) { return BoxTable(RequireThing(args[0]).Require<UiRect>().ScreenRect()); }},
     {"drawn_box", DrawnBox},
+    {"particles_seen", ParticlesSeen},
     {"drawn_bounds",
      [](Play&, const Value& args) {
          const Bounds drawn = DrawnBounds(args[0]);
