@@ -13,6 +13,7 @@
 #include "content/world/scenery_models.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "game/cooking/book/dish_in_view.h"
@@ -65,6 +66,10 @@ constexpr float kTinyRampSeconds = 0.12f;
 constexpr float kTinyCameraMetres = 0.8f;
 constexpr float kTinyCameraPitch = 24;
 constexpr float kTinyCameraHeight = 0.16f;
+// On touch the thumbs' stick and buttons cover the screen's lower corners: from further and higher the counter's
+// pieces and the tray stand in the middle, clear of them.
+constexpr float kTouchTinyCameraMetres = 1.1f;
+constexpr float kTouchTinyCameraPitch = 36;
 constexpr float kWorldPieceScale = 0.36f;
 // Pieces on the counter stand a hand's width apart; a tenth of the full-size reach would miss one right beside the
 // player. Tiny, she reaches evenly round her, as far as a player seeing her from above takes for "beside": a jar's
@@ -125,9 +130,10 @@ void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
         sound.PlayClip(small ? "Shrink" : "Grow");
         small ? director.OverrideMusic(music) : director.StopOverride(music);
         if (!small) return;
-        TurnViewTo(cam, {kFacingWall, kTinyCameraPitch});
+        const bool thumbs = Use<Input>().LastDevice() == Device::Touch;
+        TurnViewTo(cam, {kFacingWall, thumbs ? kTouchTinyCameraPitch : kTinyCameraPitch});
         MireloGlobal::player()->ToyStopAll();
-        cam.SetDistance(kTinyCameraMetres);
+        cam.SetDistance(thumbs ? kTouchTinyCameraMetres : kTinyCameraMetres);
         cam.offset = cam.autoCam->offset = kUp * kTinyCameraHeight;
         tiny.Owner().SetRotation(counter.Rotation());
         MireloGlobal::poofer()->PoofInSmall(tiny.Owner());

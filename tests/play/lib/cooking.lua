@@ -321,9 +321,11 @@ end
 -- Walking straight to the nearest `name` that the recipe wants, as a player who goes to its bubble does: once it is in
 -- her reach the prompt names it, whatever other pieces lie about her.
 function expect_wanted_offered_on_arrival(name, picture)
-    walk_to(nearest_piece(name), 0.1)
+    local piece = nearest_piece(name)
+    walk_to(piece, 0.1)
     wait(0.2)
     expect_equal(player().target, name, "what is offered on walking up to the " .. name)
+    expect_clear_of_thumbs(piece, "walked up to")
     if picture then shot(picture) end
 end
 
@@ -937,24 +939,36 @@ end
 -- `edges` also walks up to the bowl from two sides, checking that a pour is offered only where it lands.
 -- From each side of the mixer and seen from further and ever closer, the dial stands by the mixer, clear of the bowl
 -- it times, of her and of the buttons round the edges, and its words still read.
+-- Each device's buttons and hints round the edges that show. A prompt with its button hidden takes no room.
+local function buttons()
+    local shown = {}
+    for _, part in ipairs(children "Play Controls/Touch") do
+        local box = part.active and screen_box(part.path)
+        if box and box.right > box.left and part.name ~= "Touch Glass" and find(part.path).opacity > 0.05 then
+            shown[#shown + 1] = part.path
+        end
+    end
+    for _, part in ipairs { "Touch Glass/Base", "Prompts", "Menu Prompts" } do
+        if active(part) and find(part).opacity > 0.05 then shown[#shown + 1] = part end
+    end
+    return shown
+end
+
+-- On touch, where a piece is to be picked up, the thumbs' stick and buttons leave it clear, and it is in the picture.
+function expect_clear_of_thumbs(thing, when)
+    if device() ~= "touch" then return end
+    local name = type(thing) == "table" and thing.name or thing
+    local drawn, window = drawn_box(thing), screen_box "HUD"
+    expect(drawn.left >= window.left and drawn.right <= window.right and drawn.bottom >= window.bottom
+        and drawn.top <= window.top, ("the %s whole in the picture %s"):format(name, when))
+    for _, part in ipairs(buttons()) do
+        expect(not boxes_overlap(drawn, screen_box(part)), ("the %s clear of the %s %s"):format(name, part, when))
+    end
+end
+
 local function expect_dial_clear_round_the_mixer(picture)
     local mixer, view = find "Mixer", camera().zoom
     local near = (screen_box("HUD").top - screen_box("HUD").bottom) / 8
-    -- Each device's buttons and hints round the edges; those that show, by the time the view is close. A prompt with
-    -- its button hidden takes no room.
-    local function buttons()
-        local shown = {}
-        for _, part in ipairs(children "Play Controls/Touch") do
-            local box = part.active and screen_box(part.path)
-            if box and box.right > box.left and part.name ~= "Touch Glass" and find(part.path).opacity > 0.05 then
-                shown[#shown + 1] = part.path
-            end
-        end
-        for _, part in ipairs { "Touch Glass/Base", "Prompts", "Menu Prompts" } do
-            if active(part) and find(part).opacity > 0.05 then shown[#shown + 1] = part end
-        end
-        return shown
-    end
     -- She stands still at the mixer while it runs: the view goes round her, which puts the mixer each side of her.
     local yaw = camera().yaw
     for index, turn in ipairs { 0, 35, -35, 70, 110 } do
@@ -986,6 +1000,7 @@ end
 function bake_cookies(shots, edges, close)
     local function picture(name) return shots and name or nil end
     local jar = find "Flour Jar"
+    for _, wanted in ipairs { "Flour Jar", "Milk Jar" } do expect_clear_of_thumbs(wanted, "as the cooking starts") end
     lift_from_beside("Flour Jar", picture "beside_jar")
     expect(not pour_offered(), "no pour offered away from the bowl")
     if shots then shot "holding_the_flour" end
@@ -999,6 +1014,7 @@ function bake_cookies(shots, edges, close)
     local card_side
     pour("Flour Jar", "Recipe/Bowl", picture "pouring", function() card_side = step_card_side "Recipe/Bowl" end)
     expect_arrow "Milk Jar"
+    expect_clear_of_thumbs("Milk Jar", "once the flour is in")
     for _ = 1, 30 do
         expect_equal(step_card_side "Recipe/Bowl", card_side, "the side of the bowl its card stands on")
         frames(1)
@@ -1108,6 +1124,7 @@ function bake_cookies(shots, edges, close)
     local tray = find "Tray"
     walk_up_to(tray, away_from(player(), tray))
     expect(player().y < tray.y + 0.005, "walked into, the tray stops her beside it, not on the dough")
+    expect_clear_of_thumbs("Recipe/Tray", "beside it")
     if shots then shot "beside_the_tray" end
     deliver("Tray", "Oven Mouth")
     if edges then
