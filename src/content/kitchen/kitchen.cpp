@@ -68,7 +68,7 @@ constexpr float kTinyCameraPitch = 24;
 constexpr float kTinyCameraHeight = 0.16f;
 // On touch the thumbs' stick and buttons cover the screen's lower corners: from further and higher the counter's
 // pieces and the tray stand in the middle, clear of them.
-constexpr float kTouchTinyCameraMetres = 1.1f;
+constexpr float kTouchTinyCameraMetres = 1.0f;
 constexpr float kTouchTinyCameraPitch = 36;
 constexpr float kWorldPieceScale = 0.36f;
 // Pieces on the counter stand a hand's width apart; a tenth of the full-size reach would miss one right beside the
