@@ -28,7 +28,7 @@ constexpr Color kCoffee = Color::Hex(0x8a5a44);
 
 void Cookie(SceneObject& root) {
     const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kMilky}, kClothPlace);
-    const Vessel tray = AddVessel(root, "Tray", {"tray", 0.85f, 0.2f, kDough, 1}, {3.4f, 0, -1.6f});
+    const Vessel tray = AddVessel(root, "Tray", {"tray", 0.85f, 0.2f, kDough, 1}, {3.0f, 0, 0.2f});
     // She stands beside it rather than on the dough.
     tray.object.Require<MeshCollider>().mesh = BlockHull(kTrayBlock);
 

@@ -1106,6 +1106,7 @@ function bake_cookies(shots, edges, close)
     end
     wait_for_step "Cookie Bake"
     if shots then shot "to_the_oven" end
+    expect_clear_of_thumbs("Recipe/Tray", "as the baking starts")
     if edges then
         -- Along the belt on the camera's side, to its end behind the wheel: the wheel fades rather than hide her.
         local start, finish, wheel = find "Belt Start", find "Belt End", find "Wheel"
