@@ -15,6 +15,8 @@ using enum Ingredients;
 const Vec3 kLeftOfCloth{-6.6f, 0, -2.2f};
 const Vec3 kRightOfCloth{-0.4f, 0, -2.2f};
 const Vec3 kOvenPlace{9.8f, 0, 2.6f};
+// Beside the mixer, where she has just whisked the bowl: in view of her, not down at the screen's edge.
+const Vec3 kBesideTheMixer{3.0f, 0, 0.2f};
 
 // In the counter's measure: its footprint without the handles, and solid to above her knees although its rim is lower
 // than her step.
@@ -28,7 +30,7 @@ constexpr Color kCoffee = Color::Hex(0x8a5a44);
 
 void Cookie(SceneObject& root) {
     const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kMilky}, kClothPlace);
-    const Vessel tray = AddVessel(root, "Tray", {"tray", 0.85f, 0.2f, kDough, 1}, {3.0f, 0, 0.2f});
+    const Vessel tray = AddVessel(root, "Tray", {"tray", 0.85f, 0.2f, kDough, 1}, kBesideTheMixer);
     // She stands beside it rather than on the dough.
     tray.object.Require<MeshCollider>().mesh = BlockHull(kTrayBlock);
 
