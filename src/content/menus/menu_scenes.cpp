@@ -83,6 +83,7 @@ void AddTitlePanel(PauseManager& menu) {
     AddOptionsButtons(column, menu);
     // As in the pause menu, Up from the first choice must not leave her one press from the desktop.
     addButton("Quit", "door", &PauseManager::quitGame).Require<UiButton>().reachedGoingRound = false;
+    kit::Hint(kit::Footer(screen), InputAction::UISubmit, "Select");
     menu.TitleTexts = logo.Owner();
     menu.mainPanel = screen;
 }
@@ -152,6 +153,7 @@ void AddSlotsPage(PauseManager& menu) {
     SceneObject& autosaves = kit::Row(body, "Autosaves");
     for (const int slot : {kFirstAutoSlot, kLastAutoSlot}) AddAutoSlot(autosaves, menu, slot);
     SceneObject& footer = kit::Footer(screen);
+    kit::Hint(footer, InputAction::UISubmit, "Select");
     menu.loader->deleteHint = kit::Hint(footer, InputAction::UIOption, "Delete").Owner();
     kit::PromptButton(footer, InputAction::UICancel, "Back");
     AddDeleteQuestion(*menu.loader);

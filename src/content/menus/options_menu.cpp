@@ -26,12 +26,19 @@ SceneObject& AddPage(PauseManager& menu, std::string name) {
     return screen;
 }
 
-UIControl& AddBackPrompt(SceneObject& screen, GraphicsSettings& settings) {
-    auto& listener = screen.Add<SwapABListener>();
-    UIControl& prompt = kit::PromptButton(kit::Footer(screen), InputAction::UICancel, "Back");
+void FollowSwapAB(UIControl& prompt, GraphicsSettings& settings) {
+    auto& listener = prompt.Owner().Add<SwapABListener>();
     listener.uiControl = prompt;
     listener.gSetObject = settings;
-    return prompt;
+}
+
+/// Confirm and back, whose pad buttons change as soon as the swap is toggled on this very page.
+UIControl& AddFooterPrompts(SceneObject& screen, GraphicsSettings& settings) {
+    SceneObject& footer = kit::Footer(screen);
+    FollowSwapAB(kit::Hint(footer, InputAction::UISubmit, "Select"), settings);
+    UIControl& back = kit::PromptButton(footer, InputAction::UICancel, "Back");
+    FollowSwapAB(back, settings);
+    return back;
 }
 
 UiToggle& AddToggle(SceneObject& column, const char* field, const char* icon, bool on, GraphicsSettings& settings,
@@ -75,7 +82,7 @@ void AddOptionsPage(PauseManager& menu, GraphicsSettings& settings) {
         kit::Box(column).Flex();
         fill(column, settings);
     }
-    AddBackPrompt(screen, settings);
+    AddFooterPrompts(screen, settings);
     menu.vidPanel = screen;
     menu.vidDefault = settings.languageDropdown->Owner();
 }
@@ -99,7 +106,7 @@ MireloAudioSettings& AddSoundPage(PauseManager& menu, GraphicsSettings& settings
     note.Owner().name = "No Device Note";
     volumes.noDeviceNote = note.Owner();
     note.Owner().SetActive(false);
-    AddBackPrompt(screen, settings);
+    AddFooterPrompts(screen, settings);
     menu.audioPanel = screen;
     return volumes;
 }
@@ -168,7 +175,7 @@ void AddControlsPage(PauseManager& menu, GraphicsSettings& settings) {
     const kit::Confirmation question = kit::Confirm(screen, "Reset every control?");
     question.yes.OnClick.Wire(mapper, &ControlMapper::RestoreDefaults);
     mapper.resetQuestion = question.root;
-    mapper.SetBackPrompt(AddBackPrompt(screen, settings));
+    mapper.SetBackPrompt(AddFooterPrompts(screen, settings));
     mapper.OnIdle.Wire(menu, &PauseManager::ResetControls);
     mapper.OnCancel.Wire(menu, &PauseManager::CloseSubMenu);
     menu.controlMapper = mapper;

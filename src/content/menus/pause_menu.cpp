@@ -41,7 +41,9 @@ void AddPausePanel(PauseManager& menu) {
     quit.OnClick.Wire(menu, &PauseManager::SaveAndQuit);
     // Up from Continue must not leave her one press from the title.
     quit.reachedGoingRound = false;
-    kit::PromptButton(kit::Footer(screen), InputAction::UICancel, "Back");
+    SceneObject& footer = kit::Footer(screen);
+    kit::Hint(footer, InputAction::UISubmit, "Select");
+    kit::PromptButton(footer, InputAction::UICancel, "Back");
     screen.SetActive(false);
     menu.pauseMenu = screen;
     menu.pauseContinue = menu.defualtSelectedMain = resume.Owner();
@@ -55,7 +57,10 @@ void AddCookingPausePanel(PauseManager& menu) {
     UiButton& resume = kit::Button(column, "Continue", "play");
     resume.OnClick.Wire(menu, &PauseManager::CookingUnpause);
     AddOptionsButtons(column, menu);
-    kit::PromptButton(kit::Footer(screen), InputAction::Pause, "Back", "back");
+    SceneObject& footer = kit::Footer(screen);
+    kit::Hint(footer, InputAction::UISubmit, "Select");
+    // Here B is the kitchen's own button: only the pause button resumes.
+    kit::PromptButton(footer, InputAction::Pause, "Back", "back");
     screen.SetActive(false);
     menu.foodPause = screen;
     menu.foodPauseDefault = resume.Owner();
