@@ -116,6 +116,54 @@ end
 -- The prompt to delete the chosen slot.
 local function offers_delete() return sees("Delete", "Footer") end
 
+-- The controls the footer names on this device, in the order of its labels: pressing them must do what they say.
+local CONFIRM = { keyboard = { "key:Return", "Enter" }, pad = { "pad:a" } }
+local BACK = { keyboard = { "key:Escape", "Esc" }, pad = { "pad:b" } }
+
+local function tap_control(name)
+    control(name, 1) frames(2) control(name, 0)
+    wait(0.3)
+end
+
+-- That the footer names the label with the device's control: a key's cap reads before its label; a pad's is a picture.
+local function expect_footer_names(pair, label, where)
+    local shown = texts "Footer"
+    local at
+    for i, text in ipairs(shown) do
+        if text == label then at = i end
+    end
+    expect(at, ("the footer of %s to say %s (it says %s)"):format(where, label, table.concat(shown, " | ")))
+    if pair[2] then expect_equal(shown[at - 1], pair[2], ("the key named for %s on %s"):format(label, where)) end
+end
+
+-- In the pause menu and on a page of it, the footer names Select and Back, and their controls do just that.
+local function expect_pause_footers_work()
+    local confirm, back_with = CONFIRM[device()], BACK[device()]
+    open_pause_menu()
+    expect_footer_names(confirm, "Select", "the pause menu")
+    expect_footer_names(back_with, "Back", "the pause menu")
+    expect_equal(selected(), "Continue", "the entry highlighted first")
+    tap_control(confirm[1])
+    expect(not active "Pause Menu", "Select on Continue to go back to play")
+    open_pause_menu()
+    tap_control(back_with[1])
+    expect(not active "Pause Menu", "Back to leave the pause menu")
+    open_pause_menu()
+    go_to("Options", device() == "pad" and "pad:dpdown" or "key:Down")
+    tap_control(confirm[1])
+    expect(sees "Invert Camera", "Select on Options to open its page")
+    expect_footer_names(confirm, "Select", "the Options page")
+    expect_footer_names(back_with, "Back", "the Options page")
+    expect_equal(selected(), "Language", "the row highlighted first")
+    tap_control(confirm[1])
+    expect(active "Language/Dropdown List", "Select to open the highlighted Language list")
+    tap_control(back_with[1])
+    expect(not active "Language/Dropdown List", "Back to close the list")
+    tap_control(back_with[1])
+    expect(active "Pause Menu" and not sees "Invert Camera", "Back to leave the page for the pause menu")
+    tap_control(back_with[1])
+end
+
 step "the first title"
 wait_for_title()
 expect(not can_choose "Continue", "nothing to continue")
@@ -601,6 +649,7 @@ step "the autosave loads, and later saves go to its player's slot"
 choose "Autosave 1"
 wait_for_scene(WORLD)
 wait_until_free()
+if device() ~= "touch" then expect_pause_footers_work() end
 expect(clock().hour < saved_hour, "the earlier hour of the autosave")
 save_and_quit()
 expect(saved_records(0).Clock.Hour24 < saved_hour and not read_file "save_2.dat", "the save in the first slot")
