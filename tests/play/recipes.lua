@@ -375,6 +375,15 @@ expect(active "Cooking Pause Menu" and time_scale() == 0, "the pause button open
 expect(sees "Stop cooking" and sees "Options" and not sees "Skip recipe", "practice has nothing to skip to")
 if device() ~= "touch" then expect_equal(selected(), "Stop cooking", "the menu opens on the way out") end
 shot "practice_paused"
+if device() ~= "touch" then
+    -- Its footer names the button that picks an entry, and as the way back the pause button, which B is not here.
+    expect(sees("Select", "Footer") and sees("Back", "Footer"), "the cooking pause's footer names Select and Back")
+    press "Pause"
+    wait(0.3)
+    expect(not active "Cooking Pause Menu" and time_scale() == 1, "the control named for Back resumes the practice")
+    press "Pause"
+    wait(0.3)
+end
 choose "Continue"
 wait(0.3)
 expect(player().tiny and time_scale() == 1 and sees("Egg 0/2", "Checklist"), "the practice goes on")

@@ -54,6 +54,12 @@ local function upset(screen)
     for _, hints in ipairs(find_all "Beginner Hints") do
         for _, text in ipairs(texts(hints.path)) do passing[#passing + 1] = text end
     end
+    -- Once the pad is touched again, a key's cap in a footer gives way to the pad's button.
+    if device() == "pad" then
+        for _, cap in ipairs(find_all "Key") do
+            for _, text in ipairs(texts(cap.path)) do passing[#passing + 1] = text end
+        end
+    end
     if here == WORLD then paused = player().paused end
     for _, size in ipairs(SIZES) do
         resize(size[1], size[2])
