@@ -32,13 +32,19 @@ void FollowSwapAB(UIControl& prompt, GraphicsSettings& settings) {
     listener.gSetObject = settings;
 }
 
+struct FooterPrompts {
+    UIControl& select;
+    UIControl& back;
+};
+
 /// Confirm and back, whose pad buttons change as soon as the swap is toggled on this very page.
-UIControl& AddFooterPrompts(SceneObject& screen, GraphicsSettings& settings) {
+FooterPrompts AddFooterPrompts(SceneObject& screen, GraphicsSettings& settings) {
     SceneObject& footer = kit::Footer(screen);
-    FollowSwapAB(kit::Hint(footer, InputAction::UISubmit, "Select"), settings);
-    UIControl& back = kit::PromptButton(footer, InputAction::UICancel, "Back");
-    FollowSwapAB(back, settings);
-    return back;
+    const FooterPrompts prompts{kit::Hint(footer, InputAction::UISubmit, "Select"),
+                                kit::PromptButton(footer, InputAction::UICancel, "Back")};
+    FollowSwapAB(prompts.select, settings);
+    FollowSwapAB(prompts.back, settings);
+    return prompts;
 }
 
 UiToggle& AddToggle(SceneObject& column, const char* field, const char* icon, bool on, GraphicsSettings& settings,
@@ -175,7 +181,9 @@ void AddControlsPage(PauseManager& menu, GraphicsSettings& settings) {
     const kit::Confirmation question = kit::Confirm(screen, "Reset every control?");
     question.yes.OnClick.Wire(mapper, &ControlMapper::RestoreDefaults);
     mapper.resetQuestion = question.root;
-    mapper.SetBackPrompt(AddFooterPrompts(screen, settings));
+    const FooterPrompts prompts = AddFooterPrompts(screen, settings);
+    mapper.SetBackPrompt(prompts.back);
+    mapper.selectHint = prompts.select.Owner();
     mapper.OnIdle.Wire(menu, &PauseManager::ResetControls);
     mapper.OnCancel.Wire(menu, &PauseManager::CloseSubMenu);
     menu.controlMapper = mapper;

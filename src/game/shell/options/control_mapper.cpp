@@ -149,8 +149,9 @@ void ControlMapper::SetBackPrompt(UIControl& prompt) {
 // While a row waits, the way back gives up the wait instead, and says so. A key's Esc and a tap on it still do that,
 // but a pad's B is taken as the new control, and Start gives up the wait: on a pad, its glyph shows.
 void ControlMapper::SayWhatBackDoes() {
-    if (!back.prompt) return;
     const bool waiting = waitingCell.has_value();
+    if (selectHint && selectHint->ActiveSelf() == waiting) selectHint->SetActive(!waiting);
+    if (!back.prompt) return;
     const bool onPad = Use<Input>().LastDevice() == Device::Pad;
     const std::string action = waiting && onPad ? std::string(InputAction::Pause) : back.action;
     if (back.prompt->actionName != action) back.prompt->SetAction(action);

@@ -50,6 +50,8 @@ public:
     Ref<SceneObject> touchNote;
     /// Optional: the page's way back, which says how to give up the wait instead while a row waits.
     void SetBackPrompt(UIControl& prompt);
+    /// Optional: the hint to pick a row, hidden while a row waits, when that button would be taken as the new control.
+    Ref<SceneObject> selectHint;
     /// Every frame while it is open and not waiting for a control.
     Event<> OnIdle;
     Event<> OnCancel;
