@@ -260,6 +260,23 @@ TEST_F(Cameras, AThrowIsWatchedAlongItsWayForAWhileUnlessSheTurnsTheViewHerself)
     }
 }
 
+// Thrown back towards the lens, the view swung right round to look along the throw and left her lost: it turns no
+// farther than its limit, and once the throw has landed comes back to the view she had.
+TEST_F(Cameras, AThrowTowardsTheLensTurnsTheViewOnlyPartWayAndComesBack) {
+    constexpr float kHerView = 0, kTowardsTheLens = 180 - 10, kThrownMetres = 3;
+    SceneObject& ball = Build([](SceneObject&) {}, "Ball");
+    cam->LookAlong(kHerView);
+    RunSeconds(1);
+    ball.SetPosition(Position() + kUp * kThrownMetres);
+    cam->WatchThrow(ball, kTowardsTheLens);
+    float widest = 0;
+    for (int frame = 0; frame < Time::kFramesPerSecond * 2; ++frame)
+        RunFrames(1), widest = std::max(widest, std::abs(DeltaAngle(kHerView, cam->x)));
+    EXPECT_NEAR(widest, ThrowWatch::kMostSwingDegrees, 1) << "turned part way only";
+    RunSeconds(2);
+    EXPECT_NEAR(DeltaAngle(kHerView, cam->x), 0, 1) << "back to her view";
+}
+
 TEST_F(Cameras, LookingDownAtAPlayerWhoFacesAWallDoesNotCrossIt) {
     AddBlock({0, 5, 0.4f}, {20, 10, 0.2f});
     cam->y = 60;

@@ -21,7 +21,8 @@ bool PlayerLooks() {
 void SwingBehind::Step(my_Cam& camera, float heading, TurnLog::Cause cause) {
     left -= Time::Delta();
     const float off = std::abs(DeltaAngle(camera.x, heading));
-    if (PlayerLooks() || camera.freezeAngle || camera.fixedCam || off < kDoneDegrees) return Stop();
+    broken = PlayerLooks() || camera.freezeAngle || camera.fixedCam;
+    if (broken || off < kDoneDegrees) return Stop();
     const float gathered = easeIn > 0 ? SmoothStep(0, 1, std::min(1.0f, (kSeconds + easeIn - left) / easeIn)) : 1;
     const float easeOut = std::min(1.0f, off / kEaseDegrees);
     const float share = std::max(std::min(gathered, easeOut), kSlowestShare);

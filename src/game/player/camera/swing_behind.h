@@ -18,15 +18,18 @@ public:
     /// Gathering speed over `easeInSeconds`, rather than setting off at full speed.
     explicit SwingBehind(float easeInSeconds = 0) : easeIn(easeInSeconds) {}
 
-    void Start(float seconds = kSeconds) { left = seconds + easeIn; }
+    void Start(float seconds = kSeconds) { left = seconds + easeIn, broken = false; }
     void Stop() { left = 0; }
     bool Swinging() const { return left > 0; }
+    /// Whether her own look, or a view held by something else, ended the last swing.
+    bool Broken() const { return broken; }
     /// Once a frame while it swings: brings the view on towards looking along `heading`, a yaw in degrees.
     void Step(my_Cam& camera, float heading, TurnLog::Cause cause);
 
 private:
     float easeIn;    // seconds
     float left = 0;  // seconds
+    bool broken = false;
 };
 
 }  // namespace mirelo

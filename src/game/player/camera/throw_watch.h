@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "game/player/camera/swing_behind.h"
 
@@ -19,6 +21,9 @@ public:
     /// Looking along the throw from straight behind her, she hides it as it leaves: the view stops this far to the
     /// side it comes from.
     static constexpr float kBesideDegrees = 25;
+    /// Thrown back towards the lens, looking along it would turn the view right round and leave her lost: it turns no
+    /// farther than this from her view, and once the throw has landed comes back to it.
+    static constexpr float kMostSwingDegrees = 70;
 
     /// `viewYaw`: the orbit's, as she throws; all yaws in degrees.
     void Start(SceneObject& thrown, float heading, float viewYaw);
@@ -31,9 +36,11 @@ public:
 
 private:
     SwingBehind swing;
+    SwingBehind back;
     Ref<SceneObject> thrown;
-    float heading = 0;  // the view's, degrees of yaw
-    float left = 0;     // seconds
+    float heading = 0;                // the view's, degrees of yaw
+    std::optional<float> comeBackTo;  // her view as she threw, degrees of yaw, where the swing was held short
+    float left = 0;                   // seconds
     float rise = 0;
     float pull = 0;
 };
