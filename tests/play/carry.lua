@@ -98,6 +98,30 @@ expect_sound("throw", function() press "Grab" end)
 expect_kept_in_picture("the thrown ball", function() return ball end, 1.5, "throw")
 expect(not player().holding and flat_distance("Beach Ball", player()) > 4, "the ball to fly")
 
+-- Thrown back towards the lens, the view swung right round after the ball and left her lost: it turns part way
+-- only, keeps her in the picture, and once the ball has landed comes back to the view she had.
+step "a ball thrown back towards the lens"
+pick_up "Playthings/Beach Ball"
+walk_to { 308, 48.5, -61 }
+face { 308, 48.5, -52 }
+watch_from(180)
+-- Beside a passer-by who stopped for her, the grab button greets rather than throws: let them go by.
+wait_until("no one offered a talk", function() return not player().talk end, 8)
+wait(0.5)
+local before = camera().yaw
+local function turned() return math.abs((camera().yaw - before + 540) % 360 - 180) end
+press "Grab"
+local widest = 0
+for frame = 1, 120 do
+    frames(1)
+    widest = math.max(widest, turned())
+    expect(camera().frames_player, ("her in the picture %d frames after the throw"):format(frame))
+    if frame % 12 == 0 then shot(("throw-back-%d"):format(frame // 12)) end
+end
+expect(widest < 80, ("the view to turn part way only, but it turned %.0f degrees"):format(widest))
+wait(2)
+expect(turned() < 5, ("the view back where she had it, but %.0f degrees off"):format(turned()))
+
 step "pour from the watering can"
 pick_up "Watering Can"
 watch_from(100)
