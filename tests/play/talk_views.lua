@@ -151,6 +151,34 @@ walk_to({ 301, 48.5, -79.5 }, 0.5, 20)
 expect(sees "keeps this shop", "the stall's hours told on passing it")
 look_at_talk("Tansy", "past-her-stall")
 
+-- Come up to someone with them behind the lens, the talk was offered to someone she could not see: the view comes
+-- round until they stand in the picture beside her. Turned away by hand while they are offered, it stays put.
+step "someone offered a talk out of the picture comes into it"
+start_from { hour = 11, friends = FRIENDS }
+walk_to("Tansy", 0.95, 120)
+local tansy, near = find "Tansy", player()
+local out = math.atan(near.x - tansy.x, near.z - tansy.z)
+walk_to({ near.x + 2.5 * math.sin(out), near.y, near.z + 2.5 * math.cos(out) }, 0.4, 20)
+local behind_her = math.deg(out) + 180 + 150
+turn_camera(behind_her)
+wait(0.5)
+expect(not player().talk, "no talk offered yet")
+local out_when_offered = try_until(function()
+    steer_to(tansy)
+    return player().talk and { not in_picture "Tansy" }
+end, 3)
+let_go()
+expect(out_when_offered and out_when_offered[1], "Tansy offered a talk out of the picture, to begin with")
+strip("offered-out-of-picture", 6, 4)
+wait(1)
+local seen_tansy, where = in_picture "Tansy"
+expect(seen_tansy, "Tansy brought into the picture, but at " .. where)
+expect(camera().frames_player, "the player kept in the picture too")
+turn_camera(behind_her)
+local put = camera().yaw
+wait(1.5)
+expect_near((camera().yaw - put + 540) % 360 - 180, 0, 1, "the view's yaw where she put it, Tansy still offered")
+
 print(string.format("faces seen in %d of %d talks", seen, talks))
 expect(#hidden == 0, "every speaker's face in view: " .. table.concat(hidden, "; "))
 expect(#turned_away == 0, "every speaker turned to her: " .. table.concat(turned_away, "; "))

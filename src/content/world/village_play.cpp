@@ -316,9 +316,11 @@ void AddVillagePlay(World& world) {
     AddPlaythings(world.scene.Add("Playthings"));
     AddCameraZones(world.scene);
     SeeThrough& view = AddSeeThrough(world.scene, world.hub.m_Player->Owner());
-    view.offeredTalk = [player = world.hub.m_Player]() -> const SceneObject* {
+    const auto offeredTalk = [player = world.hub.m_Player]() -> const SceneObject* {
         return player && player->prompt ? player->prompt->TalkOffer() : nullptr;
     };
+    view.offeredTalk = offeredTalk;
+    world.hub.m_Cam->offeredInView.offered = offeredTalk;
     view.seatInUse = [player = world.hub.m_Player]() -> const SceneObject* {
         return player && player->sitting && player->lastUse ? player->lastUse->Owner().Parent() : nullptr;
     };

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "game/player/camera/above_ground.h"
 #include "game/player/camera/lens_room.h"
+#include "game/player/camera/offered_in_view.h"
 #include "game/player/camera/rise_over.h"
 #include "game/player/camera/throw_watch.h"
 #include "game/player/camera/turn_log.h"
@@ -165,6 +166,8 @@ public:
     /// Roofs, which have no collider: it keeps out from under their tiles, where it would see nothing else, and over a
     /// wall rises no higher than under them.
     LayerMask roofs = 0;
+    /// Brings someone offered a talk into the picture.
+    OfferedInView offeredInView;
     /// What fades where it hides the player, brought to rest with the camera.
     Ref<SeeThrough> fading;
 

@@ -10,13 +10,13 @@ namespace {
 constexpr float kLookDeadZone = 0.001f;
 constexpr float kSlowestShare = 0.1f;  // of full speed, at the end of the ease
 
-bool PlayerLooks() {
+}  // namespace
+
+bool SwingBehind::PlayerLooks() {
     const Input& input = Use<Input>();
     return std::abs(input.Axis(InputAction::CameraHorizontal)) > kLookDeadZone ||
            std::abs(input.Axis(InputAction::CameraVertical)) > kLookDeadZone;
 }
-
-}  // namespace
 
 void SwingBehind::Step(my_Cam& camera, float heading, TurnLog::Cause cause) {
     left -= Time::Delta();

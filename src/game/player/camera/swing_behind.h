@@ -18,6 +18,9 @@ public:
     /// Gathering speed over `easeInSeconds`, rather than setting off at full speed.
     explicit SwingBehind(float easeInSeconds = 0) : easeIn(easeInSeconds) {}
 
+    /// Whether her look input turns the view this frame, which ends any swing of the camera's own.
+    static bool PlayerLooks();
+
     void Start(float seconds = kSeconds) { left = seconds + easeIn, broken = false; }
     void Stop() { left = 0; }
     bool Swinging() const { return left > 0; }

@@ -1,0 +1,38 @@
+#include "game/player/camera/offered_in_view.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/render/camera.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/camera/swing_behind.h"
+
+namespace mirelo {
+namespace {
+
+/// Where a point stands across the picture, from 0 at its left to 1 at its right; behind the lens counts as out.
+std::optional<float> Across(const Camera& lens, Vec3 point) {
+    const Vec3 seen = lens.WorldToViewport(point);
+    return seen.z > 0 ? std::optional(seen.x) : std::nullopt;
+}
+
+}  // namespace
+
+void OfferedInView::Step(my_Cam& camera, Vec3 herHead) {
+    const SceneObject* who = offered ? offered() : nullptr;
+    if (who != lastOffered) lastOffered = who, leftToHer = false, swinging = false;
+    if (!who || !camera.cam || Dialogue().IsConversationActive() || camera.talkRotation) return;
+    if (SwingBehind::PlayerLooks()) leftToHer = true;
+    if (leftToHer || camera.freezeAngle || camera.fixedCam) return void(swinging = false);
+    const Vec3 chest = who->Position() + kUp * kChestMetres;
+    const std::optional<float> across = Across(*camera.cam, chest);
+    if (!across || *across < kEdgeShare || *across > 1 - kEdgeShare) swinging = true;
+    if (across && *across > kInsideShare && *across < 1 - kInsideShare) swinging = false;
+    if (!swinging) return;
+    const float towards = YawOf(Flat(chest - herHead));
+    const float share = std::max(std::min(1.0f, std::abs(DeltaAngle(camera.x, towards)) / kEaseDegrees), kSlowestShare);
+    camera.TurnTowardsYaw(towards, kDegreesPerSecond * share * Time::Delta(), TurnLog::Cause::OtherTurners);
+}
+
+}  // namespace mirelo
