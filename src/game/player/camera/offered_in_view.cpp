@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/camera/swing_behind.h"
 
@@ -17,21 +19,37 @@ std::optional<float> Across(const Camera& lens, Vec3 point) {
     return seen.z > 0 ? std::optional(seen.x) : std::nullopt;
 }
 
+constexpr float kStickDeadZone = 0.01f;
+
+bool SheSteers() {
+    const Input& input = Use<Input>();
+    return std::abs(input.Axis(InputAction::MoveHorizontal)) > kStickDeadZone ||
+           std::abs(input.Axis(InputAction::MoveVertical)) > kStickDeadZone;
+}
+
 }  // namespace
 
-void OfferedInView::Step(my_Cam& camera, Vec3 herHead) {
+void OfferedInView::Step(my_Cam& camera, Vec3 herHead, float herSpeed) {
     const SceneObject* who = offered ? offered() : nullptr;
-    if (who != lastOffered) lastOffered = who, leftToHer = false, swinging = false;
+    if (who != lastOffered) lastOffered = who, leftToHer = false, swinging = false, lastAt.reset();
     if (!who || !camera.cam || Dialogue().IsConversationActive() || camera.talkRotation) return;
     if (SwingBehind::PlayerLooks()) leftToHer = true;
     if (leftToHer || camera.freezeAngle || camera.fixedCam) return void(swinging = false);
+    // The offer may be their talk trigger, which stands off them: the picture is to show them.
+    while (who->Parent()) who = who->Parent();
+    const Vec3 at = who->Position();
+    const float theirSpeed = lastAt && Time::Delta() > 0 ? Length(Flat(at - *lastAt)) / Time::Delta() : 0;
+    lastAt = at;
     const Vec3 chest = who->Position() + kUp * kChestMetres;
     const std::optional<float> across = Across(*camera.cam, chest);
     if (!across || *across < kEdgeShare || *across > 1 - kEdgeShare) swinging = true;
     if (across && *across > kInsideShare && *across < 1 - kInsideShare) swinging = false;
-    if (!swinging) return;
     const float towards = YawOf(Flat(chest - herHead));
-    const float share = std::max(std::min(1.0f, std::abs(DeltaAngle(camera.x, towards)) / kEaseDegrees), kSlowestShare);
+    const float off = std::abs(DeltaAngle(camera.x, towards));
+    // Looking straight at them from behind her is as far as it goes, wherever that leaves them.
+    if (!swinging || off < kDoneDegrees) return void(swinging = false);
+    if (SheSteers() || herSpeed > kStillMetresPerSecond || theirSpeed > kStillMetresPerSecond) return;
+    const float share = std::max(std::min(1.0f, off / kEaseDegrees), kSlowestShare);
     camera.TurnTowardsYaw(towards, kDegreesPerSecond * share * Time::Delta(), TurnLog::Cause::OtherTurners);
 }
 

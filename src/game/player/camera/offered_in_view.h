@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/component.h"
 
@@ -14,24 +15,32 @@ class my_Cam;
 class OfferedInView {
 public:
     static constexpr float kDegreesPerSecond = 150;
-    static constexpr float kEaseDegrees = 30;     ///< within this of looking at them, it slows
+    static constexpr float kEaseDegrees = 30;  ///< within this of looking at them, it slows
+    static constexpr float kDoneDegrees = 1;
     static constexpr float kSlowestShare = 0.2f;  ///< of full speed, at the end of the ease
     /// Of the picture's width at either side: nearer its edge than this, they are cut off and it swings, until they
     /// stand `kInsideShare` in.
-    static constexpr float kEdgeShare = 0.12f;
+    static constexpr float kEdgeShare = 0.05f;
     static constexpr float kInsideShare = 0.25f;
     static constexpr float kChestMetres = 0.8f;  ///< over their feet, at what the picture must show
 
     /// Whom the talk button would greet now, if anyone.
     std::function<const SceneObject*()> offered;
 
-    /// Once a frame, before the orbit's yaw is noted; `herHead` is where the camera looks at her.
-    void Step(my_Cam& camera, Vec3 herHead);
+    /// Turned under a held stick, the view would bend her way as she walks: it waits until she lets go and is all but
+    /// still. Nor
+    /// does it follow a passer-by offered a talk for a moment as they walk by.
+    static constexpr float kStillMetresPerSecond = 0.3f;
+
+    /// Once a frame, before the orbit's yaw is noted; `herHead` is where the camera looks at her, and `herSpeed` her
+    /// metres a second on the level.
+    void Step(my_Cam& camera, Vec3 herHead, float herSpeed);
 
 private:
     const SceneObject* lastOffered = nullptr;  // only to know when another is offered
     bool leftToHer = false;
     bool swinging = false;
+    std::optional<Vec3> lastAt;  // where the one offered stood last frame
 };
 
 }  // namespace mirelo
