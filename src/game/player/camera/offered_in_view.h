@@ -28,8 +28,7 @@ public:
     std::function<const SceneObject*()> offered;
 
     /// Turned under a held stick, the view would bend her way as she walks: it waits until she lets go and is all but
-    /// still. Nor
-    /// does it follow a passer-by offered a talk for a moment as they walk by.
+    /// still. Nor does it follow a passer-by offered a talk for a moment as they walk by.
     static constexpr float kStillMetresPerSecond = 0.3f;
 
     /// Once a frame, before the orbit's yaw is noted; `herHead` is where the camera looks at her, and `herSpeed` her
