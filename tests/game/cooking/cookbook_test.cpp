@@ -270,5 +270,10 @@ TEST_F(Cookbook, PuttingADishOnAnotherPlateMovesItThere) {
     EXPECT_EQ(Entry().stock, portions);
 }
 
+TEST_F(Cookbook, ASaveWithOneDishOnTwoPlatesShowsItOnTheFirst) {
+    book->LoadDisplayCase({1, 0, 1, -1, 0});
+    EXPECT_THAT(book->SaveDisplayCase(), ElementsAre(1, 0, -1, -1, -1, -1));
+}
+
 }  // namespace
 }  // namespace mirelo

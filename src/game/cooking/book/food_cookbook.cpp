@@ -179,9 +179,13 @@ std::vector<int> FoodCookbook::SaveDisplayCase() const {
 
 void FoodCookbook::LoadDisplayCase(const std::vector<int>& indices) {
     const auto known = std::min(std::ssize(recipeFile->recipes), std::ssize(allRecipes));
+    // A dish's portions are one stock, so one plate each: older saves could put a dish on two.
+    std::vector<bool> shown(known, false);
     for (std::size_t slot = 0; slot < std::min(indices.size(), displayCaseItems.size()); ++slot)
-        if (const int index = indices[slot]; index >= 0 && index < known)
+        if (const int index = indices[slot]; index >= 0 && index < known && !shown[index]) {
+            shown[index] = true;
             displayCaseItems[slot]->SetFood(recipeFile->recipes[index], allRecipes[index], *recipeDetails);
+        }
 }
 
 }  // namespace mirelo
