@@ -1,6 +1,6 @@
 -- Reading on through a talk at a quick steady pace brings its choices and keeps the talk open: on touch she taps where
--- "Next" stood, where "Goodbye" comes to stand once the choices show; on a pad or the keys she presses confirm. Once
--- she stops, the choices and Goodbye take her next press.
+-- "Next" stood, and "Goodbye" keeps its own place beside it; on a pad or the keys she presses confirm. Once she stops,
+-- the choices and Goodbye take her next press, and a tap where Next stood still does not end the talk.
 
 local SORREL = "Sorrel"
 local PACE = 0.3 -- seconds between presses: a player hurrying on, not reading
@@ -61,8 +61,9 @@ step "hurrying on to the next choices, and once she stops, the way out takes her
 hurry_to_choices(false)
 wait(SETTLED)
 if device() == "touch" then
-    read_on() -- the very spot, now Goodbye's
-else
-    press "UICancel"
+    read_on() -- where Next stood, now empty: a slow tap there must not take her leave
+    frames(4)
+    expect(talking(), "the talk open after a tap where Next stood, with Goodbye beside it")
 end
+press "UICancel"
 wait_until("the talk to end by Goodbye", function() return not talking() end, 1)

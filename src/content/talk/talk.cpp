@@ -27,6 +27,7 @@
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/control_hud.h"
+#include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/options/option_widgets.h"
@@ -124,6 +125,17 @@ void GuardAnswers(TalkPanel& talk, CanvasGroup& leave) {
     };
 }
 
+// On touch the answers are tapped and Select is not shown; Next's room is kept, unseen, so that Goodbye stays where it
+// stood beside Next rather than coming under the finger that was reading on.
+void KeepNextsRoomOnTouch(SceneObject& footer) {
+    UIControl& room = kit::Prompt(footer, InputAction::UISubmit, "Next", "talk");
+    room.Owner().name = "Next's Room";
+    auto& unseen = room.Owner().Add<CanvasGroup>();
+    unseen.alpha = 0;
+    unseen.interactable = false;
+    room.Owner().Add<ShowOnTouch>();
+}
+
 void AddTalkPanel(SceneObject& holder) {
     auto& talk = holder.Add<TalkPanel>();
     talk.emphasis = kEmphasis;
@@ -162,6 +174,7 @@ void AddTalkPanel(SceneObject& holder) {
     talk.choosePrompt = kit::Footer(screen);
     UIControl& leave = kit::PromptButton(*talk.choosePrompt, InputAction::UICancel, kLeaveLabel);
     kit::Hint(*talk.choosePrompt, InputAction::UISubmit, "Select");
+    KeepNextsRoomOnTouch(*talk.choosePrompt);
     talk.clickAction = InputAction::Grab;
     GuardAnswers(talk, leave.Owner().Add<CanvasGroup>());
     screen.SetActive(false);

@@ -890,10 +890,10 @@ TEST_F(TownsfolkTest, AnAnswerIsTakenOnceShePressedOffTheBeatOfHerPaging) {
     Dialogue().StopConversation();
 }
 
-// On touch Goodbye comes to stand where Next stood. Taps there on the beat of her reading on, each timed once though
-// finger and action both press, leave the talk at its answers, Goodbye faded with them; once she stops, a tap there
-// takes her leave. Esc is a key of its own, and leaves on the beat too.
-TEST_F(TownsfolkTest, GoodbyeUnderTheFingerThatReadsOnWaitsWithTheAnswers) {
+// On touch Goodbye keeps its place beside Next's. Taps where Next stood on the beat of her reading on, each timed once
+// though finger and action both press, leave the talk at its answers, Goodbye faded with them; once she stops, a tap
+// there still leaves it open, and one on Goodbye takes her leave. Esc is a key of its own, and leaves on the beat too.
+TEST_F(TownsfolkTest, GoodbyeKeepsItsPlaceAndWaitsWithTheAnswers) {
     Dialogue().database.MergeConversations("== Three Lines\nKiva: Hi.\nKiva: Nice day.\nKiva: Which?\n* One.\n* Two.\n",
                                            "test.talk");
     constexpr float kPaceSeconds = 0.3f;
@@ -914,16 +914,22 @@ TEST_F(TownsfolkTest, GoodbyeUnderTheFingerThatReadsOnWaitsWithTheAnswers) {
     tapAt(Vec2(Use<Screen>().size) / 2.0f);
     RunSeconds(kPaceSeconds);
     const Vec2 next = kit::Box(buttonOf(*talk.continuePrompt, InputAction::UISubmit)).ScreenRect().Center();
+    const Vec2 leaveWhileReading =
+        kit::Box(buttonOf(*talk.continuePrompt, InputAction::UICancel)).ScreenRect().Center();
     for (int atAnswers = 0; atAnswers < 3 && Dialogue().IsConversationActive();) {
         atAnswers += answersShown();
         tapAt(next);
         RunSeconds(kPaceSeconds - 2 * Time::RealDelta());
     }
     ASSERT_TRUE(answersShown()) << "the talk at its answers after taps on the beat";
-    EXPECT_TRUE(kit::Box(goodbye).ScreenRect().Contains(next)) << "Goodbye where Next stood";
+    EXPECT_FALSE(kit::Box(goodbye).ScreenRect().Contains(next)) << "Goodbye not come under the finger";
+    EXPECT_TRUE(kit::Box(goodbye).ScreenRect().Contains(leaveWhileReading)) << "Goodbye where it stood";
     EXPECT_LT(goodbye.Owner().GetInParents<CanvasGroup>()->alpha, 1) << "Goodbye faded while it waits";
     RunSeconds(1);
     tapAt(next);
+    RunFrames(2);
+    EXPECT_TRUE(Dialogue().IsConversationActive()) << "a tap where Next stood, once she stopped, leaves it open";
+    tapAt(kit::Box(goodbye).ScreenRect().Center());
     RunFrames(2);
     EXPECT_FALSE(Dialogue().IsConversationActive()) << "Goodbye taken once she stopped";
 
