@@ -71,6 +71,25 @@ local function downstairs(name)
     end
 end
 
+-- With the colour page open on a piece taken where it stands: the camera shows all of it, beside the panel, not on it.
+local function expect_framed_for_colours(name, place)
+    take_piece(place)
+    expect_equal(furniture_cursor().piece.name, name, "the piece taken")
+    press_colour_key()
+    wait(1.5)
+    local piece, picture, panel = drawn_box(furniture_cursor().held), screen_box "HUD", screen_box "Furniture Colours/Colours Window"
+    local where = ("%.0f..%.0f across, %.0f..%.0f up; panel from %.0f"):format(piece.left, piece.right, piece.bottom,
+        piece.top, panel.left)
+    expect(piece.left >= picture.left and piece.right <= picture.right and piece.bottom >= picture.bottom and
+        piece.top <= picture.top, ("all of the %s in the picture, at %s"):format(name, where))
+    expect(not boxes_overlap(piece, panel), ("the %s clear of the colour panel, at %s"):format(name, where))
+    shot("3-colours-frame-" .. name:lower():gsub(" ", "-"))
+    press "UICancel"
+    wait(0.3)
+    press "Grab Furniture"
+    wait(0.3)
+end
+
 -- Pushes ahead for a moment: out of furniture mode she must be free to walk on.
 local function expect_walks_on(what)
     local from = position(player())
@@ -276,6 +295,14 @@ expect_near(moved_table.z, low_table.z + 0.5, 0.1, "the table where it is put do
 expect_vase_on(moved_table, "put down")
 shot "4-table-put-down"
 
+step "the colour page frames the whole piece beside its panel, small or large, in the open or by a wall"
+-- The table is taken by its edge, not by the vase on it.
+for _, taken in ipairs { { "Basic Stool", 0 }, { "Basic Table", 0.35 }, { "Toe Bean Carpet", 0 } } do
+    local name, by_edge = taken[1], taken[2]
+    local piece = downstairs(name)
+    expect_framed_for_colours(name, { piece.x, FLOOR, piece.z + by_edge })
+end
+
 step "wallpaper"
 slide_to { 308, FLOOR, -45 }
 local paper = room_design "Wallpaper"
@@ -304,6 +331,13 @@ paper = room_design "Wallpaper"
 step "upstairs"
 slide_to { 309.7, FLOOR, -42 }
 slide_upstairs()
+
+step "upstairs the bed, and the table in the corner, are framed whole beside the colour panel too"
+for _, taken in ipairs { { "Basic Bed", 0 }, { "Cute Table", 0.35 } } do
+    local name, by_edge = taken[1], taken[2]
+    local piece = only(name)
+    expect_framed_for_colours(name, { piece.x, UPPER, piece.z + by_edge })
+end
 
 step "pressed against the front wall, cut down to the knee in view, the ring stays inside under its pin"
 slide_to { 307, UPPER, -47.3 }

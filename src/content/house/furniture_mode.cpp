@@ -131,12 +131,12 @@ FurnitureColors& AddColors(SceneObject& root, ColorPickerUI* picker) {
     colors.palette.texture = LoadImage("palette");
     colors.BuildTable();
     colors.colorPicker = picker;
-    colors.camOffset = {2, 0.3f, 1.2f};
     colors.slotTemplate = {"Colour", BuildSwatch};
 
     SceneObject& screen = kit::Screen(root.GetScene().Add("Furniture Colours"), kit::Order::Menu, kit::Backdrop::Clear);
     SceneObject& body = kit::Window(screen, "Colours", "palette", 640);
     kit::Box(body).Pin(Anchor::Right, {-200, 18});
+    colors.framedBeside = kit::Box(body);
     colors.SlotContainer = kit::Grid(body, "Swatches", 4, Vec2(kSwatchSize));
     colors.SlotContainer->Require<UiGrid>().spacing += Vec2(kSwatchCaptionGap, kSwatchCaptionHeight);
     AddRect(body, "Caption Room").Sized(0, kSwatchCaptionHeight);

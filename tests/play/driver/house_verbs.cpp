@@ -61,7 +61,8 @@ Value Cursor(Play&, const Value&) {
     return Value::Table({{"x", place.x},
                          {"y", place.y},
                          {"z", place.z},
-                         {"piece", cursor.heldPickup ? DescribePiece(*cursor.heldPickup) : Value()}});
+                         {"piece", cursor.heldPickup ? DescribePiece(*cursor.heldPickup) : Value()},
+                         {"held", cursor.heldPickup ? DescribeThing(cursor.heldPickup->Owner()) : Value()}});
 }
 
 Value Design(Play&, const Value& args) {

@@ -5,8 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widgets/button.h"
@@ -15,9 +17,11 @@
 #include "game/items/house/furnishing/editor_mouse.h"
 #include "game/items/house/furnishing/furniture_input.h"
 #include "game/items/house/furnishing/furniture_piece.h"
+#include "game/items/house/furnishing/piece_framing.h"
 #include "game/items/house/my_cursor.h"
 #include "game/items/item_database.h"
 #include "game/items/pick_up_item.h"
+#include "game/items/tools/icon_maker.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/mirelo_global.h"
 
@@ -96,7 +100,8 @@ void FurnitureColors::SelectObject(SceneObject& piece) {
     SlotPanel->SetActive(true);
     SelectItem(pickup->item.itemID);
     Owner().Require<my_cursor>().ShowMarker(false);
-    camDefault = std::exchange(MireloGlobal::cam()->offset, camOffset);
+    camDefault = MireloGlobal::cam()->offset;
+    FramePiece();
     FreeMouse(&my_Cam::rotateOnLeftButton);
 }
 
@@ -120,6 +125,21 @@ UiButton& FurnitureColors::NewSlot(int slotnum, Color color) {
     auto& button = slot.Require<UiButton>();
     button.OnClick.Listen(*this, &FurnitureColors::OpenColorPicker, slotnum);
     return button;
+}
+
+// The free part runs from the picture's left edge to the panel's, over its whole height.
+void FurnitureColors::FramePiece() {
+    my_Cam& cam = *MireloGlobal::cam();
+    const Camera* lens = Camera::Main();
+    if (lens && cam.target && currentMesh) {
+        const Rect picture = lens->PixelRect();
+        PieceView view{cam.Owner().Rotation(), cam.GetDistance(), lens->fieldOfView, lens->Aspect()};
+        if (framedBeside && framedBeside->Size().x > 0)
+            view.free.size.x =
+                std::clamp((framedBeside->ScreenRect().min.x - picture.min.x) / picture.size.x, 0.1f, 1.0f);
+        camOffset = OffsetFraming(IconMaker::DrawnBounds(currentMesh->Owner()), cam.target->Position(), view);
+    }
+    cam.offset = camOffset;
 }
 
 void FurnitureColors::ShowSwatch(int slot) const {
@@ -185,6 +205,7 @@ void FurnitureColors::OnFrame() {
         return;
     }
     if (input.Pressed(InputAction::UIOption2)) ResetColors();
+    FramePiece();
     if (input.Pressed(InputAction::UICancel)) CloseFurniture();
 }
 

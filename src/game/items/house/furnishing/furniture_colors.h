@@ -11,6 +11,7 @@ namespace mirelo {
 class ColorPickerUI;
 class PickUpItem;
 class UiButton;
+class UiRect;
 
 /// The colours of one kind of furniture.
 struct FurnitureColor {
@@ -60,12 +61,16 @@ public:
     Ref<SceneObject> SlotContainer;
     Ref<SceneObject> prompts;  ///< hidden under the picker's own
     Template slotTemplate;     ///< a button with a child "Swatch"
+    Ref<UiRect> framedBeside;  ///< the panel that the piece is shown to the left of
+    /// Worked out afresh each frame from the piece, so that all of it shows beside the panel.
     Vec3 camOffset;
     int ColorSlot = 0;
 
 private:
     UiButton& NewSlot(int slotnum, Color color);
     void ShowSwatch(int slot) const;
+    /// Puts the camera where it shows the whole piece in the free part of the picture.
+    void FramePiece();
 
     FurnitureColor* current = nullptr;
     Ref<MeshRenderer> currentMesh;
