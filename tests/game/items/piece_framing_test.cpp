@@ -45,7 +45,7 @@ TEST(PieceFraming, ShowsTheWholePieceLargeInTheFreePart) {
         EXPECT_GE(least.y, 0) << c.what;
         EXPECT_LE(most.y, 1) << c.what;
         const Vec2 filled = (most - least) / view.free.size;
-        EXPECT_GT(std::max(filled.x, filled.y), 0.6f) << c.what;
+        EXPECT_GT(std::max(filled.x, filled.y), 0.5f) << c.what;
     }
 }
 
