@@ -71,10 +71,13 @@ local function downstairs(name)
     end
 end
 
--- With the colour page open on a piece taken where it stands: the camera shows all of it, beside the panel, not on it.
-local function expect_framed_for_colours(name, place)
+-- With the colour page open on a piece taken where it stands, at the zoom given or the one there was: the camera shows
+-- all of it, beside the panel, not on it.
+local function expect_framed_for_colours(name, place, zoom)
     take_piece(place)
     expect_equal(furniture_cursor().piece.name, name, "the piece taken")
+    local was = camera().zoom
+    if zoom then zoom_camera(zoom) end
     press_colour_key()
     wait(1.5)
     local piece, picture, panel = drawn_box(furniture_cursor().held), screen_box "HUD", screen_box "Furniture Colours/Colours Window"
@@ -83,9 +86,10 @@ local function expect_framed_for_colours(name, place)
     expect(piece.left >= picture.left and piece.right <= picture.right and piece.bottom >= picture.bottom and
         piece.top <= picture.top, ("all of the %s in the picture, at %s"):format(name, where))
     expect(not boxes_overlap(piece, panel), ("the %s clear of the colour panel, at %s"):format(name, where))
-    shot("3-colours-frame-" .. name:lower():gsub(" ", "-"))
+    shot(("3-colours-frame-%s%s"):format(name:lower():gsub(" ", "-"), zoom and "-near" or ""))
     press "UICancel"
     wait(0.3)
+    if zoom then zoom_camera(was) end
     press "Grab Furniture"
     wait(0.3)
 end
@@ -297,10 +301,10 @@ shot "4-table-put-down"
 
 step "the colour page frames the whole piece beside its panel, small or large, in the open or by a wall"
 -- The table is taken by its edge, not by the vase on it.
-for _, taken in ipairs { { "Basic Stool", 0 }, { "Basic Table", 0.35 }, { "Toe Bean Carpet", 0 } } do
-    local name, by_edge = taken[1], taken[2]
+for _, taken in ipairs { { "Basic Stool", 0 }, { "Basic Table", 0.35 }, { "Toe Bean Carpet", 0 }, { "Basic Table", 0.35, 3 } } do
+    local name, by_edge, zoom = taken[1], taken[2], taken[3]
     local piece = downstairs(name)
-    expect_framed_for_colours(name, { piece.x, FLOOR, piece.z + by_edge })
+    expect_framed_for_colours(name, { piece.x, FLOOR, piece.z + by_edge }, zoom)
 end
 
 step "wallpaper"
@@ -333,10 +337,10 @@ slide_to { 309.7, FLOOR, -42 }
 slide_upstairs()
 
 step "upstairs the bed, and the table in the corner, are framed whole beside the colour panel too"
-for _, taken in ipairs { { "Basic Bed", 0 }, { "Cute Table", 0.35 } } do
-    local name, by_edge = taken[1], taken[2]
+for _, taken in ipairs { { "Basic Bed", 0 }, { "Cute Table", 0.35 }, { "Basic Bed", 0, 3 } } do
+    local name, by_edge, zoom = taken[1], taken[2], taken[3]
     local piece = only(name)
-    expect_framed_for_colours(name, { piece.x, UPPER, piece.z + by_edge })
+    expect_framed_for_colours(name, { piece.x, UPPER, piece.z + by_edge }, zoom)
 end
 
 step "pressed against the front wall, cut down to the knee in view, the ring stays inside under its pin"
