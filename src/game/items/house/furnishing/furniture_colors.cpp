@@ -28,6 +28,8 @@
 namespace mirelo {
 namespace {
 
+// Of the picture's width: even with the panel laid out oddly wide, some of the picture is left to show the piece in.
+constexpr float kLeastFreeShare = 0.1f;
 constexpr const char* kUnnamedPartField = "Colour {count}";
 constexpr std::string_view kPartPrefix = "Part ";
 
@@ -136,7 +138,7 @@ void FurnitureColors::FramePiece() {
         PieceView view{cam.Owner().Rotation(), cam.GetDistance(), lens->fieldOfView, lens->Aspect()};
         if (framedBeside && framedBeside->Size().x > 0)
             view.free.size.x =
-                std::clamp((framedBeside->ScreenRect().min.x - picture.min.x) / picture.size.x, 0.1f, 1.0f);
+                std::clamp((framedBeside->ScreenRect().min.x - picture.min.x) / picture.size.x, kLeastFreeShare, 1.0f);
         camOffset = OffsetFraming(IconMaker::DrawnBounds(currentMesh->Owner()), cam.target->Position(), view);
     }
     cam.offset = camOffset;
