@@ -38,7 +38,6 @@ void Play(const std::string& chosenFolder) {
     Runtime runtime({.dataFolder = dataFolder,
                      .seed = std::random_device()(),
                      .wallClock = [] { return std::time(nullptr); },
-                     .workClock = MachineSeconds,
                      .systemLanguage = Window::SystemLanguage()});
     // Without a sound card the game plays on in silence.
     Mixer* output = speakers.Output();

@@ -73,7 +73,7 @@ void WriteBusySave(float hour) {
 
 ShippedGame::ShippedGame(const std::string& dataFolder, int quality) : errorsOnly(PrintErrors) {
     if (quality != kNoDrawing) context.emplace(Screen().size);
-    runtime.emplace(RuntimeOptions{.dataFolder = dataFolder, .workClock = MachineSeconds});
+    runtime.emplace(RuntimeOptions{.dataFolder = dataFolder});
     if (quality != kNoDrawing) Use<Graphics>().SetQualityLevel(quality);
     StartGame();
 }

@@ -1,7 +1,6 @@
 #include "engine/scene/runtime.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 
 #ifdef __GLIBC__
@@ -28,10 +27,6 @@ void ReturnLargeBlocksToTheSystem() {
 }
 
 }  // namespace
-
-double MachineSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 Random& Rng() {
     return Runtime::Current().random;

@@ -46,15 +46,9 @@ struct RuntimeOptions {
     std::uint64_t seed = 1;
     /// Seconds since 1970. When empty, a fixed date that advances with the frames.
     std::function<std::int64_t()> wallClock;
-    /// Seconds of the machine's own time, for work shared out by how long it takes. When empty, each piece of such work
-    /// takes a frame's whole share, so the game plays the same however fast the machine.
-    std::function<double()> workClock;
     /// Such as "de" or "zh_TW".
     std::string systemLanguage = "en";
 };
-
-/// The machine's steady clock, in seconds: the work clock of a game that a player plays.
-double MachineSeconds();
 
 /// What `Time` reads.
 struct Clock {

@@ -91,16 +91,12 @@ void Scenes::AdvanceLoads() {
 bool Scenes::Build(Request& request) {
     const Definition& definition = definitions.find(request.name)->second;
     if (!request.scene) request.scene = std::make_unique<Scene>(request.name, definition.buildIndex);
-    const auto& workClock = Runtime::Current().options.workClock;
-    const double started = workClock ? workClock() : 0;
-    while (request.nextStep < definition.steps.size()) {
+    for (std::size_t built = 1; request.nextStep < definition.steps.size(); ++built) {
         GuardedForScene(request.name, [&] { definition.steps[request.nextStep++](*request.scene); });
         request.status->progress = SceneLoad::kBuilt * (float(request.nextStep) / definition.steps.size());
         // A scene comes alive on a frame after its last step, as waking it takes a while of its own.
         const bool last = request.nextStep == definition.steps.size();
-        if (request.kind == Request::Kind::LoadInBackground &&
-            (last || !workClock || workClock() - started >= kStepsShareSeconds))
-            return false;
+        if (request.kind == Request::Kind::LoadInBackground && (last || built == kStepsPerFrame)) return false;
     }
     request.status->progress = SceneLoad::kBuilt;
     return true;

@@ -63,9 +63,10 @@ struct SceneLoad {
 /// Knows the game's scenes by name, and loads and unloads them. Requests are carried out in order, between frames.
 class Scenes : public Service {
 public:
-    /// Of a frame, for a scene loading in the background: most of one at the logic's rate, leaving the rest for its
-    /// picture. One step a frame left a loading screen waiting on the clock for most of each.
-    static constexpr double kStepsShareSeconds = 0.012;
+    /// Built each frame for a scene loading in the background. A count rather than a share of the machine's time, so
+    /// that the scene comes alive on the same frame however busy the machine; one a frame left a loading screen
+    /// waiting on the clock for most of each.
+    static constexpr std::size_t kStepsPerFrame = 4;
 
     Scenes();
 
@@ -75,8 +76,7 @@ public:
 
     /// Loads the whole scene at the start of the next frame. An unknown name is logged, and done at once.
     std::shared_ptr<SceneLoad> Load(std::string_view name, LoadMode mode = LoadMode::Single);
-    /// Builds steps each frame until they have taken `kStepsShareSeconds` by the runtime's work clock (one a frame
-    /// without one), so that the game keeps moving.
+    /// Builds `kStepsPerFrame` steps each frame, so that the game keeps moving.
     std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name, LoadMode mode = LoadMode::Single);
     std::shared_ptr<SceneLoad> Unload(std::string_view name);
     bool Busy() const { return !requests.empty(); }

@@ -1,5 +1,12 @@
 #include "support/scene_test.h"
 
+#include <fmt/core.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/scene/runtime.h"
+
 namespace mirelo {
 namespace {
 
@@ -100,22 +107,35 @@ TEST_F(SceneLife, LoadingCreatesAllThenTellsThenRunsFirstFrames) {
     EXPECT_THAT(Taken(), ElementsAre("b disabled", "a disabled", "a destroyed", "b destroyed"));
 }
 
-TEST_F(SceneTest, LoadingInTheBackgroundLeavesTheNextStepsForTheNextFrameOnceTheShareIsTaken) {
-    // As soon as a step ends past the share; quick steps after it share a frame. Without a work clock, a step a frame.
-    double seconds = 0;
-    const auto slow = [&seconds](Scene&) { seconds += Scenes::kStepsShareSeconds; };
+/// Frames from asking for a background load of that scene to its coming alive.
+int FramesToOpenInBackground(std::string_view name) {
+    const auto load = Use<Scenes>().LoadInBackground(name);
+    constexpr int kMostFrames = 20;
+    int frames = 0;
+    for (; !load->done && frames < kMostFrames; ++frames) Runtime::Current().RunFrame();
+    return frames;
+}
+
+TEST_F(SceneTest, LoadingInTheBackgroundBuildsAFixedCountOfStepsAFrameThenOpensOnTheNext) {
+    constexpr std::size_t kShare = Scenes::kStepsPerFrame;
     const auto quick = [](Scene&) {};
-    Use<Scenes>().Define("Hall", {quick, slow, quick, quick, slow, quick});
-    const auto framesToOpen = [this] {
-        const auto load = Use<Scenes>().LoadInBackground("Hall");
-        int frames = 0;
-        for (; !load->done && frames < 10; ++frames) RunFrames();
-        return frames;
-    };
-    Runtime::Current().options.workClock = [&seconds] { return seconds; };
-    EXPECT_EQ(framesToOpen(), 4) << "quick and slow, the two quick and the slow, the quick, then opening";
-    Runtime::Current().options.workClock = nullptr;
-    EXPECT_EQ(framesToOpen(), 7) << "each of six steps, then opening";
+    for (const auto& [steps, frames] :
+         std::vector<std::pair<std::size_t, int>>{{1, 2}, {kShare, 2}, {kShare + 1, 3}, {2 * kShare + 1, 4}}) {
+        const std::string name = fmt::format("Hall of {}", steps);
+        Use<Scenes>().Define(name, std::vector<SceneStep>(steps, quick));
+        EXPECT_EQ(FramesToOpenInBackground(name), frames) << steps << " steps";
+    }
+}
+
+TEST_F(SceneTest, ABackgroundLoadOpensOnTheSameFrameHoweverLongItsStepsTake) {
+    // A step held back past a whole frame, as on a busy machine, must not move the frame the scene comes alive on.
+    constexpr auto kHeldBack = std::chrono::milliseconds(40);
+    const auto quick = [](Scene&) {};
+    const auto held = [kHeldBack](Scene&) { std::this_thread::sleep_for(kHeldBack); };
+    Use<Scenes>().Define("Quick Hall", {quick, quick, quick, quick, quick, quick});
+    Use<Scenes>().Define("Busy Hall", {held, quick, quick, held, quick, quick});
+    const int quickFrames = FramesToOpenInBackground("Quick Hall");
+    EXPECT_EQ(FramesToOpenInBackground("Busy Hall"), quickFrames);
 }
 
 TEST_F(SceneLife, ActivationRunsHooksAtOnceAndDestructionWaitsForTheFramesEnd) {
