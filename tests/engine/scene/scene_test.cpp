@@ -95,7 +95,7 @@ TEST_F(SceneLife, LoadingCreatesAllThenTellsThenRunsFirstFrames) {
                            [&](Scene& scene) { scene.Add("b").Add<EarlyWitness>(diary); }});
     scenes.OnSceneLoaded.Listen(scenes, [&] { diary.push_back("loaded"); });
     const auto load = scenes.LoadInBackground("Room");
-    RunFrames(2);
+    RunFrames();
     EXPECT_THAT(diary, IsEmpty());
     EXPECT_EQ(FindObject("a", Inactive::Include), nullptr);
     RunFrames();

@@ -1,5 +1,6 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/activities/leaf_pile.h"
@@ -10,6 +11,7 @@
 #include "game/items/item_database.h"
 #include "game/items/shops/inventory_store.h"
 #include "game/items/tools/fps.h"
+#include "game/layers.h"
 #include "game/player/char_controller.h"
 #include "game/player/potions/potion_id.h"
 #include "game/player/potions/use_potion.h"
@@ -228,7 +230,11 @@ TEST_F(Magic, AShowerRainsOnHerWhereverSheWalksInItsRegionAndNowhereElse) {
     const auto flatDistance = [&cloud] { return Length(Flat(cloud.Owner().Position() - Player().Position())); };
     const LevelArea& region = cloud.region;
     const Vec3 inside{region.max.x - 1, Player().Position().y, region.max.y - 1};
-    const Vec3 outside = inside + Vec3(0, 0, 12);
+    // On the ground there, which is higher than the square: one put below it is brought back to the café's door.
+    constexpr float kAbove = 20;
+    const Vec3 pastEdge = inside + Vec3(0, 0, 12);
+    const Vec3 outside =
+        Use<Physics>().Raycast(pastEdge + kUp * kAbove, -kUp, 2 * kAbove, layer::kScenery).value().point;
     const Vec3 kInTheDoorway{308, 48.55f, -47};
     cloud.StartRain();
     for (const auto& [place, what, rains] : std::vector<std::tuple<Vec3, const char*, bool>>{
