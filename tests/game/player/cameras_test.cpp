@@ -787,6 +787,62 @@ TEST_F(Cameras, ASpeakerSteppingOnBehindHerHeadIsFramedAfresh) {
     }
 }
 
+// A passer-by walking between the lens and the speaker's face, though neither of the two moves, has the talk framed
+// afresh, swung round by degrees; one passing behind the speaker leaves the view as it is.
+TEST_F(Cameras, APasserByWalkingBetweenTheLensAndTheSpeakersFaceHasTheTalkFramedAfresh) {
+    constexpr float kMetres = 1.5f, kWalkSeconds = 1, kWalkMetres = 3, kBodyRadiusMetres = 0.3f;
+    constexpr float kMostDegreesAFrame = 5;  // an eased swing, never a jump
+    TalkFraming& framing = AddTalkFraming();
+    framing.people = LayerBit(layer::kNpc);
+    SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * kMetres); });
+    SceneObject& walker = Build(
+        [&](SceneObject& made) {
+            made.layer = layer::kNpc;
+            auto& body = made.Add<CapsuleCollider>();
+            body.radius = kBodyRadiusMetres;
+            body.height = 2 * cam->offset.y;
+            body.center = kUp * cam->offset.y;
+        },
+        "Oliver");
+    struct Case {
+        const char* what;
+        float share;       // of the way from the lens to the speaker's face where he crosses it
+        float pastMetres;  // further on along the sight from there
+        bool reframed;
+    };
+    for (const Case& pass :
+         {Case{"between the lens and her face", 0.5f, 0, true}, Case{"behind her", 1, 2.5f, false}}) {
+        SCOPED_TRACE(pass.what);
+        walker.SetPosition(Position() + kForward * 20.0f);
+        cam->x = YawOf(kForward) + 10, cam->y = 20;
+        RunSeconds(0.5f);
+        Dialogue().StartConversation("Hello");
+        framing.Frame(speaker);
+        RunSeconds(1.5f);
+        const float framed = Yaw();
+        const Vec3 eye = cam->Owner().Position(), face = speaker.Position() + kUp * cam->offset.y;
+        ASSERT_TRUE(framing.Shows(speaker, framed, cam->y, 1, TalkFraming::Care::Faces)) << "framed at first";
+        const Vec3 sight = Normalized(face - eye);
+        const Vec3 crossing = Flat(Lerp(eye, face, pass.share) + sight * pass.pastMetres),
+                   across = Normalized(Cross(kUp, sight));
+        const Vec3 from = crossing - across * kWalkMetres;
+        float steepest = 0, last = Yaw();
+        for (float time = 0; time < kWalkSeconds + 2; time += Time::Delta()) {
+            walker.SetPosition(Lerp(from, crossing, std::min(time / kWalkSeconds, 1.0f)));
+            RunFrames();
+            steepest = std::max(steepest, std::abs(DeltaAngle(last, Yaw())));
+            last = Yaw();
+        }
+        EXPECT_LT(steepest, kMostDegreesAFrame) << "degrees in a frame";
+        ExpectFramedOrKept(pass.reframed, YawOf(speaker.Position() - Position()), framed);
+        if (pass.reframed) {
+            EXPECT_TRUE(framing.Shows(speaker, Yaw(), cam->y, 1, TalkFraming::Care::Faces)) << "her face past him";
+            EXPECT_GT(std::abs(DeltaAngle(framed, Yaw())), 1) << "swung off the view he stands in";
+        }
+        EndTalk(framing);
+    }
+}
+
 // Walking away from a wall too tall to rise over, the view comes down a little with each step, and is the player's own
 // again once she has room, not only once the wall is out of reach.
 TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {

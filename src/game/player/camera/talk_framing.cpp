@@ -1,6 +1,7 @@
 #include "game/player/camera/talk_framing.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/animation/animator.h"
 #include "engine/dialogue/dialogue_system.h"
@@ -61,6 +62,9 @@ constexpr float kStillSeconds = 0.1f;
 // A speaker still stepping to a stop as the talk begins, or her own step back from them, leaves the view framed for
 // where they stood; once either has gone this far, a view that no longer shows the face is framed afresh.
 constexpr float kMovedMetres = 0.3f;
+// A passer-by stepping between the lens and a face has the talk framed afresh, though neither of the two moved; one
+// that no framing gets past is looked past again only so often, not every frame he stands there.
+constexpr float kPasserByRetrySeconds = 0.5f;
 
 // With the view looking at her face, the tidiest framing may lie on the far side of her, a swing right round past her
 // back, where she loses her bearings; a framing on the near side, a little less tidy, is taken first. Any framing
@@ -154,7 +158,8 @@ void TalkFraming::FrameAgainOnceMoved() {
     const SceneObject& speaker = *framed;
     const bool moved = Distance(BodyOf(speaker).Position(), speakerWhere) > kMovedMetres ||
                        Distance(cam->target->Position(), playerWhere) > kMovedMetres;
-    if (!moved) return;
+    const bool passedInFront = Time::Now() - framedAt > kPasserByRetrySeconds && PasserByInFront(speaker);
+    if (!moved && !passedInFront) return;
     if (Shows(speaker, YawOf(cam->Owner().Forward()), Pitch(), kLeastMetres, Care::Faces)) return Remember(speaker);
     FrameNow(speaker);
 }
@@ -301,6 +306,25 @@ bool TalkFraming::Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const {
         return hit.collider->isTrigger || hit.collider->Owner().IsWithin(body);
     };
     return std::ranges::all_of(hits, theirs) && !BystanderDrawnBetween(eye, eye + Normalized(way) * reach, body);
+}
+
+// Someone other than the two stands between the lens where it is now and either face.
+bool TalkFraming::PasserByInFront(const SceneObject& speaker) const {
+    if (!people) return false;
+    const Vec3 eye = cam->Owner().Position();
+    const SceneObject& body = BodyOf(speaker);
+    const Vec3 head = cam->target->Position() + kUp * cam->offset.y;
+    return std::ranges::any_of(std::array{FaceOf(speaker), head}, [&](Vec3 point) {
+        const float reach = Distance(eye, point) - kFaceGapMetres;
+        if (reach <= 0) return false;
+        const Vec3 way = Normalized(point - eye);
+        const auto hits = Use<Physics>().SphereCastAll(eye, kSightMetres, way, reach, people);
+        const auto bystander = [&](const RaycastHit& hit) {
+            return !hit.collider->isTrigger && !hit.collider->Owner().IsWithin(body) &&
+                   !hit.collider->Owner().IsWithin(*cam->target);
+        };
+        return std::ranges::any_of(hits, bystander) || BystanderDrawnBetween(eye, eye + way * reach, body);
+    });
 }
 
 // A bystander is drawn broader than the collider that the sight is cast against: what of them is drawn, taken as the

@@ -49,7 +49,8 @@ private:
     bool StillLooking() const;
     /// Puts off the framing until a turn of hers begun as the talk did is over.
     void WaitOnTurnJustAfterStart();
-    /// Frames the talk again where the speaker or she has stepped on and the view no longer shows the face.
+    /// Frames the talk again where the speaker or she has stepped on, or someone has come between the lens and a face,
+    /// and the view no longer shows the face.
     void FrameAgainOnceMoved();
     /// Keeps where the two stood as the talk was framed, to tell when either has stepped on.
     void Remember(const SceneObject& speaker);
@@ -66,6 +67,7 @@ private:
     bool Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) const;
     bool PostBehind(Vec3 eye, Vec3 head) const;
     bool Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
+    bool PasserByInFront(const SceneObject& speaker) const;
     bool BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
     /// Where the picture taken from there shows a point stands clear of the talk's panels and within the picture.
     bool ClearOfPanels(Quat view, Vec3 eye, Vec3 point) const;
