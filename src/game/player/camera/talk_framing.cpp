@@ -65,6 +65,11 @@ constexpr float kMovedMetres = 0.3f;
 // A passer-by stepping between the lens and a face has the talk framed afresh, though neither of the two moved; one
 // that no framing gets past is looked past again only so often, not every frame he stands there.
 constexpr float kPasserByRetrySeconds = 0.5f;
+// He is looked past as he comes within this many metres of the sight, at a walk about as long as the swing takes, so
+// that the view is clear of him by the time he is in it.
+constexpr float kComingUpMetres = 1;
+// How far off the new view's sights anyone else keeps, the furthest first: beside the speaker, he may stand nearer.
+constexpr float kKeepOffMetres[] = {kComingUpMetres, 0.5f, 0.25f};
 
 // With the view looking at her face, the tidiest framing may lie on the far side of her, a swing right round past her
 // back, where she loses her bearings; a framing on the near side, a little less tidy, is taken first. Any framing
@@ -124,7 +129,7 @@ void TalkFraming::Frame(const SceneObject& speaker) {
     toFrame = nullptr;
     viewBefore.reset();
     talkBegan = Time::Now();
-    if (!StillLooking()) return FrameNow(speaker);
+    if (!StillLooking()) return void(FrameNow(speaker));
     swing.Stop();
     toFrame = &speaker;
     toFrameSince = Time::Now();
@@ -154,14 +159,29 @@ void TalkFraming::WaitOnTurnJustAfterStart() {
 void TalkFraming::FrameAgainOnceMoved() {
     if (!framed) return;
     if (!Dialogue().IsConversationActive() || lookedAt > framedAt) return void(framed = nullptr);
-    if (toFrame || Time::Now() < swungUntil || !LetBe() || !cam->target) return;
+    if (toFrame || !LetBe() || !cam->target) return;
+    // The swing as the talk begins gives way to one past someone coming into its view; one past him does not.
+    const bool swinging = Time::Now() < swungUntil;
+    if (swinging && swungPastPasserBy) return;
     const SceneObject& speaker = *framed;
     const bool moved = Distance(BodyOf(speaker).Position(), speakerWhere) > kMovedMetres ||
                        Distance(cam->target->Position(), playerWhere) > kMovedMetres;
-    const bool passedInFront = Time::Now() - framedAt > kPasserByRetrySeconds && PasserByInFront(speaker);
-    if (!moved && !passedInFront) return;
+    const bool passerBy = Time::Now() - framedAt > kPasserByRetrySeconds && PasserByInFront(speaker);
+    if (passerBy) return FramePastPasserBy(speaker);
+    if (swinging || !moved) return;
     if (Shows(speaker, YawOf(cam->Owner().Forward()), Pitch(), kLeastMetres, Care::Faces)) return Remember(speaker);
     FrameNow(speaker);
+}
+
+// A view he is coming up to would need framing again as soon as he is in it: one clear of anyone near its sight is
+// looked for first.
+void TalkFraming::FramePastPasserBy(const SceneObject& speaker) {
+    bool found = false;
+    for (const float margin : kKeepOffMetres)
+        if (!found) passerByMargin = margin, found = FrameNow(speaker);
+    passerByMargin = 0;
+    if (!found) FrameNow(speaker);
+    swungPastPasserBy = true;
 }
 
 void TalkFraming::Remember(const SceneObject& speaker) {
@@ -175,9 +195,10 @@ bool TalkFraming::StillLooking() const {
     return LookingAround() || Time::Now() - lookedAt < kStillSeconds;
 }
 
-void TalkFraming::FrameNow(const SceneObject& speaker) {
+bool TalkFraming::FrameNow(const SceneObject& speaker) {
+    swungPastPasserBy = false;
     // A scripted shot is left as it is; a held one, as in a shop, gives way until the talk ends.
-    if (!cam->target || cam->fixedCam || cam->swapMoveCam) return;
+    if (!cam->target || cam->fixedCam || cam->swapMoveCam) return false;
     swing.Stop();
     // Tried afresh only once they have moved on, whether or not a view was found here.
     Remember(speaker);
@@ -190,10 +211,13 @@ void TalkFraming::FrameNow(const SceneObject& speaker) {
             for (const float least : {kRoomyShare * cam->GetDistance(), kLeastMetres})
                 for (const float lift : kLifts)
                     for (const Care care : kCares)
-                        if (TurnTo(speaker, {std::min(pitch + lift, cam->yMaxLimit), least, care, most}))
-                            return void(mindPanels = true);
+                        if (TurnTo(speaker, {std::min(pitch + lift, cam->yMaxLimit), least, care, most})) {
+                            mindPanels = true;
+                            return true;
+                        }
     }
     mindPanels = true;
+    return false;
 }
 
 bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
@@ -305,7 +329,8 @@ bool TalkFraming::Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const {
     const auto theirs = [&](const RaycastHit& hit) {
         return hit.collider->isTrigger || hit.collider->Owner().IsWithin(body);
     };
-    return std::ranges::all_of(hits, theirs) && !BystanderDrawnBetween(eye, eye + Normalized(way) * reach, body);
+    return std::ranges::all_of(hits, theirs) &&
+           !BystanderDrawnBetween(eye, eye + Normalized(way) * reach, body, passerByMargin);
 }
 
 // Someone other than the two stands between the lens where it is now and either face.
@@ -318,28 +343,31 @@ bool TalkFraming::PasserByInFront(const SceneObject& speaker) const {
         const float reach = Distance(eye, point) - kFaceGapMetres;
         if (reach <= 0) return false;
         const Vec3 way = Normalized(point - eye);
-        const auto hits = Use<Physics>().SphereCastAll(eye, kSightMetres, way, reach, people);
+        const auto hits = Use<Physics>().SphereCastAll(eye, kSightMetres + kComingUpMetres, way, reach, people);
         const auto bystander = [&](const RaycastHit& hit) {
             return !hit.collider->isTrigger && !hit.collider->Owner().IsWithin(body) &&
                    !hit.collider->Owner().IsWithin(*cam->target);
         };
-        return std::ranges::any_of(hits, bystander) || BystanderDrawnBetween(eye, eye + way * reach, body);
+        return std::ranges::any_of(hits, bystander) ||
+               BystanderDrawnBetween(eye, eye + way * reach, body, kComingUpMetres);
     });
 }
 
 // A bystander is drawn broader than the collider that the sight is cast against: what of them is drawn, taken as the
 // box round it, must stand off the line too.
-bool TalkFraming::BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker) const {
+bool TalkFraming::BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker, float margin) const {
     if (!people) return false;
     const Vec3 way = point - eye;
-    const auto near = Use<Physics>().SphereCastAll(eye, kDrawnReachMetres, Normalized(way), Length(way), people);
+    const auto near =
+        Use<Physics>().SphereCastAll(eye, kDrawnReachMetres + margin, Normalized(way), Length(way), people);
     return std::ranges::any_of(near, [&](const RaycastHit& hit) {
         SceneObject& one = hit.collider->Owner();
         if (hit.collider->isTrigger || one.IsWithin(speaker)) return false;
         Bounds drawn;
         for (const MeshRenderer* renderer : one.GetAllInChildren<MeshRenderer>())
             drawn.Include(renderer->WorldBounds());
-        return !drawn.Empty() && SegmentMeetsBox(eye, point, drawn);
+        const Vec3 aside{margin, 0, margin};
+        return !drawn.Empty() && SegmentMeetsBox(eye, point, {drawn.min - aside, drawn.max + aside});
     });
 }
 

@@ -43,7 +43,9 @@ public:
     bool Shows(const SceneObject& speaker, float yaw, float pitch, float leastMetres, Care care) const;
 
 private:
-    void FrameNow(const SceneObject& speaker);
+    /// Whether a view showing both faces was found and swung to.
+    bool FrameNow(const SceneObject& speaker);
+    void FramePastPasserBy(const SceneObject& speaker);
     /// Frames the talk put off by her turn once it is over; one that goes on keeps the view hers.
     void FrameOnceStill();
     bool StillLooking() const;
@@ -68,7 +70,8 @@ private:
     bool PostBehind(Vec3 eye, Vec3 head) const;
     bool Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
     bool PasserByInFront(const SceneObject& speaker) const;
-    bool BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
+    /// `margin`, in metres, widens what of them is drawn on either side, for one coming up to the line.
+    bool BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker, float margin = 0) const;
     /// Where the picture taken from there shows a point stands clear of the talk's panels and within the picture.
     bool ClearOfPanels(Quat view, Vec3 eye, Vec3 point) const;
     /// The villager whose part, such as the trigger talked to, the speaker is.
@@ -98,6 +101,9 @@ private:
     std::optional<Vec2> heldYaws;
     /// Off only where no view keeps both faces clear of the panels, so that one showing them at all is taken.
     bool mindPanels = true;
+    /// Metres by which a framing looked for to get past a passer-by keeps off anyone else too, who may be coming up.
+    float passerByMargin = 0;
+    bool swungPastPasserBy = false;  // the swing on now gets past a passer-by
 };
 
 }  // namespace mirelo
