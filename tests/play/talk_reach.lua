@@ -253,6 +253,24 @@ end
 -- A keeper at her counter has noticed a shopper before it as far off as she greets them, and the counter, its planters
 -- and crates keep them from stepping up: wherever that is, before it or at its ends, she is offered across it.
 local NOTICE_METRES = 3.5 -- between middles, within which a villager greets the player
+
+-- As a shopper comes up: to that spot on that side, and where a bench stands on it and she was led round it, on in
+-- at the keeper from where she got to, until that far off or held.
+local function come_up_to_counter(someone, degrees, metres)
+    stand_around(someone, degrees, metres)
+    local still = 0
+    for _ = 1, 300 do
+        if flat_distance(someone, player()) <= metres or still > 20 then break end
+        steer_to(someone)
+        frames(2)
+        still = player().speed < 0.1 and still + 1 or 0
+    end
+    let_go()
+    face(someone)
+    wait(0.5)
+    return flat_distance(someone, player())
+end
+
 local COUNTERS = {
     { who = "Oliver", game = { hour = 11.3, day = 2, friends = { Oliver = 5 } } },
     { who = "Tansy", game = { hour = 14.3, day = 2, friends = { Tansy = 5 } } },
@@ -271,7 +289,7 @@ for _, counter in ipairs(COUNTERS) do
     start_from(counter.game)
     wait(2)
     for _, case in ipairs(SHOPPER_SIDES) do
-        apart = stand_around(counter.who, case.degrees, case.metres)
+        apart = come_up_to_counter(counter.who, case.degrees, case.metres)
         local where = ("%s's counter, %s, %.2f m apart"):format(counter.who, case.side, apart)
         expect(apart < NOTICE_METRES, where .. ": within her greeting")
         look_towards(counter.who) -- for the picture: on touch the view stays where it was
@@ -296,12 +314,25 @@ local KEEPER_SIDES = { -- degrees from the way she faces; the player walks up fr
 }
 local COMES_UP_METRES = { from = 4, to = 2.1 } -- between middles
 
+-- To a spot that far from one standing, not at her: heading at her, the player comes on past it before she stops.
+local function come_up_to(keeper)
+    if keeper.pacing then
+        pcall(walk_to, keeper.who, COMES_UP_METRES.to, 6)
+        return
+    end
+    local her, me = find(keeper.who), player()
+    local way = { x = me.x - her.x, z = me.z - her.z }
+    local length = math.sqrt(way.x ^ 2 + way.z ^ 2)
+    local metres = COMES_UP_METRES.to / length
+    pcall(walk_to, { her.x + way.x * metres, me.y, her.z + way.z * metres }, 0.1, 6)
+end
+
 for _, keeper in ipairs(KEEPERS) do
     start_from(keeper.game)
     wait(2)
     for _, case in ipairs(KEEPER_SIDES) do
         stand_around(keeper.who, case.degrees, COMES_UP_METRES.from)
-        pcall(walk_to, keeper.who, COMES_UP_METRES.to, 6)
+        come_up_to(keeper)
         face(keeper.who) -- one pacing may have gone on a step as she came
         wait(0.3)
         apart = flat_distance(keeper.who, player())
