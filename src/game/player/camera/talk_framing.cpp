@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -68,6 +69,11 @@ constexpr float kPasserByRetrySeconds = 0.5f;
 // He is looked past as he comes within this many metres of the sight, at a walk about as long as the swing takes, so
 // that the view is clear of him by the time he is in it.
 constexpr float kComingUpMetres = 1;
+// A swing to get past him is quicker than the one as a talk begins: he walks on meanwhile, and a slow one would still
+// be turning as he stops beside the speaker, with the face half behind him.
+constexpr float kPastPasserBySeconds = 0.4f;
+// One walking up to stop within this many metres, as beside the speaker, is kept off where he will stand too.
+constexpr float kStopsWithinMetres = 2;
 // How far off the new view's sights anyone else keeps, the furthest first: beside the speaker, he may stand nearer.
 constexpr float kKeepOffMetres[] = {kComingUpMetres, 0.5f, 0.25f};
 
@@ -176,12 +182,13 @@ void TalkFraming::FrameAgainOnceMoved() {
 // A view he is coming up to would need framing again as soon as he is in it: one clear of anyone near its sight is
 // looked for first.
 void TalkFraming::FramePastPasserBy(const SceneObject& speaker) {
+    gettingPast = true;
     bool found = false;
     for (const float margin : kKeepOffMetres)
         if (!found) passerByMargin = margin, found = FrameNow(speaker);
     passerByMargin = 0;
     if (!found) FrameNow(speaker);
-    swungPastPasserBy = true;
+    gettingPast = false;
 }
 
 void TalkFraming::Remember(const SceneObject& speaker) {
@@ -196,7 +203,7 @@ bool TalkFraming::StillLooking() const {
 }
 
 bool TalkFraming::FrameNow(const SceneObject& speaker) {
-    swungPastPasserBy = false;
+    swungPastPasserBy = gettingPast;
     // A scripted shot is left as it is; a held one, as in a shop, gives way until the talk ends.
     if (!cam->target || cam->fixedCam || cam->swapMoveCam) return false;
     swing.Stop();
@@ -235,7 +242,8 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
             } else {
                 // Framed again as they step, the view to give back is still the one from before the talk.
                 if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
-                swing = StartRoutine(Swing(turn, search.pitch - Pitch()));
+                const float swingSeconds = gettingPast ? kPastPasserBySeconds : seconds;
+                swing = StartRoutine(Swing(turn, search.pitch - Pitch(), swingSeconds));
             }
             return true;
         }
@@ -248,7 +256,7 @@ void TalkFraming::Release() {
     if (!viewBefore) return;
     const ViewAngles now = ViewAnglesOf(*cam);
     swing.Stop();
-    swing = StartRoutine(Swing(DeltaAngle(now.yaw, viewBefore->yaw), viewBefore->pitch - now.pitch));
+    swing = StartRoutine(Swing(DeltaAngle(now.yaw, viewBefore->yaw), viewBefore->pitch - now.pitch, seconds));
     viewBefore.reset();
 }
 
@@ -354,7 +362,7 @@ bool TalkFraming::PasserByInFront(const SceneObject& speaker) const {
 }
 
 // A bystander is drawn broader than the collider that the sight is cast against: what of them is drawn, taken as the
-// box round it, must stand off the line too.
+// box round it, must stand off the line too; and, for a view to get past one, off it where he is walking up to stop.
 bool TalkFraming::BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker, float margin) const {
     if (!people) return false;
     const Vec3 way = point - eye;
@@ -366,9 +374,21 @@ bool TalkFraming::BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject&
         Bounds drawn;
         for (const MeshRenderer* renderer : one.GetAllInChildren<MeshRenderer>())
             drawn.Include(renderer->WorldBounds());
+        if (drawn.Empty()) return false;
         const Vec3 aside{margin, 0, margin};
-        return !drawn.Empty() && SegmentMeetsBox(eye, point, {drawn.min - aside, drawn.max + aside});
+        const auto meets = [&](Vec3 shift) {
+            return SegmentMeetsBox(eye, point, {drawn.min - aside + shift, drawn.max + aside + shift});
+        };
+        return meets({}) || (margin > 0 && meets(StepsLeft(one)));
     });
+}
+
+// How far a villager has yet to walk to where he stops, if that is near: where he will stand once a swing is over.
+Vec3 TalkFraming::StepsLeft(const SceneObject& one) {
+    const NavAgent* agent = one.GetInParents<NavAgent>();
+    if (!agent || !agent->ActiveAndEnabled() || !agent->HasPath() || agent->RemainingDistance() > kStopsWithinMetres)
+        return {};
+    return agent->Destination() - one.Position();
 }
 
 float TalkFraming::Pitch() const {
@@ -377,12 +397,12 @@ float TalkFraming::Pitch() const {
 }
 
 // A view put afresh meanwhile, as by the opening handing her the controls, is the one to keep.
-Routine TalkFraming::Swing(float turn, float tilt) {
-    swungUntil = Time::Now() + seconds;
+Routine TalkFraming::Swing(float turn, float tilt, float length) {
+    swungUntil = Time::Now() + length;
     const int put = cam->viewsPut;
-    for (float time = 0, done = 0; time < seconds && cam->viewsPut == put;) {
+    for (float time = 0, done = 0; time < length && cam->viewsPut == put;) {
         time += Time::Delta();
-        const float share = SmoothStep(0, 1, time / seconds) - done;
+        const float share = SmoothStep(0, 1, time / length) - done;
         done += share;
         cam->x += turn * share;
         cam->TellTurn(TurnLog::Cause::TalkFraming, turn * share);

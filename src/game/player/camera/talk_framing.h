@@ -72,6 +72,7 @@ private:
     bool PasserByInFront(const SceneObject& speaker) const;
     /// `margin`, in metres, widens what of them is drawn on either side, for one coming up to the line.
     bool BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker, float margin = 0) const;
+    static Vec3 StepsLeft(const SceneObject& one);
     /// Where the picture taken from there shows a point stands clear of the talk's panels and within the picture.
     bool ClearOfPanels(Quat view, Vec3 eye, Vec3 point) const;
     /// The villager whose part, such as the trigger talked to, the speaker is.
@@ -82,7 +83,8 @@ private:
     bool LetBe() const;
     /// She is turning the view herself.
     bool LookingAround() const;
-    Routine Swing(float turn, float tilt);
+    /// Turns and tilts the view by so many degrees, eased, over `length` seconds.
+    Routine Swing(float turn, float tilt, float length);
     /// Puts back a view that turned while a talk was on but for a swing of its own or her turning it.
     void HoldTalkView();
     Vec2 Yaws() const;
@@ -104,6 +106,7 @@ private:
     /// Metres by which a framing looked for to get past a passer-by keeps off anyone else too, who may be coming up.
     float passerByMargin = 0;
     bool swungPastPasserBy = false;  // the swing on now gets past a passer-by
+    bool gettingPast = false;        // a framing is being looked for to get past one
 };
 
 }  // namespace mirelo
