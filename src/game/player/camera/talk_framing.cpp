@@ -70,8 +70,10 @@ constexpr float kPasserByRetrySeconds = 0.5f;
 // that the view is clear of him by the time he is in it.
 constexpr float kComingUpMetres = 1;
 // A swing to get past him is quicker than the one as a talk begins: he walks on meanwhile, and a slow one would still
-// be turning as he stops beside the speaker, with the face half behind him.
+// be turning as he stops beside the speaker, with the face half behind him. A wide one takes longer, so that the view
+// never turns faster than this at its quickest, and is still seen to swing rather than jump.
 constexpr float kPastPasserBySeconds = 0.4f;
+constexpr float kQuickestSwingDegreesPerSecond = 240;
 // One walking up to stop within this many metres, as beside the speaker, is kept off where he will stand too.
 constexpr float kStopsWithinMetres = 2;
 // How far off the new view's sights anyone else keeps, the furthest first: beside the speaker, he may stand nearer.
@@ -82,6 +84,12 @@ constexpr float kKeepOffMetres[] = {kComingUpMetres, 0.5f, 0.25f};
 // within this swing, which leaves a right angle's framing on the near side in reach from any view.
 constexpr float kShortSwingDegrees = 120;
 constexpr float kAnySwingDegrees = 180;
+
+// The ease's quickest turn, at its middle, is half as fast again as its mean.
+float PastPasserBySeconds(float turn) {
+    constexpr float kEasePeakShare = 1.5f;
+    return std::max(kPastPasserBySeconds, kEasePeakShare * std::abs(turn) / kQuickestSwingDegreesPerSecond);
+}
 
 using Care = TalkFraming::Care;
 constexpr Care kCares[] = {Care::Tidy, Care::Lens, Care::Faces};
@@ -242,7 +250,7 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
             } else {
                 // Framed again as they step, the view to give back is still the one from before the talk.
                 if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
-                const float swingSeconds = gettingPast ? kPastPasserBySeconds : seconds;
+                const float swingSeconds = gettingPast ? PastPasserBySeconds(turn) : seconds;
                 swing = StartRoutine(Swing(turn, search.pitch - Pitch(), swingSeconds));
             }
             return true;
