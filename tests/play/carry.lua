@@ -35,6 +35,9 @@ expect_hands_on("Hand Bell", 0.2, { "HandR" })
 step "ring the bell: heard, and seen with the sound off"
 -- A tap on Use and a look a moment later: the sparkles are still about the bell, and big enough to catch the eye.
 local LOOKED_SECONDS = 0.8
+local TOWNSFOLK = { "Kiva", "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" }
+local BALL_VIEWS = { 110, 70, 150, 40 } -- degrees off her facing, the first the one looked from unless someone stands in it
+local FADE_SECONDS = 0.5 -- for someone by the lens to fade out of its way, or back
 local SPARKLES_SEEN, SPARKLE_PIXELS = 3, 10
 expect_sound("toy_jingle", function() press "Grab" end)
 wait(LOOKED_SECONDS)
@@ -69,7 +72,23 @@ expect(not within("Hand Bell", "Player") and find("Hand Bell").y < player().y + 
 
 step "lift the ball"
 approach "Beach Ball"
-watch_from(110)
+-- Someone standing by her may be right by the lens, faded out of its way, and the prompt keeps clear of her offer to
+-- talk there: she turns the view to see past them, as a player would.
+local function someone_faded()
+    for _, name in ipairs(TOWNSFOLK) do
+        local who = find(name)
+        if who and who.opacity < 1 then return true end
+    end
+    return false
+end
+local clear_view = false
+for _, degrees in ipairs(BALL_VIEWS) do
+    watch_from(degrees)
+    wait(FADE_SECONDS)
+    clear_view = not someone_faded()
+    if clear_view then break end
+end
+expect(clear_view, "a view of the ball that nobody stands in")
 expect_prompt_beside "Beach Ball"
 shot "ball_prompt"
 press "Grab"
