@@ -135,6 +135,9 @@ wait_until("Malcolm keeps shop", function() return actor_field("Malcolm", "Curre
 local FOLLOW_SECONDS = 25 -- at a walk, the way round by the gate takes about ten
 follow_the_marks("Malcolm", FOLLOW_SECONDS, "following-malcolm")
 expect_equal(talk_target(), "Malcolm", "whom she reached by following the bubble")
+-- Noticed as he walks up at her back, out of the picture, he is named once she looks round at him, as a player would.
+local her, malcolm = player(), find "Malcolm"
+turn_camera(math.deg(math.atan(malcolm.x - her.x, malcolm.z - her.z)))
 wait(0.5)
 expect(sees "Talk to Malcolm", "the talk prompt to name him")
 shot "following-malcolm-reached"
