@@ -452,8 +452,21 @@ shot "6-cursor-at-the-front-fence"
 stop_decorating()
 expect(position(player()).z > FRONT_FENCE_Z + 0.35, ("she stands inside the fence and clear of it, not at z %.2f"):format(position(player()).z))
 shot "6-done-by-the-fence"
--- Facing the fence, she could only walk along it or back: turned towards the yard, she walks on into it.
+-- Facing the fence, she could only walk along it or back: turned towards the yard, she walks on into it, once she has
+-- stepped round the cat if it sits in her way.
 turn_camera(0)
+local function cat_in_her_way()
+    local cat, she = animal "Marmalade", position(player())
+    return cat.z > she.z and cat.z - she.z < 1.6 and math.abs(cat.x - she.x) < 0.8
+end
+for _ = 1, 6 do
+    if not cat_in_her_way() then break end
+    move(1, 0)
+    wait(0.4)
+    move(0, 0)
+    wait(0.3)
+end
+expect(not cat_in_her_way(), "she has stepped round the cat")
 expect_walks_on "she walks on into the yard"
 turn_camera(view_before)
 
@@ -479,13 +492,15 @@ local function leaps()
 end
 expect(leaps()[1] and leaps()[2], "both leaps are open")
 start_decorating()
-place_piece("Citrus", "Citrus Tree", { tree.x + 0.25, FLOOR, tree.z - 0.22 })
+-- Out past the perch's cushion, so that wherever the cursor comes from it stops over the floor, not on the perch.
+local in_the_way = { tree.x + 0.4, FLOOR, tree.z - 0.22 }
+place_piece("Citrus", "Citrus Tree", in_the_way)
 stop_decorating()
 wait_until("the leap from the floor closes", function() return not leaps()[1] end, 5)
 shot "7-cat-tree-in-the-way"
 expect(leaps()[2], "the leap to the other lookout stays open")
 start_decorating()
-take_piece { tree.x + 0.25, FLOOR, tree.z - 0.22 }
+take_piece(in_the_way)
 press "Store Furniture"
 stop_decorating()
 wait_until("the leap opens again", function() return leaps()[1] end, 5)
