@@ -495,6 +495,7 @@ start_decorating()
 -- Out past the perch's cushion, so that wherever the cursor comes from it stops over the floor, not on the perch.
 local in_the_way = { tree.x + 0.4, FLOOR, tree.z - 0.22 }
 place_piece("Citrus", "Citrus Tree", in_the_way)
+expect_near(nearest_named("Citrus Tree", in_the_way).y, FLOOR, 0.05, "the plant stands on the floor, not on the perch")
 stop_decorating()
 wait_until("the leap from the floor closes", function() return not leaps()[1] end, 5)
 shot "7-cat-tree-in-the-way"
