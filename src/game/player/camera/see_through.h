@@ -92,7 +92,7 @@ public:
     float herOpacity = 0.6f;
     float herLightestOpacity = 0.85f;  ///< hiding only its middle or that least share
     /// Metres round her head, hair and all, that hide a face seen past it.
-    float herHeadRadius = 0.3f;
+    float herHeadRadius = 0.35f;
     /// A load that she holds overhead to throw, such as a broad pizza or tray seen from above, fades this far while it
     /// hides her, so that she stays in sight under it, and is given back solid at once when she lets it go.
     float loadOpacity = 0.35f;
