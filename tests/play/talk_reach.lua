@@ -143,11 +143,14 @@ step "Malcolm before he opens"
 start_from { hour = 6.6, day = 2, friends = { Malcolm = 5 }, position = { 291.6, 48.6, -72.6 } }
 local function standing(someone)
     local before = find(someone)
+    local x, z = before.x, before.z -- where they stood, not where they stand after the wait
     wait(1.5)
-    return flat_distance(before, someone) < 0.05
+    local now = find(someone)
+    return math.sqrt((now.x - x) ^ 2 + (now.z - z) ^ 2) < 0.05
 end
 wait(1)
-wait_until("Malcolm standing about his shop front", function() return standing(KEEPER) end, 20)
+-- He pauses a moment on his round before going on: she waits until he has settled where he stands.
+wait_until("Malcolm settled about his shop front", function() return standing(KEEPER) and standing(KEEPER) end, 20)
 do
     local him = find(KEEPER)
     pcall(walk_to, { him.x + him.forward.x * SHOPPER_METRES, player().y, him.z + him.forward.z * SHOPPER_METRES }, 0.1, 8)
