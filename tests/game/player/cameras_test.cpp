@@ -66,6 +66,16 @@ protected:
         EXPECT_LT(off, kFurthestDegrees) << "the speaker's face towards the view";
     }
 
+    /// With the view a little aside of her heading, starts a talk framed on `speaker`; the yaw it settles on.
+    float StartFramedTalk(TalkFraming& framing, SceneObject& speaker) {
+        cam->x = YawOf(kForward) + 10, cam->y = 20;
+        RunSeconds(0.5f);
+        Dialogue().StartConversation("Hello");
+        framing.Frame(speaker);
+        RunSeconds(1.5f);
+        return Yaw();
+    }
+
     /// Ends the talk and lets the view swing back.
     void EndTalk(TalkFraming& framing) {
         Dialogue().StopConversation();
@@ -766,12 +776,7 @@ TEST_F(Cameras, ASpeakerSteppingOnBehindHerHeadIsFramedAfresh) {
     for (const Case& step : {Case{"round behind her head", 0, true}, Case{"further off, still in view", 1, false}}) {
         SCOPED_TRACE(step.what);
         speaker.SetPosition(Position() + kForward * kMetres);
-        cam->x = YawOf(kForward) + 10, cam->y = 20;
-        RunSeconds(0.5f);
-        Dialogue().StartConversation("Hello");
-        framing.Frame(speaker);
-        RunSeconds(1.5f);
-        const float framed = Yaw();
+        const float framed = StartFramedTalk(framing, speaker);
         const Vec3 from = speaker.Position();
         const Vec3 to = step.behindHead ? Position() + Euler(0, framed, 0) * kForward * kMetres
                                         : from + Normalized(Flat(from - Position())) * step.furtherMetres;
@@ -814,12 +819,7 @@ TEST_F(Cameras, APasserByWalkingBetweenTheLensAndTheSpeakersFaceHasTheTalkFramed
          {Case{"between the lens and her face", 0.5f, 0, true}, Case{"behind her", 1, 2.5f, false}}) {
         SCOPED_TRACE(pass.what);
         walker.SetPosition(Position() + kForward * 20.0f);
-        cam->x = YawOf(kForward) + 10, cam->y = 20;
-        RunSeconds(0.5f);
-        Dialogue().StartConversation("Hello");
-        framing.Frame(speaker);
-        RunSeconds(1.5f);
-        const float framed = Yaw();
+        const float framed = StartFramedTalk(framing, speaker);
         const Vec3 eye = cam->Owner().Position(), face = speaker.Position() + kUp * cam->offset.y;
         ASSERT_TRUE(framing.Shows(speaker, framed, cam->y, 1, TalkFraming::Care::Faces)) << "framed at first";
         const Vec3 sight = Normalized(face - eye);
