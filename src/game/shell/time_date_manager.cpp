@@ -9,11 +9,13 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
+#include "game/items/screens/new_item_display.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/sleep_use_object.h"
 #include "game/presentation/ui/clock_text.h"
 #include "game/presentation/ui/money_text.h"
 #include "game/shell/dialogue_bridge.h"
+#include "game/shell/mirelo_global.h"
 #include "game/shell/rain_cloud.h"
 
 namespace mirelo {
@@ -145,7 +147,10 @@ void TimeDateManager::TurnSun() {
 
 void TimeDateManager::ShowMoney() {
     moneyTime = Time::Now();
-    if (UIMoney) UIMoney->text = MoneyText(Story().GetVariable(kPlayerMoney).AsDouble());
+    // Short of the changes still waiting beside it, so that the purse agrees with the change on show.
+    const NewItemDisplay* line = MireloGlobal::newItem();
+    const double waiting = line ? line->MoneyNotYetShown() : 0;
+    if (UIMoney) UIMoney->text = MoneyText(Story().GetVariable(kPlayerMoney).AsDouble() - waiting);
 }
 
 void TimeDateManager::SetClock() {

@@ -450,7 +450,28 @@ TEST_F(Bag, QuickGainsOfMoneyAddUpOnTheLine) {
     EXPECT_EQ(change(5), "+15");
     RunSeconds(5);
     EXPECT_EQ(change(1), "+1");
+    RunSeconds(MireloGlobal::newItem()->moneyReadSeconds + 0.1f);
     EXPECT_EQ(change(-30), "-30");
+}
+
+// A price paid as takings come in: each shows in turn with its own sign, and the purse leaves out what is still to
+// show, so that it reads the total the line has brought it to.
+TEST_F(Bag, ChangesOfMoneyShowInTurn) {
+    NewItemDisplay& display = *MireloGlobal::newItem();
+    const UiText& line = *display.moneyText;
+    MireloGlobal::lua()->AddRemoveMoney(-60);
+    MireloGlobal::lua()->AddRemoveMoney(32);
+    MireloGlobal::lua()->AddRemoveMoney(8);
+    MireloGlobal::lua()->AddRemoveMoney(-5);
+    const struct {
+        const char* line;
+        double waiting;
+    } turns[] = {{"-60", 35}, {"+40", -5}, {"-5", 0}};
+    for (const auto& turn : turns) {
+        EXPECT_EQ(line.text, turn.line);
+        EXPECT_EQ(display.MoneyNotYetShown(), turn.waiting) << turn.line;
+        RunSeconds(display.moneyReadSeconds + 0.1f);
+    }
 }
 
 }  // namespace

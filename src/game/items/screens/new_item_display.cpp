@@ -51,21 +51,72 @@ void NewItemDisplay::NewDesign(Sprite design, std::string_view where, std::strin
 }
 
 void NewItemDisplay::AddRemoveMoney(double amount) {
-    if (amount > 0) {
-        tempMoney = hideMoney.Running() || moneyText->Tint().a > 0 ? tempMoney + amount : amount;
-        moneyText->color = gainColor;
-        moneyText->text = MoneyChangeText(tempMoney);
-    } else if (amount < 0) {
-        tempMoney = 0;
-        moneyText->color = lossColor;
-        moneyText->text = MoneyChangeText(amount);
+    if (amount == 0) return;
+    const bool gain = amount > 0;
+    if (!waiting.empty()) {
+        if (gain && waiting.back() > 0)
+            waiting.back() += amount;
+        else
+            waiting.push_back(amount);
+        return;
     }
-    moneyText->CrossFadeAlpha(1, kFadeInSeconds);
-    hideMoney.Stop();
-    hideMoney = After(moneyDisplayDelay, [this] { moneyText->CrossFadeAlpha(0, kFadeOutSeconds); });
+    if (LineUp() && gain && tempMoney > 0) return ShowOnLine(tempMoney + amount);
+    // A change already read, or on its way out, gives way at once; one just come stays until it can be read.
+    if (!LineUp() || fadingOut || lineSeconds >= moneyReadSeconds) return ShowOnLine(amount);
+    waiting.push_back(amount);
+}
+
+double NewItemDisplay::MoneyNotYetShown() const {
+    double sum = 0;
+    for (const double change : waiting) sum += change;
+    return sum;
+}
+
+bool NewItemDisplay::LineUp() const {
+    return lineSeconds >= 0;
+}
+
+void NewItemDisplay::ShowOnLine(double change) {
+    tempMoney = change;
+    lineSeconds = 0;
+    fadingOut = false;
+    moneyText->color = change > 0 ? gainColor : lossColor;
+    moneyText->text = MoneyChangeText(change);
+    moneyText->CrossFadeAlpha(1, kFadeInSeconds, true);
+}
+
+void NewItemDisplay::ForgetPutOutLine() {
+    if (fadingOut || lineSeconds < kFadeInSeconds || moneyText->Tint().a > 0) return;
+    waiting.clear();
+    lineSeconds = -1;
+    tempMoney = 0;
+}
+
+void NewItemDisplay::OnFrame() {
+    if (!moneyText || !LineUp()) return;
+    ForgetPutOutLine();
+    if (!LineUp()) return;
+    // Real seconds, so that neither a fast clock nor a paused one holds the line.
+    lineSeconds += Time::RealDelta();
+    if (!waiting.empty() && lineSeconds >= moneyReadSeconds) {
+        const double next = waiting.front();
+        waiting.pop_front();
+        return ShowOnLine(next);
+    }
+    if (!fadingOut && lineSeconds >= moneyDisplayDelay) {
+        fadingOut = true;
+        moneyText->CrossFadeAlpha(0, kFadeOutSeconds, true);
+    }
+    if (fadingOut && lineSeconds >= moneyDisplayDelay + kFadeOutSeconds) {
+        lineSeconds = -1;
+        tempMoney = 0;
+    }
 }
 
 void NewItemDisplay::OnDisable() {
+    waiting.clear();
+    lineSeconds = -1;
+    tempMoney = 0;
     if (moneyText) moneyText->CrossFadeAlpha(0, 0);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/component.h"
 #include "game/items/item.h"
 
@@ -7,16 +9,21 @@ namespace mirelo {
 
 class UiText;
 
-/// The pop-ups for new items and designs, and the line that shows each change of money.
+/// The pop-ups for new items and designs, and the line that shows each change of money. The changes show one after
+/// another, each with its own sign, so that a sale landing as she pays never hides the price behind the takings.
 class NewItemDisplay : public Component {
 public:
     /// `whereField`, when given, is a text field that says where the item went.
     void NewItem(const Item& m_Item, std::string_view whereField = {});
     /// `where` says where to find it, and `why`, when given, what earned it.
     void NewDesign(Sprite design, std::string_view where = {}, std::string_view why = {});
-    /// Gains in quick succession add up.
+    /// Gains in quick succession add up. A change that comes while another is still to be read waits its turn.
     void AddRemoveMoney(double amount);
+    /// The sum of the changes still waiting for the line: the purse leaves them out, so that it always reads the total
+    /// that the change on the line has brought it to.
+    double MoneyNotYetShown() const;
 
+    void OnFrame() override;
     void OnDisable() override;
 
     Template slotTemplate;    ///< holds an item view, and texts "Name" and "Where"
@@ -24,6 +31,8 @@ public:
     float popUpSeconds = 3;
     Ref<UiText> moneyText;
     float moneyDisplayDelay = 2;  ///< seconds before the line fades
+    /// Real seconds that a change stays on the line before the next one waiting takes its place.
+    float moneyReadSeconds = 1.5f;
     Color gainColor{0, 1, 0, 1};
     Color lossColor{1, 0, 0, 1};
 
@@ -31,9 +40,19 @@ public:
 
 private:
     SceneObject& PopUp(const Template& popUp);
+    /// Whether the line still shows a change, even as it fades out.
+    bool LineUp() const;
+    void ShowOnLine(double change);
+    /// The line has been put out from outside, as by the dark of sleep: what waited goes unsaid with it.
+    void ForgetPutOutLine();
 
+    /// The change on the line: the gains in a row, or one loss.
     double tempMoney = 0;
-    RoutineHandle hideMoney;
+    /// Changes to come on the line, in order; gains in a row are one.
+    std::deque<double> waiting;
+    /// Real seconds that the change on the line has been up; below nought, none is up.
+    float lineSeconds = -1;
+    bool fadingOut = false;
 };
 
 }  // namespace mirelo
