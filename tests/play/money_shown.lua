@@ -1,0 +1,103 @@
+-- Every change of money shows beside the purse as it comes, with its own sign and amount, and the purse reads the
+-- total that the change shown has brought it to.
+
+local GOLD = 0
+local SQUARE = { 308, 48.6, -68 }
+local READ_SECONDS = 1 -- a change shown for less is not read
+local SALE_SHOWN_WITHIN = 3 -- seconds from the money coming in
+
+local function cookies(stock)
+    return { unlocked = { true }, made = { true }, displayCase = { 0 }, freshStock = { stock }, highScore = { 150 },
+        bestTime = { 60 }, bestGrade = { GOLD }, currentGrade = { GOLD } }
+end
+
+local FIRST_SALE_TO_COME = { ["Getting Started"] = { state = "active",
+    entries = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "success", ["5"] = "active" } } }
+
+-- The purse as the screen reads it, in whole dollars.
+local function purse_shown()
+    local text = sees("$", "Purse")
+    return text and tonumber((text:gsub("[^%d%-]", "")))
+end
+
+-- The change beside the purse as the screen shows it, signed, or nothing while none shows.
+local function change_shown()
+    local change = find "Money Change"
+    local text = change and change.opacity > 0 and sees("", "Money Change")
+    return text and tonumber((text:gsub("[^%d%-]", ""))) or nil
+end
+
+-- Watches the purse and the change beside it frame by frame while `until_done` holds not, and gives the changes shown
+-- in turn, each with the seconds it was up. Each change shows with the purse at the total it brings it to, counted
+-- from what the purse read before it: gains in a row add up on one line.
+local function watch_changes(until_done, seconds)
+    local shown, current = {}, nil
+    local before, last_money = purse_shown(), money()
+    local gives_up = now() + seconds
+    while not until_done() do
+        expect(now() < gives_up, "the changes of money to be over")
+        local change, purse = change_shown(), purse_shown()
+        if change and not (current and current.amount * change > 0) then
+            local from = current and current.from + current.amount or before
+            current = { amount = change, from = from, since = now(), up = 0 }
+            shown[#shown + 1] = current
+        elseif not change then
+            current = nil
+        end
+        if current then
+            current.amount, current.up = change, now() - current.since
+            expect_equal(purse, current.from + change, ("the purse beside %+d"):format(change))
+        elseif money() == last_money then
+            -- The line fades in over a frame or two after the money moves.
+            before = purse
+        end
+        last_money = money()
+        frames(1)
+    end
+    return shown
+end
+
+step "a sale while she stands at the cookbook shows its card and the takings beside the purse"
+start_from { money = 150, hour = 12.5, position = BY_THE_COOKBOOK, friends = { Kiva = 5 },
+    records = { Food = cookies(4) }, quests = FIRST_SALE_TO_COME }
+approach "Cookbook"
+expect(sees_label "Cook", "the cookbook offered")
+local paid_at
+local seen = watch_changes(function()
+    if not paid_at and money() > 150 then paid_at = now() end
+    return paid_at and now() - paid_at > SALE_SHOWN_WITHIN
+end, 120)
+local takings = money() - 150
+expect(#seen == 1 and seen[1].amount == takings and seen[1].since - paid_at < 0.2,
+    ("the takings of %d shown as they come"):format(takings))
+expect(sees("+" .. takings, "Sale Notices") and sees("Cookie sold", "Sale Notices"), "the sale's card")
+expect(not sees("while you were", "Sale Notices"), "no word of her being away, by the cookbook in the café")
+shot "sale-by-the-cookbook"
+
+-- At Malcolm's she buys a chair as Kiva pays at the café: the price and the takings show one after the other, the
+-- purse going down and then up with them.
+step "buying as a sale comes in shows both"
+start_from { money = 182, hour = 11, position = SQUARE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+    records = { Food = cookies(4) } }
+local piece = on_display("general")[1]
+walk_to("Walk-in general", 1)
+approach(piece.slot)
+wait_until("Kiva nearly at the counter", function() return flat_distance("Kiva", "Counter") < 1.2 end, 120)
+local start, bought = money(), false
+local changes = watch_changes(function()
+    if not bought then
+        bought = true
+        press "Grab"
+    end
+    return money() > start - piece.price and change_shown() == nil
+end, 20)
+local price, sale = math.floor(piece.price), money() - start + math.floor(piece.price)
+local listed = {}
+for _, change in ipairs(changes) do listed[#listed + 1] = ("%+d for %.1fs"):format(change.amount, change.up) end
+expect(#changes == 2 and changes[1].amount == -price and changes[2].amount == sale,
+    "the price, then the takings: " .. table.concat(listed, ", "))
+for _, change in ipairs(changes) do
+    expect(change.up >= READ_SECONDS, ("%+d up long enough to read"):format(change.amount))
+end
+expect(sees("Sold while you were out", "Sale Notices"), "the sale's card says where she was")
+shot "bought-as-a-sale-came"
