@@ -28,16 +28,17 @@ local function change_shown()
 end
 
 -- Watches the purse and the change beside it frame by frame while `until_done` holds not, and gives the changes shown
--- in turn, each with the seconds it was up. Each change shows with the purse at the total it brings it to, counted
+-- in turn, each with the seconds it was up, from the purse's reading before them (or as it reads now). Each change shows with the purse at the total it brings it to, counted
 -- from what the purse read before it: gains in a row add up on one line.
-local function watch_changes(until_done, seconds)
+local function watch_changes(until_done, seconds, purse_before)
     local shown, current = {}, nil
-    local before, last_money = purse_shown(), money()
+    local before, last_money = purse_before or purse_shown(), money()
     local gives_up = now() + seconds
     while not until_done() do
         expect(now() < gives_up, "the changes of money to be over")
         local change, purse = change_shown(), purse_shown()
-        if change and not (current and current.amount * change > 0) then
+        local adds_up = current and change and current.amount > 0 and change >= current.amount
+        if change and not (current and (change == current.amount or adds_up)) then
             local from = current and current.from + current.amount or before
             current = { amount = change, from = from, since = now(), up = 0 }
             shown[#shown + 1] = current
@@ -47,7 +48,7 @@ local function watch_changes(until_done, seconds)
         if current then
             current.amount, current.up = change, now() - current.since
             expect_equal(purse, current.from + change, ("the purse beside %+d"):format(change))
-        elseif money() == last_money then
+        elseif purse and money() == last_money then
             -- The line fades in over a frame or two after the money moves.
             before = purse
         end
@@ -55,6 +56,18 @@ local function watch_changes(until_done, seconds)
         frames(1)
     end
     return shown
+end
+
+-- The changes seen were those wanted, in that order, each up long enough to read.
+local function expect_changes(what, seen, wanted)
+    local listed = {}
+    for _, change in ipairs(seen) do listed[#listed + 1] = ("%+d for %.1fs"):format(change.amount, change.up) end
+    local same = #seen == #wanted
+    for i, amount in ipairs(wanted) do same = same and seen[i].amount == amount end
+    expect(same, what .. ": " .. table.concat(listed, ", "))
+    for _, change in ipairs(seen) do
+        expect(change.up >= READ_SECONDS, ("%+d up long enough to read"):format(change.amount))
+    end
 end
 
 step "a sale while she stands at the cookbook shows its card and the takings beside the purse"
@@ -83,21 +96,37 @@ local piece = on_display("general")[1]
 walk_to("Walk-in general", 1)
 approach(piece.slot)
 wait_until("Kiva nearly at the counter", function() return flat_distance("Kiva", "Counter") < 1.2 end, 120)
-local start, bought = money(), false
+local start, bought_at = money(), nil
 local changes = watch_changes(function()
-    if not bought then
-        bought = true
+    if not bought_at then
         press "Grab"
+        bought_at = now()
     end
-    return money() > start - piece.price and change_shown() == nil
+    return now() - bought_at > 1 and change_shown() == nil and purse_shown() == money()
 end, 20)
-local price, sale = math.floor(piece.price), money() - start + math.floor(piece.price)
-local listed = {}
-for _, change in ipairs(changes) do listed[#listed + 1] = ("%+d for %.1fs"):format(change.amount, change.up) end
-expect(#changes == 2 and changes[1].amount == -price and changes[2].amount == sale,
-    "the price, then the takings: " .. table.concat(listed, ", "))
-for _, change in ipairs(changes) do
-    expect(change.up >= READ_SECONDS, ("%+d up long enough to read"):format(change.amount))
-end
+local price = math.floor(piece.price)
+expect_changes("the price, then the takings", changes, { -price, money() - start + price })
 expect(sees("Sold while you were out", "Sale Notices"), "the sale's card says where she was")
 shot "bought-as-a-sale-came"
+
+-- Two things bought in Malcolm's shop, whose window hides the purse: both prices wait unseen while she takes her time
+-- over the wares, and show in turn once the shop has gone.
+step "prices paid behind a shop show once it goes"
+start_from { money = 500, hour = 13, position = SQUARE }
+open_shop "general"
+local wares = stacks "general Grid"
+table.sort(wares, function(a, b) return a.price < b.price end)
+local first, second = wares[1], wares[2]
+buy(first.name)
+wait(1)
+buy(second.name)
+local LONGER_THAN_THE_LINE = 6 -- seconds
+wait(LONGER_THAN_THE_LINE)
+expect(change_shown() == nil, "no change beside a purse hidden by the shop")
+local paid = money()
+expect_equal(paid, 500 - math.floor(first.price) - math.floor(second.price), "the money after both")
+press "UICancel"
+local behind_the_shop = watch_changes(function()
+    return not active "Store general/Shop Screen" and change_shown() == nil and purse_shown() == paid
+end, 15, 500)
+expect_changes("the prices, in turn", behind_the_shop, { -math.floor(first.price), -math.floor(second.price) })

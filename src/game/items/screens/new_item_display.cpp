@@ -2,6 +2,7 @@
 
 #include "engine/dialogue/localization.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/items/inventory/item_view.h"
@@ -76,6 +77,11 @@ bool NewItemDisplay::LineUp() const {
     return lineSeconds >= 0;
 }
 
+bool NewItemDisplay::LineInSight() const {
+    const auto* box = moneyText->Owner().Get<UiRect>();
+    return !box || box->Visible();
+}
+
 void NewItemDisplay::ShowOnLine(double change) {
     tempMoney = change;
     lineSeconds = 0;
@@ -95,7 +101,7 @@ void NewItemDisplay::ForgetPutOutLine() {
 void NewItemDisplay::OnFrame() {
     if (!moneyText || !LineUp()) return;
     ForgetPutOutLine();
-    if (!LineUp()) return;
+    if (!LineUp() || !LineInSight()) return;
     // Real seconds, so that neither a fast clock nor a paused one holds the line.
     lineSeconds += Time::RealDelta();
     if (!waiting.empty() && lineSeconds >= moneyReadSeconds) {

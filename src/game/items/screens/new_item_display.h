@@ -42,6 +42,9 @@ private:
     SceneObject& PopUp(const Template& popUp);
     /// Whether the line still shows a change, even as it fades out.
     bool LineUp() const;
+    /// Given way with the purse to a window in front, as a shop's or the cookbook's, the line waits unseen, so that a
+    /// price or takings told behind it show once it goes.
+    bool LineInSight() const;
     void ShowOnLine(double change);
     /// The line has been put out from outside, as by the dark of sleep: what waited goes unsaid with it.
     void ForgetPutOutLine();
