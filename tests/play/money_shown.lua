@@ -30,7 +30,7 @@ end
 -- Watches the purse and the change beside it frame by frame while `until_done` holds not, and gives the changes shown
 -- in turn, each with the seconds it was up, from the purse's reading before them (or as it reads now). Each change shows with the purse at the total it brings it to, counted
 -- from what the purse read before it: gains in a row add up on one line.
-local function watch_changes(until_done, seconds, purse_before)
+local function watch_changes(until_done, seconds, purse_before, picture)
     local shown, current = {}, nil
     local before, last_money = purse_before or purse_shown(), money()
     local gives_up = now() + seconds
@@ -46,7 +46,9 @@ local function watch_changes(until_done, seconds, purse_before)
             current = nil
         end
         if current then
+            local was_up = current.up
             current.amount, current.up = change, now() - current.since
+            if picture and was_up < 0.5 and current.up >= 0.5 then shot(("%s-%d"):format(picture, #shown)) end
             expect_equal(purse, current.from + change, ("the purse beside %+d"):format(change))
         elseif purse and money() == last_money then
             -- The line fades in over a frame or two after the money moves.
@@ -103,11 +105,10 @@ local changes = watch_changes(function()
         bought_at = now()
     end
     return now() - bought_at > 1 and change_shown() == nil and purse_shown() == money()
-end, 20)
+end, 20, nil, "bought-as-a-sale-came")
 local price = math.floor(piece.price)
 expect_changes("the price, then the takings", changes, { -price, money() - start + price })
 expect(sees("Sold while you were out", "Sale Notices"), "the sale's card says where she was")
-shot "bought-as-a-sale-came"
 
 -- Two things bought in Malcolm's shop, whose window hides the purse: both prices wait unseen while she takes her time
 -- over the wares, and show in turn once the shop has gone.
@@ -128,5 +129,5 @@ expect_equal(paid, 500 - math.floor(first.price) - math.floor(second.price), "th
 press "UICancel"
 local behind_the_shop = watch_changes(function()
     return not active "Store general/Shop Screen" and change_shown() == nil and purse_shown() == paid
-end, 15, 500)
+end, 15, 500, "after-the-shop")
 expect_changes("the prices, in turn", behind_the_shop, { -math.floor(first.price), -math.floor(second.price) })
