@@ -53,6 +53,8 @@ return {
     quests = {
         {
             title = "Getting Started", description = "Kiva's list for turning a quiet house into a cat café.",
+            -- Saved games keep entries by number, and the bed came before Kiva once: it stays the seventh entry
+            -- and she the eighth, though she is told first now, so that the afternoon is hers to give.
             entries = {
                 "Find a cat and pick it up. Try your front yard!",
                 "Holding the cat, open Team and choose Café",
@@ -60,7 +62,7 @@ return {
                 "From the cookbook, put the cookies in a slot of the display case",
                 "Wait for a villager to buy one",
                 "Buy a chair from Malcolm{UnboughtWhereabouts('Chair', 'Malcolm')}. In your café, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}{InBag('Chair', '. You have one now')}{InYard('Chair', '. Chairs in the yard are not in your café')}",
-                "Go upstairs and sleep in your bed",
+                "Tonight, once the village goes home, sleep in your bed upstairs",
                 "Tell Kiva how it went. Try your yard or the square",
             },
             triggers = {
@@ -69,7 +71,7 @@ return {
                 { on = "Food", when = "true", script = "CatchUp()" },
                 { on = "Furniture", when = "true", script = "CatchUp()" },
                 { on = "Load", when = "true", script = "CatchUp()" },
-                { entry = 7, on = "Sleep" },
+                { on = "Sleep", when = 'AtEntry("Getting Started", 7)', script = "TickOffLastTwo(7)" },
             },
             -- The prompts that beat while an entry is to be done.
             pulses = { { entry = 2, action = "Animal Menu" }, { entry = 6, action = "Furniture Mode" } },
@@ -78,7 +80,8 @@ return {
             pointers = {
                 { entry = 1, to = "Marmalade" }, { entry = 3, to = "Cookbook" }, { entry = 4, to = "Cookbook" },
                 { entry = 6, to = "Malcolm", when = 'not FurnitureTypeBag("Chair")' },
-                { entry = 6, to = "Cafe", when = 'FurnitureTypeBag("Chair")' }, { entry = 7, to = "Bed" },
+                { entry = 6, to = "Cafe", when = 'FurnitureTypeBag("Chair")' },
+                { entry = 7, to = "Bed", when = "Bedtime()" },
                 { entry = 8, to = "Kiva" },
             },
         },
@@ -141,6 +144,7 @@ return {
 
     -- Friendship leaves 0 at the first meeting; the talk warms at 15, 30 and 90.
     functions = ('local NEIGHBOURS = { "%s" }\n'):format(table.concat(NEIGHBOURS, '", "')) .. [[
+        local MORNING_HOUR, BEDTIME_HOUR = 6, 21
         function CountNeighbours()
             local met = 0
             for _, name in ipairs(NEIGHBOURS) do
@@ -207,9 +211,30 @@ return {
                 CallFirstCustomer()
             end
             step(6, FurnitureTypeCafe("Chair"))
+            -- Kiva is told how it went before the night, which the bed ends: the chair leads on to her, and so
+            -- does a list saved when the bed came first and she was still to be told.
+            if AtEntry("Getting Started", 7) and EntryState("Getting Started", 8) == "unassigned" then
+                SetEntryState("Getting Started", 7, "unassigned")
+                SetEntryState("Getting Started", 8, "active")
+            end
         end
 
-        function AtNight(text) return (Variable.Time >= 18 or Variable.Time < 6) and text or "" end
+        -- Done in either order, as a game saved before Kiva came first may have slept already: the later of the
+        -- last two finishes the list, and the earlier leaves the other to do.
+        function TickOffLastTwo(entry)
+            local other = entry == 7 and 8 or 7
+            SetEntryState("Getting Started", entry, "success")
+            if EntryState("Getting Started", other) == "success" then
+                FinishQuest("Getting Started")
+            else
+                SetEntryState("Getting Started", other, "active")
+            end
+        end
+
+        -- The café's last customer has been and the village heads home, so the day is done; until morning.
+        function Bedtime() return Variable.Time >= BEDTIME_HOUR or Variable.Time < MORNING_HOUR end
+
+        function AtNight(text) return (Variable.Time >= 18 or Variable.Time < MORNING_HOUR) and text or "" end
 
         -- Advice for a shopper out late, which has no more to say once the thing is in the bag.
         function UnboughtAtNight(kind, text) return not FurnitureTypeBag(kind) and AtNight(text) or "" end

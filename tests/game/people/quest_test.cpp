@@ -1,9 +1,12 @@
 #include <map>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/dialogue/text_table.h"
+#include "engine/script/data.h"
 #include "game/items/pick_up_item.h"
 #include "game/people/quests/quest_handler.h"
 #include "game/people/quests/quest_pointers.h"
@@ -258,6 +261,81 @@ TEST_F(QuestTest, EveryShippedQuestReadsInEveryLanguageAndItsScriptsRunThere) {
                 AllOf(HasSubstr("Stuhl bei Malcolm, am Kramladen."), HasSubstr("Schläft er schon")));
     Use<Localization>().SetLanguage("en");
     EXPECT_THAT(Dialogue().scripts.Format(buyChair, "test").Plain(), HasSubstr("Malcolm, at the general store."));
+}
+
+// Saved games keep the first list's entries by number, and older ones sent her to bed (7) before Kiva (8), who now
+// comes first: whatever such a game has done stays done, and nothing is asked for twice.
+TEST_F(QuestTest, TheFirstListSavedWhenTheBedCameBeforeKivaNeitherLosesNorRepeatsAStep) {
+    constexpr const char* kFirstList = "Getting Started";
+    constexpr float kWelcomeFund = 300;
+    Dialogue().scripts.RegisterFunction("PlayerName", [](const ScriptArgs&) { return ScriptValue("Pip"); });
+    // This world has no player, cat or kitchen, and the list is past the steps that ask for them.
+    for (const char* nothing : {"AnimalTypeCafe", "FreshFood", "OnDisplay", "FurnitureTypeCafe"})
+        Dialogue().scripts.RegisterFunction(nothing, [](const ScriptArgs&) { return ScriptValue(false); });
+    // The world's own rows for loading and sleeping.
+    handler.quest = kFirstList;
+    for (const Data& quest : Data::Load("dialogue/village.lua")["quests"].Items()) {
+        if (quest["title"].Text() != kFirstList) continue;
+        for (const Data& row : quest["triggers"].Items()) {
+            const std::string on = row["on"].Text();
+            if (on != "Sleep" && on != "Load") continue;
+            ASSERT_EQ(row["entry"].Int(-1), -1) << "a row that moves entries on in order";
+            handler.QuestTriggers.push_back({.entry = -1,
+                                             .checkType = on == "Sleep" ? Check::Sleep : Check::Load,
+                                             .autoAdvanceEntry = false,
+                                             .luaConditions = row["when"].Text(),
+                                             .luaScript = row["script"].Text()});
+        }
+    }
+    const auto entries = [&] {
+        std::string letters;
+        for (int entry = 1; entry <= 8; ++entry) letters += QuestStateName(Story().GetEntryState(kFirstList, entry))[0];
+        return letters + " " + std::string(QuestStateName(Story().GetQuestState(kFirstList)));
+    };
+    RunFrames(2);
+    // As a game is loaded: its record, then the rows that catch up on it.
+    const auto load = [&](const nlohmann::json& save) {
+        ASSERT_TRUE(Story().FromJson(save.dump()));
+        for (int index = 0; index < std::ssize(handler.QuestTriggers); ++index)
+            if (handler.QuestTriggers[index].checkType == Check::Load) handler.FireTrigger(index);
+    };
+    const auto tellKiva = [] {
+        ASSERT_TRUE(Dialogue().StartConversation("Kiva"));
+        Dialogue().SkipToEnd();
+    };
+    struct Case {
+        const char* saved;  // each entry's state, by its first letter
+        const char* loaded;
+        const char* toldKiva;
+        const char* slept;
+        bool paid;
+    };
+    const Case cases[] = {
+        // An older game bound for bed, Kiva still to come: she comes first, as in a new one.
+        {"ssssssau", "ssssssua active", "ssssssas active", "ssssssss success", true},
+        // An older game that slept already: telling Kiva ends the list, and the next night asks nothing.
+        {"sssssssa", "sssssssa active", "ssssssss success", "ssssssss success", true},
+        // This version's, Kiva told: she has nothing more to give for it, and the night ends it.
+        {"ssssssas", "ssssssas active", "ssssssas active", "ssssssss success", false},
+    };
+    for (const Case& game : cases) {
+        nlohmann::json quest = {{"state", "active"}};
+        for (int entry = 1; entry <= 8; ++entry) {
+            const char letter = game.saved[entry - 1];
+            if (letter != 'u') quest["entries"][std::to_string(entry)] = letter == 's' ? "success" : "active";
+        }
+        load({{"variables", {{"PlayerMoney", 0}, {"Time", 14}}},
+              {"relationships", {{{"from", "Player"}, {"to", "Kiva"}, {"kind", "friend"}, {"value", 5}}}},
+              {"quests", {{kFirstList, quest}}}});
+        EXPECT_EQ(entries(), game.loaded) << game.saved;
+        tellKiva();
+        EXPECT_EQ(entries(), game.toldKiva) << game.saved;
+        EXPECT_EQ(DialogueBridge::Money(), game.paid ? kWelcomeFund : 0) << game.saved;
+        manager.timeDate->DayChange();
+        EXPECT_EQ(entries(), game.slept) << game.saved;
+        // This world has nobody to turn to face.
+        for (const std::string& error : TakeErrors()) EXPECT_THAT(error, HasSubstr("command Face")) << game.saved;
+    }
 }
 
 // Goodbye runs a talk's scripts only up to its next question, so a first meeting that is left at any line, or at
