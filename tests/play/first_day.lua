@@ -146,89 +146,34 @@ picture "placing"
 press "Grab Furniture"
 stop_decorating()
 
-told(7, "sleep in your bed")
-expect(pointed_to "Basic Bed", "a bubble to lead the way to the bed")
-picture "placed"
-expect(flat_distance(bubble_point "Basic Bed", "Cafe/Stairs/Foot") < 1, "downstairs, the bubble to lead to the stairs")
-walk_to("Cafe/Stairs/Head", 0.5, 30)
-walk_to({ 303, FLOOR + 3.3, -41 }, 0.4, 10)
-expect(flat_distance(bubble_point "Basic Bed", "Basic Bed/Sleeper") < 0.1, "upstairs, the bubble over the bed")
-picture "upstairs"
-approach "Basic Bed/Sleeper"
-picture "bedroom"
-local day = clock().day
-use "Basic Bed/Sleeper"
-wait(1.5)
-picture "asleep"
-wait_until("morning", function() return clock().day == day + 1 end, 3)
-wait_until("the new day's banner", function() return active "New Day Banner" end, 2)
-expect(not active "Alert Line/Alert", "the new day's banner alone, after the note that the game saved")
-expect_equal(sounds_started "fanfare_morning", 1, "tunes for the new day")
-wait(2)
-picture "morning"
--- In bed she can only get up: the menus, running and using wait until she stands.
-for _, label in ipairs { "Menu", "Bag", "Wardrobe", "Sprint", "Use" } do
-    expect(not sees_label(label), label .. " not offered in bed")
-end
-press "Jump"
-wait_until_free()
-wait_until("the menus offered again", function()
-    return sees_label "Menu" and sees_label "Bag" and (device() ~= "touch" or sees_label "Sprint" and sees_label "Use")
-end, 2)
-wait(0.6)
-
+-- Kiva is told how it went before the night, and the bed is left for the evening.
 told(8, "Tell Kiva")
-expect(pointed_to "Kiva" and not pointed_to "Basic Bed", "the bubble to lead the way to Kiva now")
-picture "up"
+expect(pointed_to "Kiva" and not pointed_to "Basic Bed", "the bubble to lead the way to Kiva, not to bed")
+expect(clock().hour < 15, "Kiva to be told in the afternoon")
+picture "placed"
 
--- Upstairs, the bubble to Kiva leads to the stairs, downstairs to the step before the door, and outside to her.
-step "following the bubble out"
 -- The bubble that leads her: the one on the way, at the stairs, a door or a gate, while there is one; else the one over
 -- the one she goes to, which shows while they are in view as well.
 local function leads(name) return way_point(name) or bubble_point(name) end
-local function leads_to(place)
-    local at = leads "Kiva"
+local function leads_to(name, place)
+    local at = leads(name)
     return at ~= nil and flat_distance(at, place) < 1
 end
-local function follow_bubble(reach)
-    local at = leads "Kiva"
+local function follow_bubble(name, reach)
+    local at = leads(name)
     walk_to({ at.x, player().y, at.z }, reach, 30)
 end
-expect(leads_to "Cafe/Stairs/Head", "the bubble to lead to the stairs first")
--- On the way it shows her face without her name: the name over the stairs would read as if she stood there.
-expect(not sees_label "Kiva", "the bubble on the stairs to show the way, not her name")
-follow_bubble(0.5)
-face "Cafe/Stairs/Foot"
-steer_to "Cafe/Stairs/Foot"
-wait_until("the ground floor", function() return player().y < FLOOR + 0.1 end, 12)
-let_go()
-wait(0.5)
--- On the door, or over Kiva herself once she waits in the doorway.
-local in_the_doorway = flat_distance("Kiva", "Cafe Door/Door Bell") < 1
-expect(leads_to "Cafe Door/Door Bell" or in_the_doorway and leads_to "Kiva", "the bubble to lead to the door downstairs")
--- Come down into the café and standing still, she is in the picture, not under the hints; the view stays as she holds
--- it, and the bubble shows the way out.
-expect(camera().frames_player, "her in the picture downstairs")
-local her = drawn_box "Player"
-for _, hints in ipairs(find_all "Beginner Hints") do
-    if hints.active then expect(not boxes_overlap(her, screen_box(hints)), "the hints to leave her in view") end
-end
-picture "to the door"
-follow_bubble(0.4)
--- On out to the step before the door.
-face "Home Pointer"
-steer_to "Home Pointer"
-wait_until("the bubble to point at Kiva once out of the door", function() return leads_to "Kiva" end, 5)
-expect(sees_label "Kiva", "the bubble over Kiva to carry her name")
-let_go()
-picture "out"
+
+step "telling Kiva how it went"
+-- In the café she may be at the counter herself; else the bubble leads out by the door.
+expect(leads_to("Kiva", "Cafe Door/Door Bell") or leads_to("Kiva", "Kiva"), "the bubble to lead to the door, or over Kiva")
 purse = money()
 greet "Kiva"
-local farewell = ""
+local told_kiva = ""
 if device() == "keyboard" then
     -- The mouse has no cursor in a talk, but its button reads on, and the last click begins no new one.
     wait_until("clicks end the talk", function()
-        if line() then farewell = farewell .. "\n" .. line().text end
+        if line() then told_kiva = told_kiva .. "\n" .. line().text end
         control("mouse:left", 1)
         frames(3)
         control("mouse:left", 0)
@@ -236,33 +181,29 @@ if device() == "keyboard" then
         return not talking()
     end, 10)
 else
-    farewell = converse()
+    told_kiva = converse()
 end
 -- Practice is offered at the counter only once a dish has come from the book; nothing else says so.
-expect(farewell:find "kitchen counter beside your cookbook is for Practice", "Kiva to point out the practice counter: " .. farewell)
--- The bubble to the first neighbour comes up while the news of it does, and keeps clear of it, name and all.
-wait_for_text("Quest complete!", 2)
-shot "quest-complete"
-while sees "Quest complete!" do
-    expect_bubbles_clear_of_hud()
-    frames(1)
-end
-expect_equal(quest_state(QUEST), "success", "the list")
+expect(told_kiva:find "kitchen counter beside your cookbook is for Practice", "Kiva to point out the practice counter: " .. told_kiva)
+expect(told_kiva:find "Bed comes tonight", "Kiva to leave the bed for the night: " .. told_kiva)
 expect_equal(money(), purse + 300, "the purse with the Welcome Fund")
-expect_equal(sounds_started "fanfare_quest", 1, "fanfares")
--- Kiva waits at the café's door, which may stand open beside the player.
-expect(distance(camera(), player()) > 2, "the camera to stand back from the player")
-picture "done"
+expect_equal(quest_state(QUEST), "active", "the list, with the night still to come")
+wait(0.5)
+expect(sees "sleep in your bed" and sees "Tonight", "the bed's step, for tonight")
+expect(not pointed_to "Basic Bed", "no bubble to bed in the afternoon")
+expect_equal(sounds_started "fanfare_quest", 0, "fanfares before the list is done")
+picture "told"
 
-step "the list goes on: the neighbours to greet"
+step "the afternoon: the neighbours to greet"
 expect_equal(quest_state "The Welcome Committee", "active", "Kiva's next quest")
 wait_for_text("The Welcome Committee", 3)
 expect(sees "Greet", "the neighbours to greet")
-local neighbour = wait_until("a bubble to lead to a neighbour", function()
+local function leading_neighbour()
     for _, name in ipairs { "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" } do
         if pointed_to(name) then return name end
     end
-end, 3)
+end
+local neighbour = wait_until("a bubble to lead to a neighbour", leading_neighbour, 3)
 -- From the yard to someone out in the village it leads by a gate with their face, and names them once she is through.
 if way_point(neighbour) then
     if flat_distance(bubble_point(neighbour), neighbour) > 1 then
@@ -278,6 +219,85 @@ if way_point(neighbour) then
 end
 wait_until("the bubble over " .. neighbour .. " to carry the name", function() return sees(neighbour, "Arrows") end, 0.5)
 picture "next"
+local left = variable "neighboursMet"
+talk_to(neighbour)
+expect(friendship(neighbour) > 0, neighbour .. " greeted")
+expect(sees(("%d to go"):format(5 - left - 1)), "the greetings counted down")
+picture "afternoon"
+
+step "the evening: to bed"
+local BEDTIME = 21 -- the café's last customer has been, and the village goes home
+wait_until("the sun going down", function() return clock().hour >= 18 end, 6 * 3600 / 50)
+expect(not pointed_to "Basic Bed", "no bubble to bed before the village goes home")
+picture "dusk"
+wait_until("bedtime", function() return clock().hour >= BEDTIME end, 4 * 3600 / 50)
+wait_until("a bubble to lead the way to the bed", function() return pointed_to "Basic Bed" end, 2)
+expect_bubbles_clear_of_hud()
+picture "bedtime"
+walk_to({ 308, FLOOR, -45.5 }, 0.4, 90)
+expect(flat_distance(bubble_point "Basic Bed", "Cafe/Stairs/Foot") < 1, "downstairs, the bubble to lead to the stairs")
+picture "home-at-night"
+walk_to("Cafe/Stairs/Head", 0.5, 30)
+walk_to({ 303, FLOOR + 3.3, -41 }, 0.4, 10)
+expect(flat_distance(bubble_point "Basic Bed", "Basic Bed/Sleeper") < 0.1, "upstairs, the bubble over the bed")
+picture "upstairs"
+approach "Basic Bed/Sleeper"
+picture "bedroom"
+local day = clock().day
+use "Basic Bed/Sleeper"
+wait(1.5)
+picture "asleep"
+wait_until("morning", function() return clock().day == day + 1 end, 3)
+-- The night ends the list, which the morning tells before its banner.
+wait_for_text("Quest complete!", 3)
+expect_equal(quest_state(QUEST), "success", "the list")
+expect_equal(sounds_started "fanfare_quest", 1, "fanfares")
+wait_until("the new day's banner", function() return active "New Day Banner" end, 7)
+expect(not active "Alert Line/Alert", "the new day's banner alone, after the notes that went before")
+expect_equal(sounds_started "fanfare_morning", 1, "tunes for the new day")
+wait(2)
+picture "morning"
+-- In bed she can only get up: the menus, running and using wait until she stands.
+for _, label in ipairs { "Menu", "Bag", "Wardrobe", "Sprint", "Use" } do
+    expect(not sees_label(label), label .. " not offered in bed")
+end
+press "Jump"
+wait_until_free()
+wait_until("the menus offered again", function()
+    return sees_label "Menu" and sees_label "Bag" and (device() ~= "touch" or sees_label "Sprint" and sees_label "Use")
+end, 2)
+wait(0.6)
+expect(not pointed_to "Basic Bed", "no bubble to bed once the list is done")
+picture "up"
+
+-- Upstairs, the bubble to the next neighbour leads to the stairs, and downstairs on out of the door.
+step "following the bubble out"
+neighbour = wait_until("a bubble to lead to a neighbour", leading_neighbour, 3)
+expect(leads_to(neighbour, "Cafe/Stairs/Head"), "the bubble to lead to the stairs first")
+-- On the way it shows a face without the name: the name over the stairs would read as if they stood there.
+expect(not sees_label(neighbour), "the bubble on the stairs to show the way, not the name")
+follow_bubble(neighbour, 0.5)
+face "Cafe/Stairs/Foot"
+steer_to "Cafe/Stairs/Foot"
+wait_until("the ground floor", function() return player().y < FLOOR + 0.1 end, 12)
+let_go()
+wait(0.5)
+expect(leads_to(neighbour, "Cafe Door/Door Bell"), "the bubble to lead to the door downstairs")
+-- Come down into the café and standing still, she is in the picture, not under the hints; the view stays as she holds
+-- it, and the bubble shows the way out.
+expect(camera().frames_player, "her in the picture downstairs")
+local her = drawn_box "Player"
+for _, hints in ipairs(find_all "Beginner Hints") do
+    if hints.active then expect(not boxes_overlap(her, screen_box(hints)), "the hints to leave her in view") end
+end
+picture "to the door"
+follow_bubble(neighbour, 0.4)
+face "Home Pointer"
+steer_to "Home Pointer"
+wait_until("the bubble to lead on past the door", function() return not leads_to(neighbour, "Cafe Door/Door Bell") end, 5)
+let_go()
+expect(distance(camera(), player()) > 2, "the camera to stand back from the player")
+picture "out"
 
 step "everything is in place after a restart"
 local was = { money = money(), place = player(), stock = book_entry("Cookie").stock }

@@ -102,18 +102,18 @@ walk_to { 308, 48.55, -45.5 }
 place_piece("Basic", "Basic Chair", { 307, 48.55, -43.5 })
 stop_decorating()
 
+-- Kiva is told before the night, which ends the list.
+reach(8, "telling Kiva")
+purse = money()
+talk_to "Kiva"
+expect_equal(money(), purse + 300, "the purse, with the Welcome Fund")
 reach(7, "bed")
 use "Basic Bed/Sleeper"
-reach(8, "telling Kiva")
--- The day turns in the dark; she gets up once the morning has faded up.
+-- The day turns in the dark, which ends the list; she gets up once the morning has faded up.
+wait_until("the list done", function() return quest_state(QUEST) == "success" end, 5)
 wait_until("offered to get up", function() return sees_label "Stand up" end, 3)
 press "Jump"
 wait_until_free()
-wait(4)
-purse = money()
-talk_to "Kiva"
-expect_equal(quest_state(QUEST), "success", "the quest")
-expect_equal(money(), purse + 300, "the purse, with the Welcome Fund")
 
 -- A chair put down in the yard, where Decorate is offered too, counted for nothing, and nothing said why.
 step "a chair in the yard is not in the café, and the list says so"
@@ -130,7 +130,7 @@ shot "chair_in_the_yard"
 walk_to { 308, 48.55, -45.5 }
 place_piece("Basic", "Basic Chair", { 307, 48.55, -43.5 })
 stop_decorating()
-reach(7, "bed, with a chair in the café")
+reach(8, "telling Kiva, with a chair in the café")
 
 -- Cookies in stock but none on show: the step asks for the case, and filling a slot calls the first customer.
 local AT_THE_CASE = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "active" }

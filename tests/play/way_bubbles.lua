@@ -101,10 +101,11 @@ for yaw = -60, 60, 20 do
 end
 
 step "up the stairs to bed, the bubble leads to their head, and once the upper floor shows, stands over the bed"
+-- Kiva told, the bed is all that is left, and it is late enough for it.
 local TO_BED = {}
 for entry = 1, 6 do TO_BED[tostring(entry)] = "success" end
-TO_BED["7"] = "active"
-start_from { hour = 19, position = { 308.2, 48.6, -43.6 }, quests = { ["Getting Started"] = { state = "active", entries = TO_BED } } }
+TO_BED["7"], TO_BED["8"] = "active", "success"
+start_from { hour = 21, position = { 308.2, 48.6, -43.6 }, quests = { ["Getting Started"] = { state = "active", entries = TO_BED } } }
 walk_to("Cafe/Stairs/Foot", 0.5, 20)
 wait(0.5)
 expect(flat_distance(bubble_point "Basic Bed", "Cafe/Stairs/Head") < 1, "at the foot, the bubble at the stairs' head")
