@@ -248,8 +248,14 @@ use "Basic Bed/Sleeper"
 wait(1.5)
 picture "asleep"
 wait_until("morning", function() return clock().day == day + 1 end, 3)
--- The night ends the list, which the morning tells before its banner.
+-- The night ends the list, which the morning tells before its banner; the bubble to the next neighbour keeps clear of
+-- the news.
 wait_for_text("Quest complete!", 3)
+shot "quest-complete"
+while sees "Quest complete!" do
+    expect_bubbles_clear_of_hud()
+    frames(1)
+end
 expect_equal(quest_state(QUEST), "success", "the list")
 expect_equal(sounds_started "fanfare_quest", 1, "fanfares")
 wait_until("the new day's banner", function() return active "New Day Banner" end, 7)
