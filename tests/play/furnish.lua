@@ -118,7 +118,7 @@ local function clock_stands(how)
     end
 end
 
-local bag = bag_records { "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet", "Basic Lamp", { "Basic Chair", 2 } }
+local bag = bag_records { "Toe Bean Oliver Plush", "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet", "Basic Lamp", { "Basic Chair", 2 } }
 bag["Animal Marmalade"] = { team = 0, size = 1, hasBeenMet = true, position = { x = 309, y = 48.6, z = -54 } }
 start_from { money = 200, hour = 10, position = { 301, 48.6, -72 }, records = bag }
 local first_pieces = #furniture()
@@ -160,6 +160,24 @@ expect(sees "Pick up Cloud Moon Lamp", "the prompt names the lamp, which the but
 place_piece("Cute", "Cute Chair", OTHER_CHAIR_AT)
 expect_near(only("Cute Chair").y, FLOOR, 0.02, "the chair stands on the floor")
 place_piece("Rad", "Radio Speaker", { 309.6, FLOOR, -47.4 })
+
+-- The longest name of any piece: in hand and under the cursor it goes on the button that places or takes it.
+step "the mode's labels stand whole on the screen, each beside what it names, long as the piece's name may be"
+local LONGEST = "Toe Bean Oliver Plush"
+take_out("Toe", LONGEST)
+slide_to { 308.6, FLOOR, -44.5 }
+wait(0.3)
+expect(sees("Place " .. LONGEST), "the button names the plush in hand")
+expect_mode_labels_beside "with the plush in hand"
+shot "1-labels-in-hand"
+press "Grab Furniture"
+wait(0.3)
+expect(sees("Pick up " .. LONGEST), "the button names the plush under the cursor")
+expect_mode_labels_beside "over the plush"
+shot "1-labels-over-a-piece"
+press "Grab Furniture"
+press "Store Furniture"
+expect_equal(owned(LONGEST), 1, "the plush back in the bag")
 
 step "turn"
 take_out("Cute", "Cute Chair")

@@ -10,6 +10,7 @@
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/ui/quest_tracker.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/widgets/touch_controls.h"
 #include "engine/window/screen.h"
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/stations/pour_prompt.h"
@@ -40,10 +41,10 @@ constexpr float kBeginnerHintSeconds = 25;
 constexpr float kCardsOverControls = 36;  // canvas units: 24 px at 720p
 // Of the screen's height, from its top, the most that the quest cards take: below, the world stays the player's.
 constexpr float kCardsReach = 0.5f;
-constexpr float kPurseBesideClock = 12;         // canvas units
-constexpr Vec2 kNoticesBelowClock{8, -28};      // canvas units
-constexpr Vec2 kCursorHintOverStick{262, 510};  // canvas units, from the corner: above the stick pushed fully up
-constexpr Vec2 kNoticeRoom{420, 150};           // canvas units of an item's notice, its sparkle included
+constexpr float kPurseBesideClock = 12;     // canvas units
+constexpr Vec2 kNoticesBelowClock{8, -28};  // canvas units
+constexpr float kHintOverKnob = 8;          // canvas units
+constexpr Vec2 kNoticeRoom{420, 150};       // canvas units of an item's notice, its sparkle included
 
 // What the mode allows, listed at the right. What a nearby thing offers is shown over that thing instead.
 constexpr Action kModeHints[] = {
@@ -129,19 +130,30 @@ void AddLookHint(SceneObject& list, const char* glyph) {
     OfferWhileViewTurns(look);
 }
 
+void OfferWhileSteeringCursor(SceneObject& hint) {
+    hint.GetScene().Require<HudDriver>().offers.push_back({hint, SteersCursor});
+}
+
 /// How to steer the furniture cursor: the mode's prompts name only what the buttons do, and the beginner's hints are
-/// long gone by then. On touch it stands over the stick.
+/// long gone by then.
 void AddCursorMoveHint(SceneObject& parent, Device device) {
     SceneObject& list = AddHintList(parent, "Cursor Hints", Anchor::BottomLeft);
-    if (device == Device::Touch) kit::Box(list).Pin(Anchor::BottomLeft, kCursorHintOverStick);
     if (device == Device::Pad) {
         kit::Hint(list, Do::MoveVertical, "Move");
-    } else if (device == Device::Keyboard) {
-        kit::MoveKeys(list, "Move");
     } else {
-        kit::Label(kit::Pill(list, "Move"), "Move", 28);
+        kit::MoveKeys(list, "Move");
     }
-    list.GetScene().Require<HudDriver>().offers.push_back({list, SteersCursor});
+    OfferWhileSteeringCursor(list);
+}
+
+/// On touch the word stands on the stick's ring, which goes where the thumb lands, just clear of the knob pushed fully
+/// up.
+void AddStickMoveHint(const UiStick& stick) {
+    const float knobOverRing = stick.radius + stick.knob->sizeDelta.y / 2 - stick.base->sizeDelta.y / 2;
+    SceneObject& pill = kit::Pill(stick.base->Owner(), "Cursor Hints");
+    kit::Label(pill, "Move", 28);
+    kit::Box(pill).Pin(Anchor::Top, {0, knobOverRing + kHintOverKnob}).pivot = Anchor::Bottom;
+    OfferWhileSteeringCursor(pill);
 }
 
 /// How to get about, for the first moments of play.
@@ -263,9 +275,9 @@ void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
     control.Keyboard = AddBeginnerHints(controls, Device::Keyboard);
     control.Controller = AddBeginnerHints(controls, Device::Pad);
     control.Touch = AddRect(controls, "Touch").Fill().Owner();
-    AddTouchSet(*control.Touch);
+    const UiStick& stick = AddTouchSet(*control.Touch);
     AddTouchLookHint(*control.Touch);
-    AddCursorMoveHint(*control.Touch, Device::Touch);
+    AddStickMoveHint(stick);
     SceneObject& prompts = AddHintList(controls, "Prompts", Anchor::BottomRight);
     AddHints(prompts, kModeHints);
     for (UIControl* hint : prompts.GetAllInChildren<UIControl>(Inactive::Include))

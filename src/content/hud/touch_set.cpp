@@ -20,10 +20,23 @@ constexpr Vec2 kStickCentre{260, 210};
 // A label's room beneath its button: the top's height over the button's bottom edge, and a line's height.
 constexpr float kLabelTop = 10;
 constexpr float kLabelLine = 34;
+// The two thumb buttons nearest the corner: the big one's middle, in from the bottom right, and its size; the one
+// beside it, the same.
+constexpr Vec2 kBigThumb{-140, 150};
+constexpr float kBigThumbSize = 170;
+constexpr Vec2 kMainThumb{-345, 130};
+constexpr float kMainThumbSize = 150;
+// A second line's height, less how much higher the big button's foot already stands than its neighbour's: that far
+// higher, the big button's two-line label ends level with the one-line label beside it.
+constexpr Vec2 kTwoLineLift{0, kLabelLine + (kMainThumb.y - kMainThumbSize / 2) - (kBigThumb.y - kBigThumbSize / 2)};
 
 // Under the right thumb. Those of one place are never shown together.
 constexpr Action kJump[] = {
     {Do::Jump, "Jump", "jump"},
+};
+// Taking and placing name the piece, which may take two lines: the button stands a little higher than Jump, so that
+// the last line's foot is level with the one-line labels beside it rather than at the screen's edge.
+constexpr Action kPlaceOrTake[] = {
     Action{Do::GrabFurniture, "Pick up", "hand", Furniture, None, kWithoutPiece}.When(CanTakeFurniture),
     {Do::GrabFurniture, "Place", "drop", Furniture, None, kWithPiece},
 };
@@ -112,7 +125,7 @@ void AddButtonRow(SceneObject& parent, const char* name, std::span<const Action>
 
 }  // namespace
 
-void AddTouchSet(SceneObject& parent) {
+UiStick& AddTouchSet(SceneObject& parent) {
     // Behind the prompts that float over the world, which are buttons too.
     SceneObject& glass = kit::Layer(parent.AddChild("Touch Glass"), kit::Order::WorldMarkers - 1);
     glass.Add<UiDragPad>(Do::CameraHorizontal, Do::CameraVertical, Do::Zoom);
@@ -120,13 +133,14 @@ void AddTouchSet(SceneObject& parent) {
     stick.Box().Pin(Anchor::BottomLeft).Sized(640, 600);
     stick.base->Pin(Anchor::BottomLeft, kStickCentre).pivot = Anchor::Center;
 
-    // Taking and placing name the piece, which may take two lines.
-    AddThumbButtons(parent, kJump, {-140, 150}, 170, 2);
-    AddThumbButtons(parent, kMain, {-345, 130}, 150);
+    AddThumbButtons(parent, kJump, kBigThumb, kBigThumbSize);
+    AddThumbButtons(parent, kPlaceOrTake, kBigThumb + kTwoLineLift, kBigThumbSize, 2);
+    AddThumbButtons(parent, kMain, kMainThumb, kMainThumbSize);
     AddThumbButtons(parent, kSecond, {-295, 325}, 128);
     AddThumbButtons(parent, kThird, {-120, 355}, 120);
     AddButtonRow(parent, "Touch Buttons", kBottomRow, Anchor::BottomRight, {-465, 55});
     AddButtonRow(parent, "Touch Menus", kTopRow, Anchor::TopRight, {-kit::kScreenMargin, -28});
+    return stick;
 }
 
 }  // namespace mirelo

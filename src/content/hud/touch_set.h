@@ -3,8 +3,9 @@
 namespace mirelo {
 
 class SceneObject;
+class UiStick;
 
 /// The stick, the camera's drag and pinch, and a button for each action of each control mode.
-void AddTouchSet(SceneObject& parent);
+UiStick& AddTouchSet(SceneObject& parent);
 
 }  // namespace mirelo

@@ -73,3 +73,42 @@ function nearest_named(name, place)
     end
     return nearest
 end
+
+local LABEL_EDGE_ROOM = 14 -- pixels: nearer the screen's edge, a phone's rounded corner or a thumb takes the words
+local LABEL_BESIDE = 40    -- pixels from what it names: further off, a label reads as something else's
+
+local function box_gap(p, q)
+    local dx = math.max(p.left - q.right, 0, q.left - p.right)
+    local dy = math.max(p.bottom - q.top, 0, q.bottom - p.top)
+    return math.sqrt(dx * dx + dy * dy)
+end
+
+local function thing_at(path)
+    for _, thing in ipairs(find_all(path:match("[^/]+$"))) do
+        if thing.path == path then return thing end
+    end
+    error("nothing at " .. path, 2)
+end
+
+-- Every control of furniture mode reads whole, clear of the screen's edge; on touch each button's label, and the
+-- stick's, stands by its button or ring.
+function expect_mode_labels_beside(when)
+    expect_layout_sound(when)
+    local screen = screen_box "HUD"
+    local checked = 0
+    for _, label in ipairs(find_all "Label") do
+        local named = label.path:match("^(.*/Touch Button)/Label$") or label.path:match("^(.*/Base)/Cursor Hints/Label$")
+        local box = named and label.active and screen_box(label)
+        if box and box.right > box.left then
+            checked = checked + 1
+            local where = ("%s: %s at %.0f..%.0f across, %.0f..%.0f up"):format(when, label.path, box.left, box.right,
+                box.bottom, box.top)
+            expect(box.left >= screen.left + LABEL_EDGE_ROOM and box.right <= screen.right - LABEL_EDGE_ROOM and
+                box.bottom >= screen.bottom + LABEL_EDGE_ROOM and box.top <= screen.top - LABEL_EDGE_ROOM,
+                "clear of the screen's edge, " .. where)
+            local gap = box_gap(box, screen_box(thing_at(named)))
+            expect(gap <= LABEL_BESIDE, ("%.0f px from what it names, %s"):format(gap, where))
+        end
+    end
+    if device() == "touch" then expect(checked >= 3, when .. ": the buttons' labels and the stick's are found") end
+end
