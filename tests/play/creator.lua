@@ -11,6 +11,43 @@ end
 
 local function chosen(button) return active(button .. "/Chosen") end
 
+local SKINS = 15
+
+-- The most common of a list's values.
+local function usual(values)
+    local counts, best = {}, values[1]
+    for _, value in ipairs(values) do
+        counts[value] = (counts[value] or 0) + 1
+        if counts[value] > counts[best] then best = value end
+    end
+    return best
+end
+
+-- The skin swatches that read as the one in use, watched for a moment: with the rose frame and tick, a face tinted
+-- apart from the others', or on touch, where there is no cursor, one that swells. The keys' focus shows as a butter
+-- ring round its swatch, pulsing, and only that.
+local function skins_lit()
+    local lit = {}
+    for _ = 1, 40 do
+        local tints, widths = {}, {}
+        for i = 1, SKINS do
+            local box = screen_box("Skin " .. i)
+            tints[i], widths[i] = tint("Skin " .. i), math.floor(box.right - box.left + 0.5)
+        end
+        local plain_tint, plain_width = usual(tints), usual(widths)
+        for i = 1, SKINS do
+            local swells = device() == "touch" and math.abs(widths[i] - plain_width) > 1
+            if chosen("Skin " .. i) or tints[i] ~= plain_tint or swells then lit[i] = true end
+        end
+        frames(1)
+    end
+    local names = {}
+    for i = 1, SKINS do
+        if lit[i] then names[#names + 1] = "Skin " .. i end
+    end
+    return table.concat(names, ", ")
+end
+
 -- Nothing of the garden behind her sits on her outline: the arch's round sign read as a clip in her hair.
 local function shot_of_her(name)
     expect(not boxes_overlap(drawn_box "Creator Stage/rose_arch", drawn_box "Preview"), ("the arch clear of her in the %s view"):format(name))
@@ -70,6 +107,7 @@ wait(1)
 expect(active "Character Creator" and not sees "Bag", "the creator, and no HUD")
 
 step "a tab opens on its choices"
+expect_equal(skins_lit(), "Skin 2", "the skin in use alone lit as chosen, the focus on the first swatch apart")
 if device() ~= "touch" then
     -- The keys and the pad start on the swatches, so that two steps right and confirm choose one.
     expect_equal(selected(), "Skin 1", "the focus on the first swatch as the creator opens")
@@ -113,11 +151,13 @@ step "the body"
 choose "Skin 7"
 wait(0.1)
 expect(chosen "Skin 7" and not chosen "Skin 2", "the skin in use to be marked")
+expect_equal(skins_lit(), "Skin 7", "the swatch chosen alone lit")
 if device() ~= "touch" then
     -- The keys' cursor shows apart from the tick, on whichever swatch it is.
     focus "Skin 8"
     wait(0.1)
     expect(active "Skin 8/Cursor" and not active "Skin 7/Cursor", "a ring round the swatch the keys are on")
+    expect_equal(skins_lit(), "Skin 7", "the swatch in use alone lit as chosen, the ring apart")
     shot "skin-cursor"
     focus "Skin 7"
 end

@@ -3,6 +3,7 @@
 #include "content/kit/building.h"
 #include "engine/input/input.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/ui/ui_motion.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/clothes/cc_clothes.h"
@@ -60,13 +61,16 @@ SceneObject& AddChosenMark(SceneObject& button) {
 /// rose frame of the choice in use, and shows on a swatch, whose face is its colour and takes no focus tint.
 class FocusRing : public Component {
 public:
-    // A finger has no cursor: the choice it tapped shows by its rose frame alone.
+    // A finger has no cursor: the choice it tapped shows by its rose frame alone, neither ringed nor swollen.
     void OnLateFrame() override {
         const bool focused = control->CurrentState() == Selectable::State::Selected;
-        ring->SetActive(focused && Use<Input>().LastDevice() != Device::Touch);
+        const bool byFinger = Use<Input>().LastDevice() == Device::Touch;
+        ring->SetActive(focused && !byFinger);
+        bounce->swellsWhenSelected = !byFinger;
     }
 
     Ref<Selectable> control;
+    Ref<UiBounce> bounce;
     Ref<SceneObject> ring;
 };
 
@@ -84,8 +88,11 @@ void AddFocusRing(UiButton& button) {
     const int last = static_cast<int>(button.Owner().Children().size()) - 1;
     edge.Owner().SetSiblingIndex(last);
     button.Owner().Require("Chosen").SetSiblingIndex(last);
+    // The ring alone marks the focus: a rose tint as well would light a second choice beside the one in use.
+    button.colors.selected = button.colors.normal;
     auto& focus = button.Owner().Add<FocusRing>();
     focus.control = button;
+    focus.bounce = button.Owner().Require<UiBounce>();
     focus.ring = edge.Owner();
 }
 

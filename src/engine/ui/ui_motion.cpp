@@ -35,9 +35,8 @@ void UiBounce::OnFrame() {
     const auto& control = Owner().Require<Selectable>();
     using State = Selectable::State;
     const State state = control.CurrentState();
-    const float goal = state == State::Pressed                                   ? -0.6f
-                       : state == State::Selected || state == State::Highlighted ? 1
-                                                                                 : 0;
+    const bool lit = state == State::Highlighted || (state == State::Selected && swellsWhenSelected);
+    const float goal = state == State::Pressed ? -0.6f : lit ? 1 : 0;
     if (amount == goal && speed == 0) return;
     speed = (speed + (goal - amount) * kStiffness) * kDamping;
     amount += speed;

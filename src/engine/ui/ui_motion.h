@@ -26,6 +26,8 @@ public:
     void OnDisable() override;
 
     float swell = 7;  // canvas units at each end
+    /// Off where the selection is not for the eye, as a finger leaves none to follow.
+    bool swellsWhenSelected = true;
 
 private:
     float amount = 0;

@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/items/house/cafe_wallpaper.h"
 #include "game/items/house/enter_house.h"
@@ -12,11 +10,6 @@
 
 namespace mirelo {
 namespace {
-
-std::string Hex(Color color) {
-    return fmt::format("{:02x}{:02x}{:02x}", RoundToInt(color.r * 255), RoundToInt(color.g * 255),
-                       RoundToInt(color.b * 255));
-}
 
 /// The colour that the first vertex of its mesh points at.
 Value ColorOf(const PickUpItem& piece) {

@@ -556,6 +556,11 @@ const Verbs kVerbs{
     {"layout_faults", LayoutFaults},
     {"texts_past_edges", TextsPastEdges},
     {"has_touch_button", OffersAction},
+    {"tint",
+     [](Play&, const Value& args) -> Value {
+         const UiGraphic& look = RequireThing(args[0]).Require<UiGraphic>();
+         return Hex(look.color * look.Tint());
+     }},
     {"screen_box",
      [](Play&, const Value& args) { return BoxTable(RequireThing(args[0]).Require<UiRect>().ScreenRect()); }},
     {"drawn_box", DrawnBox},

@@ -123,6 +123,8 @@ Vec3 PlaceOf(const Value& thingOrPoint);
 Value BoxTable(Rect box);
 /// What `find` tells of an object.
 Value DescribeThing(const SceneObject& object);
+/// A colour as six hex digits, as furniture colours are written.
+std::string Hex(Color color);
 /// A text as a player reads it: a space that keeps two words on one line reads as any other.
 std::string AsRead(std::string_view text);
 

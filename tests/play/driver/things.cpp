@@ -1,5 +1,7 @@
 #include <optional>
 
+#include <fmt/core.h>
+
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
@@ -73,6 +75,11 @@ float LeastOpacity(const SceneObject& object) {
 }
 
 }  // namespace
+
+std::string Hex(Color color) {
+    return fmt::format("{:02x}{:02x}{:02x}", RoundToInt(color.r * 255), RoundToInt(color.g * 255),
+                       RoundToInt(color.b * 255));
+}
 
 std::string AsRead(std::string_view text) {
     constexpr std::string_view kNoBreakSpace = "\u00a0";

@@ -246,6 +246,9 @@ void UINavHighlight::SetHighlight(SceneObject* obj) {
 
 void UINavHighlight::HighlightPulse() {
     if (!highlighted || !highlighted->targetGraphic || MouseMenu()) return;
+    // A finger has no cursor to show: the choice it tapped shows by its own mark alone.
+    if (Use<Input>().LastDevice() == Device::Touch)
+        return highlighted->targetGraphic->Owner().SetLocalScale(defaultScale);
     const float depth = kPulseDepth * kFullPulseWidth / std::max(highlighted->Box().Size().x, kFullPulseWidth);
     highlighted->targetGraphic->Owner().SetLocalScale(defaultScale * PulseScale(highlightTime, depth));
     highlightTime += Time::Delta();
