@@ -162,44 +162,56 @@ expect_near(landed.pitch, outdoors.pitch, 2, "the tilt she had outdoors")
 expect(landed.frames_player, "her whole figure in the picture")
 shot "potion-teleport-after-cooking"
 
--- The Bag reopens on the potion last drunk: a confirm pressed in haste, meant for another tab, must not drink it.
-step "a hasty confirm on opening the Bag only selects the potion it opens on"
-walk_to { 308, 48.5, -62 }
-press "Inventory"
-wait_until("the bag opens", function() return active "Inventory Screen" end, 1)
-wait(0.3)
-shot "potion-bag-reopened"
-choose "Select"
-wait(0.4)
-expect(active "Inventory Screen" and flat_distance(player(), { 308, 48.58, -49.94 }) > 5, "nothing drunk yet")
-expect(not grid_cursor().awaits_choice, "the potion is selected")
-shot "potion-bag-selected"
-choose "Use"
-wait_until("the bag closes", function() return not active "Inventory Screen" end, 1)
-wait_until("her to land at the door", function() return flat_distance(player(), { 308, 48.58, -49.94 }) < 1 end, 2)
-wait_until_free()
+-- The Bag reopens on the potion last drunk: a confirm pressed in haste, meant for another tab, must not drink it. A
+-- finger lands on the potion it means, and one tap drinks it.
+local DOOR = { 308, 48.58, -49.94 }
+local function lands_at_the_door(how)
+    wait_until(how .. ": the bag closes", function() return not active "Inventory Screen" end, 1)
+    wait_until(how .. ": her to land at the door", function() return flat_distance(player(), DOOR) < 1 end, 2)
+    wait_until_free()
+end
+
+if device() ~= "touch" then
+    step "a hasty confirm on opening the Bag only selects the potion it opens on"
+    walk_to { 308, 48.5, -62 }
+    press "Inventory"
+    wait_until("the bag opens", function() return active "Inventory Screen" end, 1)
+    wait(0.3)
+    shot "potion-bag-reopened"
+    choose "Select"
+    wait(0.4)
+    expect(active "Inventory Screen" and flat_distance(player(), DOOR) > 5, "nothing drunk yet")
+    expect(not grid_cursor().awaits_choice, "the potion is selected")
+    shot "potion-bag-selected"
+    choose "Use"
+    lands_at_the_door "by Use"
+end
 
 -- However the Potions tab comes to show, by the tab keys, on opening, or first after a restart, the first confirm only
 -- selects what the cursor rests on, and the prompt says so: the same key does the same on every visit. The mouse,
--- resting where looking round left it over the potion's slot as the Bag opens, chooses nothing.
-step "on every showing of the Potions tab, the first confirm selects and the next drinks"
-local DOOR = { 308, 48.58, -49.94 }
+-- resting where looking round left it over the potion's slot as the Bag opens, chooses nothing. By touch the button
+-- reads Use, and the one tap on the potion drinks it.
+step "on every showing of the Potions tab, the first confirm selects and the next drinks; by touch one tap drinks"
 local slot_at
 local function selects_then_drinks(how, show)
     walk_to { 308, 48.5, -62 }
     show()
     expect(active "Inventory Screen" and grid_cursor().grid == "Potions Grid", how .. ": the Potions tab")
-    expect(grid_cursor().awaits_choice and sees "Select", how .. ": nothing chosen, and the prompt says Select")
     slot_at = slot_at or screen_box "Potions Grid/1"
     shot("bag-select-" .. how:gsub(" ", "-"))
+    if device() == "touch" then
+        expect(not grid_cursor().awaits_choice and sees("Use", "Footer") and not sees("Select", "Footer"),
+            how .. ": nothing to select first, and the button says Use")
+        confirm_slot()
+        return lands_at_the_door(how .. ", at one tap")
+    end
+    expect(grid_cursor().awaits_choice and sees "Select", how .. ": nothing chosen, and the prompt says Select")
     confirm_slot()
     wait(0.4)
     expect(active "Inventory Screen" and flat_distance(player(), DOOR) > 5, how .. ": nothing drunk at the first confirm")
     expect(not grid_cursor().awaits_choice, how .. ": the potion selected")
     confirm_slot()
-    wait_until(how .. ": the bag closes", function() return not active "Inventory Screen" end, 1)
-    wait_until(how .. ": her to land at the door", function() return flat_distance(player(), DOOR) < 1 end, 2)
-    wait_until_free()
+    lands_at_the_door(how)
 end
 selects_then_drinks("by the tab keys", function()
     open_bag "Toys"
@@ -215,10 +227,18 @@ if device() == "keyboard" then
         open_bag()
     end)
 end
+if device() == "touch" then
+    step "by touch the Use button drinks at one tap too"
+    walk_to { 308, 48.5, -62 }
+    open_bag()
+    expect(sees("Use", "Footer"), "the button says Use")
+    choose "Use"
+    lands_at_the_door "by the Use button"
+end
 
 -- Right before the door, the chair stands where she lands and in her way in.
 step "the teleport lands her beside a chair standing on the doormat, with the way in clear"
-local DOOR, BEFORE_DOOR, INDOORS = { 308, 48.58, -49.94 }, { 308, 48.58, -49.6 }, -47.5
+local BEFORE_DOOR, INDOORS = { 308, 48.58, -49.6 }, -47.5
 start_from { position = LAWN, records = bag_records({ "Flower Chair" }, every_potion()) }
 start_decorating()
 place_piece("Flower", "Flower Chair", BEFORE_DOOR)
@@ -283,10 +303,20 @@ local CAT = "Marmalade"
 step "a potion for an animal says what it waits for"
 start_from { position = LAWN, records = bag_records { "Dreamer Potion", "Yarn Ball" } }
 open_bag "Potions"
-point_at_item "Dreamer Potion"
-expect(sees "Never runs out", "the bag says a potion is kept")
-point_at_item "Teleport to Cafe Potion"
-expect(sees "Takes you home to the café's door from anywhere", "the bag says where the given potion takes her")
+if device() == "touch" then
+    -- A tap drinks: the panel tells of the potion the Bag opens on, the first in it.
+    local opens_on
+    for _, stack in ipairs(stacks "Potions Grid") do
+        if stack.slot == grid_cursor().slot then opens_on = stack.name end
+    end
+    expect_equal(opens_on, "Dreamer Potion", "the potion the Bag opens on")
+    expect(sees "Never runs out", "the bag says a potion is kept")
+else
+    point_at_item "Dreamer Potion"
+    expect(sees "Never runs out", "the bag says a potion is kept")
+    point_at_item "Teleport to Cafe Potion"
+    expect(sees "Takes you home to the café's door from anywhere", "the bag says where the given potion takes her")
+end
 shot "teleport-in-the-bag"
 close_screen()
 use_item "Yarn Ball"

@@ -142,7 +142,7 @@ TEST_F(Bag, APotionIsDrunkOnlyOnceChosenOnThatShowingOfTheBag) {
     struct Choice {
         const char* name;
         std::function<void(Inv_Controller&)> choose;
-        int drinks;  // a mouse's click plainly means this potion
+        int drinks;  // a mouse's click or a finger's tap plainly means this potion
         bool chosen;
     };
     const Choice choices[]{
@@ -155,7 +155,7 @@ TEST_F(Bag, APotionIsDrunkOnlyOnceChosenOnThatShowingOfTheBag) {
              Tap(InputAction::UISubmit), Tap(InputAction::UITabRight), Tap(InputAction::UITabLeft);
          },
          0, false},
-        {"a finger's tap on the slot", [](Inv_Controller& cursor) { cursor.FingerTap(true); }, 0, true},
+        {"a finger's tap on the slot", [](Inv_Controller& cursor) { cursor.FingerTap(true); }, 1, true},
         {"a mouse's click on the slot", [](Inv_Controller& cursor) { cursor.PointerPress(); }, 1, true},
     };
     for (const auto& [choice, choose, drinks, chosen] : choices) {

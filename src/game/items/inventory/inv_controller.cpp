@@ -63,7 +63,11 @@ void Inv_Controller::PointerPress() {
 }
 
 void Inv_Controller::FingerTap(bool) {
-    ClickButton();
+    PointerPress();
+}
+
+bool Inv_Controller::AwaitsChoice() const {
+    return selectFirst && chosenSlot != m_CurSlot && Use<Input>().LastDevice() != Device::Touch;
 }
 
 void Inv_Controller::OnEnable() {

@@ -23,13 +23,15 @@ public:
     void ToggleInv() { ActiveAndEnabled() ? CloseInv() : OpenInv(); }
 
     /// The Bag reopens on the slot last used, so the same key must not drink a potion on one visit and only show it on
-    /// the next: a tab that shows, on opening or on a switch, has nothing chosen. A first confirm, or a finger's tap,
-    /// selects the slot under the cursor, and the next one on that slot uses it.
+    /// the next: a tab that shows, on opening or on a switch, has nothing chosen. A first confirm selects the slot
+    /// under the cursor, and the next one on that slot uses it.
     void ClickButton() override;
     /// A mouse's click: the hover has shown the slot, and the click uses it.
     void PointerPress() override;
+    /// A finger lands on the very thing it means, as a click does: one tap uses it.
     void FingerTap(bool onCursor) override;
-    bool AwaitsChoice() const override { return selectFirst && chosenSlot != m_CurSlot; }
+    /// Never by touch, where no cursor rests unseen on a slot.
+    bool AwaitsChoice() const override;
 
     void OnEnable() override;
 
