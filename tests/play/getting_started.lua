@@ -69,6 +69,13 @@ pick_up_from_beside("Marmalade", 1.3)
 expect(not pointed_to "Marmalade", "no pin over the cat in her arms")
 reach(2, "a home for it")
 choose_team "Cafe"
+-- Let go at her feet, the cat stands before her with the view behind her: she is not made a ghost for it.
+for _ = 1, 30 do
+    frames(1)
+    local drawn = find("Player").opacity
+    expect(drawn > 0.99, ("her solid by the cat she put down%s, but drawn at %.2f"):format(
+        player().target == "Marmalade" and ", which she is offered to pick up" or "", drawn))
+end
 reach(3, "cookies")
 walk_to(BY_THE_COOKBOOK)
 open_cookbook()

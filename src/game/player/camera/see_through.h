@@ -311,6 +311,8 @@ private:
         bool middle = false;
     };
     Hidden WhatOfTheirFaceSheHides(Vec3 eye) const;
+    /// Notes the animal she has just put down, which stands at her feet where she let it go.
+    void NoteAnimalLetGo();
     Hidden WhatOfTheAnimalSheHides(Vec3 eye) const;
     /// Of the points round `middle`, spread across the view and up and down by those metres, how many her body or her
     /// head stands before.
@@ -402,8 +404,10 @@ private:
     std::map<const SceneObject*, std::size_t> piecesIn;  ///< how many things stand in each room, as last looked over
     std::vector<Veiled> veiled;
     std::vector<Figure> crowd;
-    Figure herself;            // faded by herself, never with whoever she hides
-    float herShareHidden = 0;  ///< of what she hid at the last look that she did hide
+    Figure herself;                   // faded by herself, never with whoever she hides
+    float herShareHidden = 0;         ///< of what she hid at the last look that she did hide
+    Ref<SceneObject> heldAtLastLook;  ///< the animal in her arms or on her head, if any
+    Ref<SceneObject> letGo;           ///< the one she last put down, until it is a step or two from her
 };
 
 }  // namespace mirelo

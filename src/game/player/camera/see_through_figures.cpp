@@ -48,6 +48,7 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
     }
     herself.object = player;
+    NoteAnimalLetGo();
     const Hidden face = near ? WhatOfTheirFaceSheHides(eye) : Hidden{};
     const Hidden animal = near ? WhatOfTheAnimalSheHides(eye) : Hidden{};
     const auto hides = [&](const Hidden& what) { return what.middle || what.share >= leastHiddenShare; };
@@ -65,6 +66,7 @@ constexpr float kFaceOverHeadMetres = 0.18f;  // from the head's joint at the ne
 constexpr float kAnimalMiddleMetres = 0.2f;   // over its feet, at its normal size
 constexpr float kAnimalAcrossMetres = 0.15f;  // from its middle to its flank as seen, at its normal size
 constexpr float kAnimalUpMetres = 0.1f;       // its back and its belly from its middle, above its legs
+constexpr float kLetGoMetres = 1.5f;          // from her, at her normal size: past her reach, the animal put down
 }  // namespace
 
 // Her body is the upright capsule of her collider, not the box round it, which seen at a slant stands out past her
@@ -111,15 +113,25 @@ SeeThrough::Hidden SeeThrough::WhatOfTheirFaceSheHides(Vec3 eye) const {
     return WhatSheHides(eye, face, size, size);
 }
 
+void SeeThrough::NoteAnimalLetGo() {
+    const auto* her = player->Get<char_controller>();
+    const kitty_AI* held = her ? (her->HeldAnimal() ? her->HeldAnimal() : her->StoredAnimal()) : nullptr;
+    SceneObject* holding = held ? &held->Owner() : nullptr;
+    if (heldAtLastLook && !holding) letGo = heldAtLastLook;
+    heldAtLastLook = holding;
+    if (letGo && Length(Flat(letGo->Position() - player->Position())) > kLetGoMetres * HerSize()) letGo = nullptr;
+}
+
 // A small animal at her feet is hidden by her body from a camera behind her: petting it or about to lift it, the
 // player would see only her crouch. Its middle is measured from where it stands, not from its body's box, which shifts
-// as it rolls under her hand.
+// as it rolls under her hand. One she has just put down stands before her because she put it there: she does not fade
+// for it, which would make a ghost of her as she lets it go, until she has stepped away and comes up to it again.
 SeeThrough::Hidden SeeThrough::WhatOfTheAnimalSheHides(Vec3 eye) const {
     const auto* her = player->Get<char_controller>();
     if (!her || her->m_Holding) return {};
     const kitty_AI* animal = her->currentPetting ? her->currentPetting->kittyAI.Get() : nullptr;
     const SceneObject* offered = her->prompt ? her->prompt->ShownTarget() : nullptr;
-    if (!animal && offered) animal = offered->Get<kitty_AI>();
+    if (!animal && offered && offered != letGo.Get()) animal = offered->Get<kitty_AI>();
     if (!animal) return {};
     const float size = animal->Owner().WorldScale().y;
     const Vec3 middle = animal->Owner().Position() + kUp * kAnimalMiddleMetres * size;
