@@ -43,7 +43,7 @@ constexpr float kCardsOverControls = 36;  // canvas units: 24 px at 720p
 constexpr float kCardsReach = 0.5f;
 constexpr float kPurseBesideClock = 12;     // canvas units
 constexpr Vec2 kNoticesBelowClock{8, -28};  // canvas units
-constexpr float kHintOverKnob = 8;          // canvas units
+constexpr float kHintOverKnob = 8;          // canvas units between the stick's word and its knob pushed fully up
 constexpr Vec2 kNoticeRoom{420, 150};       // canvas units of an item's notice, its sparkle included
 
 // What the mode allows, listed at the right. What a nearby thing offers is shown over that thing instead.
