@@ -53,6 +53,7 @@ const Vec2 kOverMixer{0, 70};
 constexpr float kWaitHintTextSize = 30;
 constexpr float kPressWordSize = 48;
 constexpr float kWaitHintWidth = kDialSize;  // canvas units of its words
+constexpr float kCaptionGap = 8;             // canvas units between a caption's icon and its words
 constexpr float kBowlHintReach = 7;          // from the mixer's middle: a step or two off it
 constexpr float kBowlHintCarry = 0.5f;       // towards it, from where she lifted the bowl
 constexpr float kWindowAlpha = 0.85f;
@@ -182,8 +183,10 @@ void AddDial(FoodMixer& mixer) {
     // Kept in the column while hidden, so that the dial does not jump when it shows. The hint to wait and the one on
     // timing share it, one at a time.
     UiRect& hintRoom = AddRect(column, "Wait Hint Room");
+    // Bare words edged in ink, with no pill of their own: they read as a caption to the one button above, not as
+    // a second button to press.
     const auto addHint = [&hintRoom](const char* name, const char* icon) -> SceneObject& {
-        SceneObject& hint = kit::Pill(hintRoom.Owner(), name);
+        SceneObject& hint = kit::Row(hintRoom.Owner(), name, kCaptionGap);
         kit::Box(hint).Pin(Anchor::Center);
         hint.Add<CanvasGroup>().alpha = 0;
         kit::Icon(hint, icon, kWaitHintTextSize + 10);
@@ -191,7 +194,7 @@ void AddDial(FoodMixer& mixer) {
     };
     // Wrapped to about the dial's width, so that the column fits beside a mixer near the screen's edge.
     const auto addWords = [](SceneObject& hint, const char* field) -> SceneObject& {
-        UiText& words = kit::Label(hint, field, kWaitHintTextSize);
+        UiText& words = kit::Outlined(kit::Label(hint, field, kWaitHintTextSize));
         words.Box().maxWidth = kWaitHintWidth;
         return words.Owner();
     };

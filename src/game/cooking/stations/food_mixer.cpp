@@ -39,6 +39,11 @@ constexpr float kReadyPulsesPerSecond = 1.5f;
 constexpr float kReadyPawScale = 1.45f;
 constexpr float kPushedMarkScale = 1.7f;
 constexpr float kPushFlashSeconds = 0.35f;
+// A press that pushed nothing makes the paw shake its head, dulled, where the eye already is.
+constexpr float kRefusedShakeSeconds = 0.4f;
+constexpr float kRefusedShakeDegrees = 18;
+constexpr float kRefusedShakesPerSecond = 7.5f;
+constexpr Color kDulledPaw = Color::Hex(0x9c8fa8);
 // The word by the dial stays as long as a half turn at a steady pace, so each press's word makes way for the next.
 constexpr float kPressWordSeconds = 0.7f;
 constexpr float kPressWordLeap = 1.4f;
@@ -217,9 +222,17 @@ void FoodMixer::ShowReadyMarks() {
         pushed->SetLocalScale(Lerp(kPushedMarkScale, 1.0f, sincePush / kPushFlashSeconds));
 }
 
-// The eye follows the paw, so the paw itself says when: it swells while a press would earn a word on the star.
+// The eye follows the paw, so the paw itself says when: it swells while a press would earn a word on the star, and
+// shakes, dulled, just after one that pushed nothing.
 void FoodMixer::ShowPawReady() {
-    if (paw) paw->SetLocalScale(PressWouldScore() ? kReadyPawScale : 1.0f);
+    if (!paw) return;
+    paw->SetLocalScale(PressWouldScore() ? kReadyPawScale : 1.0f);
+    const float since = Time::Now() - refusedAt;
+    const bool shaking = refusedAt >= 0 && since < kRefusedShakeSeconds;
+    const float fade = shaking ? 1 - since / kRefusedShakeSeconds : 0;
+    const float swing = std::sin(since * kRefusedShakesPerSecond * 2 * kPi);
+    paw->SetLocalRotation(Euler(0, 0, kRefusedShakeDegrees * fade * swing));
+    if (auto* picture = paw->Get<UiImage>()) picture->color = shaking ? kDulledPaw : kWhite;
 }
 
 // The paw, the marks and the windows stay solid whatever the press did, so the player never loses what they aim at;
