@@ -1027,6 +1027,17 @@ TEST_F(RecipeRun, TheMixersDialStandsBesideItOnTheScreenAndClearOfTheRecipeCard)
     EXPECT_FALSE(dial.ScreenRect().Contains(Vec2(chest))) << "over her";
 }
 
+// Under the one button to press, the words on timing and on waiting are a caption: with a face of their own they were
+// taken for a second button.
+TEST_F(RecipeRun, TheMixersWordsOnTimingAreACaptionUnderItsOneButton) {
+    FoodMixer& mixer = MixingWithTheBowlOn();
+    RunFrames(1);
+    for (const CanvasGroup* hint : {mixer.timingHint.Get(), mixer.waitHint.Get()}) {
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->Owner().Get<UiImage>(), nullptr) << hint->Owner().name;
+    }
+}
+
 // The bowl set on the mixer may reach past the mixer, as one just slid under the whisk: the dial stands beside both.
 TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlSetOnIt) {
     FoodMixer& mixer = MixingWithTheBowlOn();
