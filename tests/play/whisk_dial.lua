@@ -59,6 +59,7 @@ end)
 print(("mixing points: %d pressing on the marks, %d pressing at random"):format(on_the_marks, at_random))
 expect(on_the_marks >= at_random + 20, ("on the marks %d points, at random %d"):format(on_the_marks, at_random))
 
+
 -- Degrees from `from` to `to` the short way round, below nought anticlockwise.
 local function turn_between(from, to)
     return (to - from + 180) % 360 - 180
@@ -107,3 +108,90 @@ wait_until("a press either side of the star, pass after pass", function()
     return false
 end, 60)
 for _, line in ipairs(graded) do print("at the star " .. line) end
+
+
+-- Where the paw is drawn, in degrees round the dial's face from the drawn star, and from the drawn dot.
+local function centre(box) return (box.left + box.right) / 2, (box.bottom + box.top) / 2 end
+local function drawn_from(mark)
+    local fx, fy = centre(screen_box "Mixer Dial/Face")
+    local function bearing(thing)
+        local x, y = centre(screen_box(thing))
+        return math.deg(math.atan(x - fx, y - fy))
+    end
+    return math.abs(turn_between(bearing(mark), bearing "Mixer Dial/Paw"))
+end
+local function drawn_off_the_marks()
+    return math.min(drawn_from "Mixer Dial/Star Mark", drawn_from "Mixer Dial/Lower Mark")
+end
+
+step "a steady beat on the drawn marks fills the Mix count with a press a stroke"
+up_to_the_mixer()
+press "Jump"
+-- A few passes watched on the screen set the beat, as a player finds it once the kick has died away; then the beat is
+-- kept without looking.
+local passes, near_before, taps = {}, true, 0
+wait_until("the paw drawn on four marks", function()
+    local near = drawn_off_the_marks() < 3
+    if near and not near_before then
+        passes[#passes + 1] = now()
+        press "Jump"
+        taps = taps + 1
+    end
+    near_before = near
+    return #passes == 4
+end, 10)
+local beat = (passes[4] - passes[2]) / 2
+local next_tap = passes[4] + beat
+wait_until("the mixing is done on the beat", function()
+    if not cooking().dial then return true end
+    if now() + 0.5 / FRAMES_PER_SECOND >= next_tap then
+        press "Jump"
+        taps = taps + 1
+        next_tap = next_tap + beat
+    end
+    return false
+end, 40)
+local _, strokes = mix_count()
+print(("a beat of %.2f s: %d taps after the kick for %d strokes"):format(beat, taps, strokes or -1))
+expect(taps <= 14, ("a press on each pass fills the Mix count in about a dozen, not %d"):format(taps))
+
+step "a press off the marks is seen to miss, at the paw and by the dial"
+up_to_the_mixer()
+press "Jump"
+-- Kept turning with a press on each mark until a push has sent it off one; then pressed as it crosses the side.
+local pushed_off, at_side = false, false
+wait_until("the paw past the side, well short of the next mark", function()
+    local off = drawn_off_the_marks()
+    if off < 3 and not pushed_off then
+        press "Jump"
+        pushed_off = true
+        frames(1)
+        return false
+    end
+    at_side = at_side or pushed_off and off > 85
+    return at_side and off > 50 and off < 75 and math.abs(cooking().whisk) > 0.5
+end, 10)
+press "Jump"
+frames(2)
+local shook = false
+for frame = 1, 12 do
+    shook = shook or paw_shaking()
+    if frame % 3 == 0 then shot("missed_" .. frame) end
+    frames(1)
+end
+expect(shook, "the paw shakes at a press that pushed nothing")
+expect(sees("Missed!", "Mixer Dial/Press Word"), "the miss told over the dial")
+expect(sees("Wait for the star", "Mixer Dial"), "the caption says what to wait for")
+-- Another press in the same pass is spent: told and shaken off too.
+wait(0.3)
+press "Jump"
+frames(2)
+shook = false
+for _ = 1, 12 do
+    shook = shook or paw_shaking()
+    frames(1)
+end
+expect(shook, "the paw shakes at a press in a spent pass")
+expect(sees("Just once!", "Mixer Dial/Press Word"), "the spent pass told over the dial")
+wait(1)
+expect(not paw_shaking(), "the paw still along its arm once the miss is told")

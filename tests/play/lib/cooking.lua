@@ -521,6 +521,14 @@ function expect_beside(widget, thing, reach)
     end
 end
 
+-- Shaking its head, the paw turns on its arm; at rest it lies along it.
+function paw_shaking()
+    local paw, arm = find "Mixer Dial/Paw", find "Mixer Dial/Needle"
+    local apart = 0
+    for _, axis in ipairs { "x", "y", "z" } do apart = apart + math.abs(paw.up[axis] - arm.up[axis]) end
+    return apart > 0.05
+end
+
 function paw_swollen()
     return find("Mixer Dial/Paw").scale > find("Mixer Dial/Needle").scale * 1.1
 end
@@ -583,7 +591,9 @@ function mix(early, picture)
                 -- Straight after the push, as a player mashing does, while the paw flies on towards the side.
                 expect(off_the_marks(cooking().dial) < 80, "the paw short of the side as the second press comes")
                 press "Jump"
-                wait(0.1)
+                frames(3)
+                expect(paw_shaking(), "the paw shakes its head at a press too soon")
+                wait(0.05)
                 expect(sees "Wait for the star", "a press too soon says why it pushed nothing")
                 expect(sees "Once a pass!", "and that each pass of a mark takes one press")
                 expect(sees("Just once!", "Mixer Dial/Press Word"), "the second press of the pass told by the dial")
@@ -608,6 +618,8 @@ function mix(early, picture)
                 expect(not paw_swollen(), "the paw at its own size where a press earns no word")
                 local points, word_before = cooking().points, sees("Almost!", "Feedback")
                 press "Jump"
+                frames(3)
+                expect(paw_shaking(), "the paw shakes its head at a press off the marks")
                 wait_for_text("Wait for the star", 0.5)
                 expect(not sees "Once a pass!", "a press off the marks is not told its pass is spent")
                 expect(sees("Missed!", "Mixer Dial/Press Word"), "a press off the marks told by the dial as a miss")
