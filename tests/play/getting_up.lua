@@ -106,6 +106,32 @@ expect(#past == 0, "the alert's words on its face, not past its rounded ends: " 
 shot "8-turned-from-the-bed"
 expect(not player().sitting and clock().day == today, "still up, on the same day")
 
+-- Lying on her back, her head rests raised on the pillow: what she wears on it, such as cat ears, stands up clear of
+-- the pillow, seen from the bed's foot, rather than sinking out of sight behind her head.
+step "her cat ears show as she lies in bed"
+start_from { hour = 22, position = BESIDE_THE_BED, records = bag_records { "Cat Ears" } }
+press "CharacterCreator"
+wait(0.5)
+open_outfit()
+wear("Head", "Cat Ears")
+leave_creator()
+wait_until_free()
+approach "Basic Bed/Sleeper"
+turn_camera(find("Basic Bed").yaw + 180) -- from the bed's foot, looking up it at her face
+press "Grab"
+wait_until("lying down", function() return player().sitting and player().paused end, 3)
+wait(1.5)
+local function worn(name)
+    for _, each in ipairs(find_all(name)) do
+        if each.path:find("^Player/") then return drawn_bounds(each) end
+    end
+end
+local PILLOW_TOP = 0.075 -- metres above where she lies
+local ears = worn "Cat Ears"
+local clear = (ears.min.y - find("Basic Bed/Sleeper").y - PILLOW_TOP) / (ears.max.y - ears.min.y)
+expect(clear > 1 / 3, ("her ears standing clear of the pillow, %.0f%% of their height above it"):format(clear * 100))
+shot "ears-in-bed"
+
 step "a cat on her head is set down beside the bed before she lies down, and is there in the morning"
 local CAT = "Domino"
 local cat_by_the_bed = { team = 1, size = 1, hasBeenMet = true, position = { x = 304.6, y = UPPER, z = -44.8 } }

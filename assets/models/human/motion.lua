@@ -146,7 +146,7 @@ for s, side in pairs { L = -1, R = 1 } do
     add(pose.clip("LieDown" .. s, 4, function(_, a)
         return {
             hips = { 0, -.53, .1 }, pelvis = { -86, 0, 0 }, spine = { 7 + 1.5 * sin(a), 0, 0 },
-            head = { 14, 24 * side, 0 },
+            head = { 30, 8 * side, 0 },
             hand = { .08, .76, .15 + .006 * sin(a) }, elbow = { 1, -.4, -.2 }, afloat = 1, foot = { .07, .085, -.06 },
             toe = { 25, 12, 0 },
         }
