@@ -29,7 +29,7 @@ end
 local function givenBy(name) return { to = name, when = 'QuestState("Getting Started") == "success"' } end
 
 return {
-    variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, differentChairTypes = 0, neighboursMet = 0, justMet = "" },
+    variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, differentChairTypes = 0, neighboursMet = 0, neighboursListed = 0, justMet = "" },
 
     -- Every dish of the cookbook is somebody's favourite, and Malcolm, Oliver and Sorrel, whom Kiva names first,
     -- favour one each besides her cookie: whatever is on show finds a buyer once they are met.
@@ -173,6 +173,16 @@ return {
 
         -- Counted as they are named: a count of those met, beside the names of the rest, read as one short.
         function NeighboursLeft() return #UnmetNeighbours() end
+
+        -- Her words count the names on the list she gave: those still to meet then. A list given before she counted it
+        -- named all of them.
+        function NeighboursListed()
+            local listed = Variable.neighboursListed or 0
+            return listed > 0 and listed or #NEIGHBOURS
+        end
+
+        function AllGreeted() return Translate("All greeted " .. NeighboursListed()) end
+        function NeighboursToMeet() return Translate("Neighbours to meet " .. NeighboursLeft()) end
 
         function CatsCounted()
             local count = 0

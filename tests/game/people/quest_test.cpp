@@ -226,6 +226,59 @@ TEST_F(QuestTest, TheWelcomeCommitteeNamesWhoIsStillToBeGreeted) {
     EXPECT_EQ(Story().GetEntryState("The Welcome Committee", 2), QuestState::Active) << "all five greeted";
 }
 
+// Whoever she met before Kiva gave the list is left off it, and Kiva's words count the names it shows: as she gives
+// it, and as the report is handed in.
+TEST_F(QuestTest, KivaCountsTheNeighboursHerListNamed) {
+    Dialogue().scripts.RegisterFunction("PlayerName", [](const ScriptArgs&) { return ScriptValue("Pip"); });
+    const auto talkToKiva = [](std::string_view answer) {
+        std::string said;
+        EXPECT_TRUE(Dialogue().StartConversation("Kiva"));
+        for (int steps = 0; Dialogue().IsConversationActive() && steps < 40; ++steps) {
+            if (Dialogue().Line()) {
+                said += Dialogue().Line()->text.Plain() + "\n";
+                Dialogue().Continue();
+                continue;
+            }
+            const std::vector<FormattedText> answers = Dialogue().Responses();
+            const auto chosen = std::ranges::find(answers, answer, &FormattedText::Plain);
+            if (chosen == answers.end()) break;
+            Dialogue().Choose(static_cast<int>(chosen - answers.begin()));
+            answer = {};
+        }
+        Dialogue().StopConversation();
+        return said;
+    };
+    const std::string greet = Dialogue().database.FindQuest("The Welcome Committee")->entries[0];
+    const struct {
+        std::vector<const char*> metBefore;
+        const char* list;
+        const char* card;
+        const char* report;
+    } cases[] = {
+        {{}, "Five neighbours", "(5\u00a0to\u00a0go)", "All five!"},
+        {{"Malcolm"}, "Four neighbours", "(4\u00a0to\u00a0go)", "All four!"},
+        {{"Malcolm", "Oliver", "Tansy"}, "Two neighbours", "(2\u00a0to\u00a0go)", "Both of them!"},
+        {{"Malcolm", "Oliver", "Sorrel", "Tansy"}, "One neighbour", "(1\u00a0to\u00a0go)", "That's everyone!"},
+    };
+    for (const auto& [metBefore, list, card, report] : cases) {
+        SCOPED_TRACE(list);
+        Dialogue().ResetDatabase();
+        Lua("AddFriendship('Kiva', 20); StartQuest('Getting Started'); FinishQuest('Getting Started')");
+        for (const char* name : metBefore) Story().SetFriendship(name, 5);
+        EXPECT_THAT(talkToKiva("Need a hand?"), HasSubstr(list));
+        EXPECT_THAT(Dialogue().scripts.Format(greet, "test").Plain(), HasSubstr(card));
+        Lua("for _, name in ipairs { 'Malcolm', 'Oliver', 'Sorrel', 'Tansy', 'Zuzu' } do AddFriendship(name, 5) end "
+            "CountNeighbours()");
+        const std::string said = talkToKiva("");
+        EXPECT_THAT(said, HasSubstr(report));
+        if (std::string_view(report) != "All five!") {
+            EXPECT_THAT(said, Not(HasSubstr("All five")));
+        }
+        EXPECT_EQ(Story().GetQuestState("The Welcome Committee"), QuestState::Success);
+        TakeErrors();
+    }
+}
+
 TEST_F(QuestTest, TheWelcomeCommitteeCardCountsDownAtTheGreetingItself) {
     Lua("StartQuest('The Welcome Committee'); CountNeighbours()");
     int refreshes = 0;
