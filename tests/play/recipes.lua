@@ -199,6 +199,7 @@ step "a berry tart"
 -- Game seconds that a first tart, cooked as the hints say and with this run's slips, keeps under: a newcomer's tart
 -- should not drag on.
 local MILK_MEASURE_SECONDS, SIMMER_SECONDS, TART_SECONDS = 4.2, 10, 66
+local MEASURES_ALIKE = 0.15 -- share of the milk's time by which the sugar's may differ
 open_cookbook_page "Fancy"
 shot "fancy_page"
 start_recipe "Tart Pour"
@@ -214,7 +215,15 @@ expect_cards_clear_of_bubbles()
 expect_bubbles_clear_of_paper()
 release "Grab"
 wait_until("the jar has done its job", function() return not player().holding end, 1)
-pour("Sugar Jar", "Pot")
+-- The two measures' bars look alike, so they fill alike: the sugar's is as full as the milk's in the same time.
+start_pouring("Sugar Jar", "Pot")
+local sugar_held = now()
+wait_for_text("Too much Sugar", 8)
+local sugar_measured = now() - sugar_held
+expect(math.abs(sugar_measured - measured) < MEASURES_ALIKE * measured,
+    ("the sugar's measure full in %.1f s of pouring, the milk's in %.1f s"):format(sugar_measured, measured))
+release "Grab"
+wait_until("the jar has done its job", function() return not player().holding end, 1)
 wait_for_step "Tart Simmer"
 wait(0.5)
 shot "simmer_card"

@@ -22,6 +22,9 @@ const Vec3 kBesideTheMixer{3.0f, 0, 0.2f};
 // than her step.
 const Vec3 kTrayBlock{2.1f, 0.6f, 1.6f};
 
+// The custard's two measures show as bars alike, so they fill alike: held the same time, each reaches its tick.
+constexpr float kCustardMeasure = 10;
+
 constexpr Color kMilky = Color::Hex(0xfff8ec);
 constexpr Color kDough = Color::Hex(0xfbe3b0);
 constexpr Color kTea = Color::Hex(0xd98f55);
@@ -73,8 +76,8 @@ void BerryTart(SceneObject& root) {
 
     FoodStep& pour = AddStep(root, "Tart Pour", pot.object);
     // Short measures: each is let go of at its tick, which asks more care of a newcomer than an open pour.
-    AddMeasuring(pour, pot, Milk, 10, kLeftOfCloth);
-    AddMeasuring(pour, pot, Sugar, 7, kRightOfCloth);
+    AddMeasuring(pour, pot, Milk, kCustardMeasure, kLeftOfCloth);
+    AddMeasuring(pour, pot, Sugar, kCustardMeasure, kRightOfCloth);
 
     FoodStep& simmer = AddStep(root, "Tart Simmer", pot.object, {pour});
     AddSimmering(simmer, pot, kCustard);
