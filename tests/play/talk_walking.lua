@@ -125,8 +125,11 @@ walk_up_to "Kiva"
 expect_waits_for_her("Kiva", "from-ahead")
 talk "Kiva"
 
+-- Afresh in the morning: by the time the first walk up is over, she may be bound for the café as a customer. Not as
+-- near as she notices her, so that she has not stood for her in vain before she is met from the side.
+start_from(ON_THE_SQUARE)
+walk_to("Kiva", 6, 60)
 step "walking up to Kiva from her side"
-wait(10)  -- she has gone on after the talk
 on_her_way("Kiva", true)
 walk_up_to "Kiva"
 expect_waits_for_her("Kiva", "from-the-side")
@@ -197,13 +200,14 @@ for _ = 1, 3 do
 end
 expect(stopped and apart > HINT_METRES, ("Kiva stopped where she noticed her, not only nearer: %.2f m off"):format(apart))
 expect(heading_to_player "Kiva" > FACING_COSINE, "Kiva turned to her")
+-- Standing for her, turned to her, she plainly waits for a word: it is offered from where she stopped, rather than
+-- the talk button jumping or telling her to step up to one already waiting.
+wait_until(("the talk offered with Kiva waiting %.2f m off"):format(apart), function() return talk_target() == "Kiva" end, 1)
 look_towards "Kiva" -- for the picture: on touch the view stays where it was
 shot "noticed"
-walk_up_to "Kiva"
+expect(sees "Talk to Kiva", "the talk prompt shown")
 talk "Kiva"
 
--- A few steps off, facing her as she comes, the talk button tells her to step up, and Kiva stops there for her: she is
--- still there to talk to once she has come up.
 -- Pressed for, they stand turned to her, and are there to talk to once she comes up.
 local function expect_stands_then_talks(name, picture)
     wait(0.5)
@@ -234,9 +238,13 @@ local pressed = try_until(function()
     return false
 end, 8)
 expect(pressed, "Kiva a few steps off to press for")
--- On a pad the talk button is the jump button too: with nobody offered it jumps, and says nothing.
-if device() == "keyboard" then expect((alert() or ""):find("Step up to Kiva") ~= nil, "the word to step up to Kiva") end
-expect_stands_then_talks("Kiva", "called-over")
+-- Stopped by the press, she stands for her and is offered from there, and the press greets her: no word sends her up
+-- to one already waiting. (On a pad the talk button is the jump button too: with nobody offered it jumps as well.)
+wait_until("the talk with Kiva begins", talking, 2)
+expect(not (alert() or ""):find("Step up"), "no word to step up to Kiva, who stands for her")
+shot "called-over"
+converse()
+wait_until_free()
 
 -- She waited in vain and set off; the prompt that offered her a moment ago went as she did. A press that lands then is
 -- not lost: she stops again and the talk is had.

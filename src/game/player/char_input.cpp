@@ -322,6 +322,16 @@ bool CharInput::TalkToJustOffered() {
     return true;
 }
 
+bool CharInput::CallOverBeforeHer() {
+    const std::optional<ContextPrompt::TalkHint> hint = charplayer->prompt->WordToTalk();
+    if (!hint || !hint->before) return false;
+    NPCManager::HoldFor(*hint->someone);
+    if (!NPCManager::WaitsNow(*hint->someone)) return false;
+    turnedToTalk = hint->someone;
+    turnedToTalkAt = Time::Now();
+    return true;
+}
+
 // The talk button with nobody offered says why, rather than nothing, when someone is only turned from or a step off.
 void CharInput::HintHowToTalk() {
     // Told to step up to someone on their way, she finds them still there as she comes.
@@ -496,9 +506,9 @@ void CharInput::PressTalkWithNobodyOffered(const Input& input, bool jumps) {
     // Space only jumps: the keys have a talk button of their own.
     if (jumps && TalkHasAButtonOfItsOwn(input)) return;
     if (TalkToJustOffered()) return;
-    if (!jumps) return HintHowToTalk();
     // Where the jump button is the talk button too, the one she faces a few steps off still stands for her.
-    if (const auto hint = charplayer->prompt->WordToTalk(); hint && hint->before) NPCManager::HoldFor(*hint->someone);
+    if (CallOverBeforeHer()) return;
+    if (!jumps) HintHowToTalk();
 }
 
 }  // namespace mirelo

@@ -71,6 +71,9 @@ private:
     void HintHowToTalk();
     /// A press just after the talk prompt went, as when the one it offered set off, is taken as meant for them.
     bool TalkToJustOffered();
+    /// A press for one she faces a few steps off on their way stops them for her; stood for, they are offered from
+    /// where she is, and greeted then.
+    bool CallOverBeforeHer();
     /// Turns her to whom the prompt names at her back, or holds whom it offered a moment ago, or says how to talk.
     void PressTalkWithNobodyOffered(const Input& input, bool jumps);
     /// The word the talk button gives now, if any.

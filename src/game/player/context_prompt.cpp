@@ -90,7 +90,8 @@ constexpr float kPressedOverMetres = 2.8f;
 constexpr float kPressedGapMetres = 0.15f;  // from her side to what she touches
 // As far off as that, she is taken to mean a keeper by her stall: about its crates and planters she is held off nearer.
 constexpr float kMeantMetres = kOverThingsMetres;
-// A keeper reaches over her counter further than that, but never past where anyone notices her.
+// A keeper reaches over her counter further than that, but never past where anyone notices her; one who has stopped
+// for her on their way is offered from as far.
 constexpr float kFarthestTalkMetres = 4;
 // Asked to talk with nobody offered, she is told whom to turn to as far off as this; whom she faces, to step up to,
 // further: a few steps off, she plainly means them.
@@ -251,6 +252,17 @@ bool ContextPrompt::WithinAStep(const Collider& talkTrigger) const {
 }
 
 float ContextPrompt::TalkReachOf(const SceneObject& someone) const {
+    // A villager stopped on their way for her, turned to her, waits for a word: she is not sent nearer to one plainly
+    // waiting, unless she goes for something nearer. A stroller stands for her only once she is up to them.
+    const bool waiting = CharacterOf(someone) && NPCManager::WaitsNow(someone) && NearerThanShown(someone);
+    return waiting ? kFarthestTalkMetres : StepReachOf(someone);
+}
+
+bool ContextPrompt::UpTo(const SceneObject& someone) const {
+    return Length(Flat(someone.Position() - player->Owner().Position())) <= StepReachOf(someone);
+}
+
+float ContextPrompt::StepReachOf(const SceneObject& someone) const {
     const NPC_Character* character = CharacterOf(someone);
     const NPCNav* nav = character ? character->nav.Get() : nullptr;
     if (!nav) return kTalkReachMetres;

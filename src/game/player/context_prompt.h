@@ -86,6 +86,8 @@ public:
     std::optional<TalkHint> WordToTalk() const;
     /// The one offered a talk, or else the one she faces whom she would be told to step up to.
     SceneObject* TalkOfferOrNearly() const;
+    /// Within the step from which they would be offered if they were not waiting for her: come up to them.
+    bool UpTo(const SceneObject& someone) const;
     /// Whether someone stands nearer her than what the grab prompt shows, or it shows nothing: the one she goes up to.
     bool NearerThanShown(const SceneObject& someone) const;
     /// On her storey with no wall or shut door between, at the feet of whose talk trigger it is: one she sees and could
@@ -165,8 +167,9 @@ private:
     /// The talk prompt could offer them: before her within a step, or at her elbow, face to face.
     bool Greetable(const Collider& talkTrigger) const;
     /// Metres between middles within which someone is a comfortable step off, or, before a keeper at her counter, as
-    /// far as she greets a shopper.
+    /// far as she greets a shopper; for one who stands for her on their way, as far as anyone notices her.
     float TalkReachOf(const SceneObject& someone) const;
+    float StepReachOf(const SceneObject& someone) const;
     /// How far off a shopper talks over the counter of a keeper who stands by it before opening; else 0.
     static float TalkOverCounterClosed(const NPCNav& nav);
     static const NPC_Character* CharacterOf(const SceneObject& npc);

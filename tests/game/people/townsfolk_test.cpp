@@ -1065,10 +1065,10 @@ TEST_F(TownsfolkTest, TheTalkButtonNamesWhomSheFacesAFewStepsOff) {
     }
 }
 
-// The talk button pressed with someone a few steps before her, told to step up, stops one on their way, wherever
-// bound, and turns them to her for the wait; then they go on and still get where their plan sends them. One seated, or
-// keeping her shop, stays as she is.
-TEST_F(TownsfolkTest, TheTalkButtonAFewStepsOffStopsOneOnTheirWayForTheWait) {
+// The talk button pressed with someone a few steps before her stops one on their way, wherever bound, and turns them
+// to her; standing for her, they are offered from there, and the press greets them, with no word to step up. After the
+// talk they go on and still get where their plan sends them. One seated, or keeping her shop, stays as she is.
+TEST_F(TownsfolkTest, TheTalkButtonAFewStepsOffStopsOneOnTheirWayAndGreetsThem) {
     const Vec3 spot{308, 48.6f, -62};
     SceneObject& player = MireloGlobal::player()->Owner();
     enum class Doing { WalkingBy, HeadingHome, Sitting, KeepingShop };
@@ -1115,7 +1115,8 @@ TEST_F(TownsfolkTest, TheTalkButtonAFewStepsOffStopsOneOnTheirWayForTheWait) {
         Tap(InputAction::UISubmit);
         RunSeconds(0.3f);
         if (c.stops) {
-            EXPECT_EQ(Use<Alerts>().Current(), fmt::format("Step up to {} to talk", c.who));
+            EXPECT_NE(Use<Alerts>().Current(), fmt::format("Step up to {} to talk", c.who));
+            EXPECT_TRUE(RunUntil([] { return Dialogue().IsConversationActive(); }, 1)) << "greeted where she pressed";
         }
         RunSeconds(0.7f);
         const Vec3 toHer = Normalized(Flat(player.Position() - them.Position()));
@@ -1123,7 +1124,8 @@ TEST_F(TownsfolkTest, TheTalkButtonAFewStepsOffStopsOneOnTheirWayForTheWait) {
             EXPECT_TRUE(nav.paused) << "stopped for her";
             EXPECT_LT(Length(Flat(them.Position() - was)), 0.5f) << "on the spot";
             EXPECT_GT(Dot(Normalized(Flat(them.Forward())), toHer), 0.7f) << "turned to her";
-            EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, TalkPatience::kWaitSeconds)) << "going on after the wait";
+            Dialogue().StopConversation();
+            EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, TalkPatience::kWaitSeconds)) << "going on after the talk";
             EXPECT_EQ(nav.targetLocation, target) << "still bound where she was";
             EXPECT_TRUE(RunUntil([&] { return !nav.OnTheWay(); }, 60)) << "gets there";
         } else {

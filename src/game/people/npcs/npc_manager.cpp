@@ -116,7 +116,8 @@ void NPCManager::HoldOffered() {
     }
     // Also one who sets off while she stands before them.
     if (now) AskToWait(*now, true);
-    if (now && now == prompt->TalkOffer()) SteppedUpTo(*now);
+    // Offered from where she stopped for her, one waiting waits anew only once she has come up to them.
+    if (now && now == prompt->TalkOffer() && prompt->UpTo(*now)) SteppedUpTo(*now);
 }
 
 // They wait once she turns to them or heads their way, from as far as they notice her and call out: by the time she is
