@@ -121,13 +121,8 @@ turn_camera(find("Basic Bed").yaw + 180) -- from the bed's foot, looking up it a
 press "Grab"
 wait_until("lying down", function() return player().sitting and player().paused end, 3)
 wait(1.5)
-local function worn(name)
-    for _, each in ipairs(find_all(name)) do
-        if each.path:find("^Player/") then return drawn_bounds(each) end
-    end
-end
 local PILLOW_TOP = 0.075 -- metres above where she lies
-local ears = worn "Cat Ears"
+local ears = drawn_bounds(on_her "Cat Ears")
 local clear = (ears.min.y - find("Basic Bed/Sleeper").y - PILLOW_TOP) / (ears.max.y - ears.min.y)
 expect(clear > 1 / 3, ("her ears standing clear of the pillow, %.0f%% of their height above it"):format(clear * 100))
 shot "ears-in-bed"

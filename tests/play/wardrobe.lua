@@ -220,12 +220,7 @@ turn_camera(player().yaw + 180)
 tilt_camera(10)
 zoom_camera(2.5)
 wait(0.5)
-local function on_her(name)
-    for _, each in ipairs(find_all(name)) do
-        if each.path:find("^Player/") then return drawn_box(each) end
-    end
-end
-local ears, curls = on_her "Cat Ears", on_her "Curls"
+local ears, curls = drawn_box(on_her "Cat Ears"), drawn_box(on_her "Curls")
 expect((ears.top - curls.top) / (ears.top - ears.bottom) > 0.25, "the ears to stand out of the curls")
 shot "ears-on-curls"
 

@@ -160,3 +160,10 @@ function outfit()
     end
     return table.concat(all, ", ")
 end
+
+-- The piece by that name that is on her, rather than on a rail or in the mirror's picture.
+function on_her(name)
+    for _, each in ipairs(find_all(name)) do
+        if each.path:find("^Player/") then return each end
+    end
+end
