@@ -129,3 +129,35 @@ for _ = 1, 12 * FRAMES_PER_SECOND do
 end
 let_go()
 expect(flat_distance(player(), "Basic Bed/Sleeper") < 2, "her by the bed")
+
+step "at half past nine at night, one bubble leads to the café: the way home gives way to the bed's, at the gate and the door"
+start_from { hour = 21.5, position = { 308, 48.6, -72 }, quests = { ["Getting Started"] = { state = "active", entries = TO_BED } } }
+wait(1)
+expect(clock().night, "the night")
+-- The bubbles drawn at the place that the bed's stands at, its own among them.
+local function to_the_cafe()
+    local at, found = nil, {}
+    for _, bubble in ipairs(bubbles_drawn()) do
+        if bubble.name == "Sleeper" then at = bubble.point end
+    end
+    expect(at, "a bubble to lead to the bed")
+    for _, bubble in ipairs(bubbles_drawn()) do
+        if flat_distance(bubble.point, at) < 3 then found[#found + 1] = bubble.name end
+    end
+    return found
+end
+for yaw = 0, 315, 45 do
+    turn_camera(yaw)
+    wait(0.4)
+    local found = to_the_cafe()
+    expect(#found == 1, ("one bubble to the café from the square at a turn of %d, not %s"):format(yaw, table.concat(found, " and ")))
+    if yaw == 0 then shot "to-the-cafe-at-night" end
+    if yaw == 180 then shot "to-the-cafe-at-night-behind" end
+end
+walk_to({ 312, 48.6, -53 }, 0.5, 30)
+look_towards "Cafe Door"
+wait(0.5)
+local found = to_the_cafe()
+expect(#found == 1, "one bubble at the door from the lawn, not " .. table.concat(found, " and "))
+expect_equal(way_sign "Basic Bed", "door", "the bed's bubble at the door")
+shot "to-the-door-at-night"

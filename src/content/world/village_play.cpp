@@ -239,6 +239,8 @@ void AddCafeDoor(Scene& scene) {
         if (Distance(Flat(player->Owner().Position()), Flat(door->Position())) < kOnTheDoorstepMetres) return false;
         return wanted() || (clock && clock->isNight);
     };
+    // Sent home by the dark alone, it gives way to a quest's bubble through the same gate or door, as to the bed.
+    home.givesWay = [wanted = PointedTo("Cafe")] { return !wanted(); };
 }
 
 /// In a room the camera looks from the door towards the back wall.

@@ -471,6 +471,36 @@ TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
     EXPECT_EQ(drawn(15, 90), std::vector<bool>{false}) << "with her in the yard";
 }
 
+// A door or a gate has one bubble, as two there would read as two places: the one home after dark gives way to the
+// quest's to the bed upstairs, from the square, where both stand at the arch, and from the lawn, where one is over the
+// door and the other just inside it. Neither giving way, the first keeps it; two things side by side in the open keep
+// one each.
+TEST_F(House, BubblesAtOneDoorOrGateReadAsOne) {
+    const Vec3 square{308, 48.6f, -72};
+    const Vec3 door{308, 48.6f, -49.94f};
+    TargetMarker& home = AddLeadingMarker();
+    home.Owner().SetPosition(door);
+    home.givesWay = [] { return true; };
+    TargetMarker& bed = AddLeadingMarker();
+    bed.Owner().SetPosition(kUpstairs + kForward * 2.0f);
+    OffScreenIndicator& bubbles = *FindComponent<OffScreenIndicator>();
+    const auto drawn = [&](Vec3 from) {
+        GoTo(from);
+        bubbles.OnLateFrame();
+        std::vector<const TargetMarker*> markers;
+        for (const TargetMarkers::Drawn& mark : Use<TargetMarkers>().drawnFor) markers.push_back(mark.marker.Get());
+        return markers;
+    };
+    using Drawn = std::vector<const TargetMarker*>;
+    EXPECT_EQ(drawn(square), Drawn{&bed}) << "from the square";
+    EXPECT_EQ(drawn(kLawn), Drawn{&bed}) << "from the lawn";
+    home.givesWay = nullptr;
+    EXPECT_EQ(drawn(square), Drawn{&home}) << "neither giving way";
+
+    bed.Owner().SetPosition(door + kRight * 1.0f);
+    EXPECT_EQ(drawn(kLawn), (Drawn{&home, &bed})) << "side by side in the open";
+}
+
 // Off the screen, a bubble points the way she would walk to its thing, as the stick moves her, from where she stands
 // rather than from the lens; sent the other way at once, it turns along the screen's edge rather than jump there.
 TEST_F(House, ABubbleAtTheScreensEdgePointsTheWaySheWouldWalkAndTurnsThereSteadily) {

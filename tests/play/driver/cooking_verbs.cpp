@@ -130,7 +130,10 @@ Value BubblesDrawn(Play&, const Value& args) {
     std::vector<Value> drawn;
     for (const TargetMarkers::Drawn& mark : Use<TargetMarkers>().drawnFor)
         if (mark.marker && (!thing || mark.marker->Owner().IsWithin(*thing)))
-            drawn.push_back(Value::Table({{"on_the_way", mark.onTheWay}}));
+            drawn.push_back(
+                Value::Table({{"on_the_way", mark.onTheWay},
+                              {"name", mark.marker->Owner().name},
+                              {"point", mark.onTheWay ? mark.marker->Point() : mark.marker->ThingPoint()}}));
     return drawn;
 }
 

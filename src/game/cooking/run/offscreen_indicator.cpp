@@ -603,15 +603,12 @@ void OffScreenIndicator::OnLateFrame() {
         markers.drawnFor.push_back({&marker, onTheWay, placed.pointerEnd});
     };
     thingsPointedAt.clear();
-    for (const TargetMarker* marker : markers.all)
-        if (camera && marker->PointsNow() && marker->InView(*camera))
-            thingsPointedAt.emplace_back(marker, camera->WorldToScreen(marker->ThingPoint()));
-    for (TargetMarker* marker : markers.all) {
-        if (!camera || !marker->PointsNow()) continue;
-        // One goal has one bubble: while the way there is shut it stands on the way, even with the thing in view, so
-        // that she is never shown two to choose between, one of them straight at the fence or a wall.
-        draw(*marker, marker->WayPoint().has_value());
-    }
+    const std::vector<TargetMarker*> pointing = camera ? OneBubbleAWay(markers.all) : std::vector<TargetMarker*>();
+    for (const TargetMarker* marker : pointing)
+        if (marker->InView(*camera)) thingsPointedAt.emplace_back(marker, camera->WorldToScreen(marker->ThingPoint()));
+    // One goal has one bubble: while the way there is shut it stands on the way, even with the thing in view, so that
+    // she is never shown two to choose between, one of them straight at the fence or a wall.
+    for (TargetMarker* marker : pointing) draw(*marker, marker->WayPoint().has_value());
     for (std::size_t index = 0; index < bubbles.size(); ++index) bubbles[index]->SetActive(index < used);
 }
 

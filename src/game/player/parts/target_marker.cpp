@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -20,6 +21,24 @@ namespace {
 
 // What hides it from the camera, but for an awning, under which its bubble points.
 constexpr LayerMask kWalls = layer::kHidesFromCamera & ~MaskOf(layer::kCameraBlocker);
+// Bubbles this near across, on one storey, stand at one way: over the café's door, and just inside it on the way in.
+constexpr float kOneWayMetres = 2;
+constexpr float kStoreyMetres = 2;
+
+bool GivesWay(const TargetMarker& marker) {
+    return marker.givesWay && marker.givesWay();
+}
+
+/// Whether their bubbles stand at one door, gate or stairs, one of them at least on the way there. Two things side by
+/// side in the open are two.
+bool AtOneWay(const TargetMarker& one, const TargetMarker& other) {
+    const std::optional<Vec3> oneWay = one.WayPoint();
+    const std::optional<Vec3> otherWay = other.WayPoint();
+    if (!oneWay && !otherWay) return false;
+    const Vec3 first = oneWay.value_or(one.ThingPoint());
+    const Vec3 second = otherWay.value_or(other.ThingPoint());
+    return Distance(Flat(first), Flat(second)) < kOneWayMetres && std::abs(first.y - second.y) < kStoreyMetres;
+}
 
 }  // namespace
 
@@ -104,6 +123,21 @@ void TargetMarker::OnEnable() {
 
 void TargetMarker::OnDisable() {
     std::erase(Use<TargetMarkers>().all, this);
+}
+
+std::vector<TargetMarker*> OneBubbleAWay(const std::vector<Ref<TargetMarker>>& markers) {
+    std::vector<TargetMarker*> pointing;
+    for (const Ref<TargetMarker>& marker : markers)
+        if (marker && marker->PointsNow()) pointing.push_back(marker.Get());
+    std::vector<TargetMarker*> byRank = pointing;
+    std::ranges::stable_partition(byRank, [](const TargetMarker* marker) { return !GivesWay(*marker); });
+    std::vector<TargetMarker*> kept;
+    for (TargetMarker* marker : byRank)
+        if (std::ranges::none_of(kept, [marker](const TargetMarker* other) { return AtOneWay(*other, *marker); }))
+            kept.push_back(marker);
+    std::erase_if(pointing,
+                  [&kept](const TargetMarker* marker) { return std::ranges::find(kept, marker) == kept.end(); });
+    return pointing;
 }
 
 bool OfferedByPrompt(const SceneObject& thing) {

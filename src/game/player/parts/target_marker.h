@@ -52,6 +52,9 @@ public:
     std::string label;
     /// When set, it is drawn only while this holds.
     std::function<bool()> relevant;
+    /// While this holds, as for the way home after dark that nothing asks for, its bubble gives way to another's that
+    /// stands at the same door, gate or stairs.
+    std::function<bool()> givesWay;
     Ref<FoodStep> step;
     /// Pixels its bubble last moved aside off what it keeps clear of; it keeps to that way while it can.
     Vec2 bubbleMovedAside;
@@ -113,6 +116,11 @@ public:
     /// Those laid out side by side with others, enabled or not.
     std::vector<Ref<TargetMarker>> laidOut;
 };
+
+/// Of the markers, those whose bubbles are drawn now, in their order: those that point now, but one to a way, a door, a
+/// gate or the stairs, since two bubbles at one door read as two places. Of those that stand at one way, the first that
+/// does not give way keeps it.
+std::vector<TargetMarker*> OneBubbleAWay(const std::vector<Ref<TargetMarker>>& markers);
 
 /// Whether the player's prompt offers the thing now: its label marks it then, and a bubble as well would only crowd
 /// the bubbles of what lies round it.
