@@ -248,14 +248,26 @@ use "Basic Bed/Sleeper"
 wait(1.5)
 picture "asleep"
 wait_until("morning", function() return clock().day == day + 1 end, 3)
--- The night ends the list, which the morning tells before its banner; the bubble to the next neighbour keeps clear of
--- the news.
+-- The night ends the list, which the morning tells before its banner, once the dark has lifted, for the whole time it
+-- stands: none of it goes to a screen still dark from the night. The bubble to the next neighbour keeps clear of the news.
+local QUEST_NEWS_SECONDS = 4.5
+local function darkness()
+    local veil = find "Sleep Fade/Veil"
+    return veil.active and veil.opacity or 0
+end
 wait_for_text("Quest complete!", 3)
 shot "quest-complete"
+local news_frames, darkest = 0, 0
 while sees "Quest complete!" do
+    darkest = math.max(darkest, darkness())
+    news_frames = news_frames + 1
+    if news_frames == 2 * FRAMES_PER_SECOND then shot "quest-complete-later" end
     expect_bubbles_clear_of_hud()
     frames(1)
 end
+expect(darkest == 0, ("the news in full light all the time it stands, but the screen was %.0f%% dark under it"):format(100 * darkest))
+expect(news_frames >= (QUEST_NEWS_SECONDS - 0.1) * FRAMES_PER_SECOND,
+    ("the news read for its whole time, not %.1f s"):format(news_frames / FRAMES_PER_SECOND))
 expect_equal(quest_state(QUEST), "success", "the list")
 expect_equal(sounds_started "fanfare_quest", 1, "fanfares")
 wait_until("the new day's banner", function() return active "New Day Banner" end, 7)

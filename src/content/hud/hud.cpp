@@ -462,6 +462,9 @@ void AddHud(World& world) {
     if (const SceneObject* alert = world.scene.Root().Find("Alert Line/Alert")) KeepPromptsClearOf(world.scene, *alert);
     if (TimeDateManager* clock = world.hub.m_TimeDate) AddClockCorner(world, main, control, *clock);
     ScreenFade& fade = AddSleepFade(world.scene);
+    // News that comes in the night, as a list finished by the sleep, waits for the light, to be read for its whole
+    // time.
+    Use<Alerts>().waitWhile = [dark = Ref(&fade)] { return dark && dark->Darkness() > 0; };
     // The change to her money stands in front of the dark, and would tell of a sale made in her sleep over it.
     if (auto* change = world.hub.m_newItem ? world.hub.m_newItem->moneyText->Owner().Get<GivesWayToWindows>() : nullptr)
         change->dark = fade;

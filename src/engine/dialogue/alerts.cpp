@@ -19,14 +19,15 @@ void Alerts::Show(std::string text, float seconds) {
         return;
     }
     queue.push_back({std::move(text), seconds});
-    if (queue.size() == 1) OnChanged.Raise();
+    if (Begin()) OnChanged.Raise();
 }
 
 void Alerts::Withdraw(std::string_view text) {
     const auto found = std::ranges::find(queue, text, &Alert::text);
     if (found == queue.end()) return;
-    const bool showing = found == queue.begin();
+    const bool showing = found == queue.begin() && found->begun;
     queue.erase(found);
+    Begin();
     if (showing) OnChanged.Raise();
 }
 
@@ -34,11 +35,19 @@ bool Alerts::Holds(std::string_view text) const {
     return std::ranges::find(queue, text, &Alert::text) != queue.end();
 }
 
+bool Alerts::Begin() {
+    if (queue.empty() || queue.front().begun || Held() || Waits()) return false;
+    queue.front().begun = true;
+    return true;
+}
+
 void Alerts::Update() {
     const bool held = Held();
-    if (std::exchange(wasHeld, held) != held && !queue.empty()) OnChanged.Raise();
-    if (held || queue.empty() || (queue.front().secondsLeft -= Time::RealDelta()) > 0) return;
+    const bool heldChanged = std::exchange(wasHeld, held) != held && !queue.empty();
+    if (Begin() || heldChanged) OnChanged.Raise();
+    if (!Showing() || (queue.front().secondsLeft -= Time::RealDelta()) > 0) return;
     queue.pop_front();
+    Begin();
     OnChanged.Raise();
 }
 

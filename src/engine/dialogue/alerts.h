@@ -24,11 +24,16 @@ public:
     /// It shows or waits to.
     bool Holds(std::string_view text) const;
     /// Empty when nothing shows.
-    std::string_view Current() const { return queue.empty() || Held() ? std::string_view() : queue.front().text; }
+    std::string_view Current() const { return Showing() ? std::string_view(queue.front().text) : std::string_view(); }
+    /// Nothing shows, waits or holds the line back: another notice may take its place now.
+    bool Quiet() const { return queue.empty() && !Held() && !Waits(); }
 
     /// While it answers true, another notice stands in the alert line's place: the alerts wait, and each shows for its
     /// whole time after it, so that only one notice stands at a time.
     std::function<bool()> heldWhile;
+    /// While it answers true, as while the screen is dark, no alert begins: the one showing runs on to its end, seen or
+    /// not, and the next waits to show for its whole time once it answers false.
+    std::function<bool()> waitWhile;
 
     /// Another alert, or none, is showing.
     Event<> OnChanged;
@@ -37,10 +42,15 @@ private:
     struct Alert {
         std::string text;
         float secondsLeft;
+        bool begun = false;
     };
 
     void Update();
+    /// Begins the first in the queue if it may; whether it began.
+    bool Begin();
     bool Held() const { return heldWhile && heldWhile(); }
+    bool Waits() const { return waitWhile && waitWhile(); }
+    bool Showing() const { return !queue.empty() && queue.front().begun && !Held(); }
 
     std::deque<Alert> queue;
     bool wasHeld = false;

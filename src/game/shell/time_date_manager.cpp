@@ -166,8 +166,9 @@ void TimeDateManager::FixNewDay() {
 }
 
 Routine TimeDateManager::ShowNewDay() {
-    // One notice at a time: the banner waits for the alert line, as "Game Saved!" from the bed, and holds it after.
-    co_await Until([] { return Use<Alerts>().Current().empty(); });
+    // One notice at a time: the banner waits for the alert line, as "Game Saved!" from the bed and the news that came
+    // in the night, which wait for the light themselves, and holds it after.
+    co_await Until([] { return Use<Alerts>().Quiet(); });
     // A menu in front stands still the clock and has the screen: the banner waits unseen behind it, and pops in again
     // for the rest of its time once it goes. The banner plays its animation whenever it is shown.
     float left = kNewDaySeconds;

@@ -161,6 +161,32 @@ TEST_F(DialogueTest, AlertsWaitWhileAnotherNoticeHoldsTheLineAndThenShowForTheir
     Use<Alerts>().heldWhile = nullptr;
 }
 
+// As while the screen is dark in the night: the one showing runs out, and news that comes meanwhile begins only once it
+// may be read, for its whole time.
+TEST_F(DialogueTest, AlertsThatComeWhileTheyMustWaitBeginAfterForTheirWholeTime) {
+    bool dark = false;
+    Use<Alerts>().waitWhile = [&dark] { return dark; };
+    ShowAlert("Saved", 1);
+    RunSeconds(0.5f);
+    dark = true;
+    ShowAlert("Done", 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Use<Alerts>().Current(), "Saved") << "the one begun runs on";
+    RunSeconds(0.4f);
+    EXPECT_EQ(Use<Alerts>().Current(), "");
+    EXPECT_TRUE(Use<Alerts>().Holds("Done"));
+    EXPECT_FALSE(Use<Alerts>().Quiet()) << "another notice waits its turn behind it";
+    RunSeconds(2);
+    EXPECT_EQ(Use<Alerts>().Current(), "");
+    dark = false;
+    RunSeconds(0.9f);
+    EXPECT_EQ(Use<Alerts>().Current(), "Done");
+    RunSeconds(0.2f);
+    EXPECT_EQ(Use<Alerts>().Current(), "");
+    EXPECT_TRUE(Use<Alerts>().Quiet());
+    Use<Alerts>().waitWhile = nullptr;
+}
+
 TEST_F(DialogueTest, AWithdrawnAlertGoesAtOnceWhetherShowingOrWaiting) {
     Time::SetScale(0);
     for (const char* text : {"One", "Two", "Three"}) ShowAlert(text, 5);
