@@ -1083,3 +1083,18 @@ for _, automatic in ipairs { true, false } do
         end
     end
 end
+
+-- Behind the café's display case, seen across the room from well back, the case stood before her middle and she was
+-- lost behind it: it fades to a ghost, glass and all, while it hides her.
+step "behind the café's display case, seen from across the room, she is seen through it"
+start_from { hour = 6, day = 2, position = { 308, FLOOR, -45 } }
+walk_to({ 312.3, FLOOR, -45.3 }, 0.2)
+face { 314, FLOOR, -45 }
+zoom_camera(10)
+turn_camera(60)
+wait(1.2)
+expect(camera().frames_player, "her feet and head in the picture behind the case")
+local CASE_GHOST = 0.25 -- at most, of the case's opacity, its glass drawn lighter than that already
+expect(find("Kitchen/Display Case").opacity <= CASE_GHOST, ("the case before her faded to a ghost, but at %.2f")
+    :format(find("Kitchen/Display Case").opacity))
+shot "behind-the-display-case"

@@ -31,6 +31,7 @@
 #include "game/people/quests/quest_pointers.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/camera/see_through.h"
 #include "game/player/camera/view_angles.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
@@ -281,8 +282,12 @@ SceneObject& AddRailings(SceneObject& parent) {
 void AddKitchen(World& world) {
     SceneObject& kitchen = world.scene.Add("Kitchen");
     AddFitting(kitchen, "Kitchen Counter", "counter", {kCounterTop.x, kFloor, kCounterTop.z});
-    AddFitting(kitchen, "Sales Counter", "sales_counter", kSalesCounter);
+    SceneObject& till = AddFitting(kitchen, "Sales Counter", "sales_counter", kSalesCounter);
     AddDisplayCase(kitchen);
+    // Behind the case or the till, as she serves, she would be lost from a view across the room.
+    auto& seeThrough = world.scene.Require("Heart Village").Require<SeeThrough>();
+    seeThrough.fittings.emplace_back(till);
+    seeThrough.fittings.emplace_back(kitchen.Require("Display Case"));
     SceneObject& counter = PlaceOnCounter(kitchen.AddChild("Counter Top"));
     SceneObject& clutter = counter.AddChild("Clutter");
     AddSceneryModel(clutter, "kitchen/counter_top");

@@ -131,6 +131,9 @@ public:
     float fillingDegrees = 40;  ///< of the view
     /// Farther off, well before her, a piece fills a side only if it stands this tall in the view as well.
     float fillingUprightDegrees = 20;
+    /// A piece within `besideTheLens` and well before her, such as a lantern that the lens swings past, that covers
+    /// this share of the picture takes the eye off her, however it stands in it, and clears away.
+    float coveringShare = 0.08f;
     /// A villager within `besideTheLens` and nearer than this share of the way to her is drawn far bigger than she is,
     /// and clears away wherever in the picture she stands; so does a hedge or a bush there that hides her legs.
     float loomingShare = 0.7f;
@@ -361,6 +364,7 @@ private:
     bool CrowdsTheLens(const Bounds& body, Vec3 eye) const;
     bool LoomsBeforeHer(const Bounds& body, Vec3 eye) const;
     bool LoomsAtTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
+    bool CoversThePicture(const Part& part, std::size_t piece, Vec3 eye) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
     bool ComesWithin(const Part& part, std::size_t piece, Vec3 eye, float reach) const;
     bool RunsDownThePicture(const Bounds& piece, Vec3 eye, float uprightShare) const;

@@ -168,6 +168,19 @@ inline bool InThePicture(const Bounds& box) {
     return !seen.Empty() && seen.max.x > 0 && seen.min.x < 1 && seen.max.y > 0 && seen.min.y < 1;
 }
 
+/// How much of the picture the box covers, as a share of it: by the corners ahead of the lens, kept to the picture.
+inline float PictureShare(const Bounds& box) {
+    const Camera& camera = *Camera::Main();
+    Bounds seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        if (const Vec3 on = camera.WorldToViewport(box.Corner(corner)); on.z > 0) seen.Include(on);
+    }
+    if (seen.Empty()) return 0;
+    const float wide = std::clamp(seen.max.x, 0.0f, 1.0f) - std::clamp(seen.min.x, 0.0f, 1.0f);
+    const float high = std::clamp(seen.max.y, 0.0f, 1.0f) - std::clamp(seen.min.y, 0.0f, 1.0f);
+    return wide * high;
+}
+
 /// Draws `material` as `solid` is, at that opacity; once solid again, its outline inked in that far.
 inline void Tint(Material& material, const Material& solid, float opacity, bool solidAgain, float ink) {
     material = solid;

@@ -81,6 +81,16 @@ bool SeeThrough::LoomsAtTheLens(const Part& part, std::size_t piece, Vec3 eye) c
     return centred && ComesWithin(part, piece, eye, reach);
 }
 
+// Turning the view past a lamp by the lens, its lantern came between a third of the picture and her, yet was neither
+// wide enough to fill a side nor near enough to loom.
+bool SeeThrough::CoversThePicture(const Part& part, std::size_t piece, Vec3 eye) const {
+    const Bounds& box = part.pieceBounds[piece];
+    // A rail running across the foot of the picture covers little of what its box does.
+    if (box.max.y < eye.y - kLoomsBelowLensMetres) return false;
+    const float near = std::min(besideTheLens, loomingShare * Distance(eye, player->Position()));
+    return PictureShare(box) >= coveringShare && ComesWithin(part, piece, eye, near);
+}
+
 bool SeeThrough::AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const {
     const auto held = [&thing](Vec3 point) { return thing.HoldsTheCamera(point); };
     return Reaches(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, lensClearance, held);
