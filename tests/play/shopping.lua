@@ -853,3 +853,26 @@ wear(garment.worn_in, garment.name)
 expect_near(worn(garment.worn_in).hue, garment.picture_hue, 0.02, "the worn " .. garment.name .. "'s hue")
 shot "garment-worn"
 leave_creator()
+
+-- Reaching in from outside the general store's open front for a ware on the plinth by its corner, with the view turned
+-- along the front, the corner's post and lantern hid the ware and only its tag said what she was buying.
+step "reaching in past the general store's front corner, the ware she is offered is seen"
+start_from { money = 500, hour = 10, position = { 297, 48.6, -78 } }
+local by_the_corner
+for _, piece in ipairs(on_display "general") do
+    local slot = find(piece.slot)
+    if math.abs(slot.x - 293) < 0.3 and math.abs(slot.z + 75.3) < 0.3 then by_the_corner = piece end
+end
+expect(by_the_corner, "a ware on the plinth by the front corner")
+walk_to({ 294.4, 48.6, -76.0 }, 0.2)
+face(by_the_corner.slot)
+for _, yaw in ipairs { -20, -35, -50 } do
+    turn_camera(yaw)
+    wait(1)
+    local where = ("with the view turned to %d"):format(yaw)
+    expect(sees("$" .. math.floor(by_the_corner.price)), "the ware offered, its price on its tag, " .. where)
+    local hidden = in_the_way(by_the_corner.slot, "middle")
+    expect(not hidden, ("nothing between the lens and the ware %s, but %s"):format(where, tostring(hidden)))
+    expect(camera().frames_player, "her feet and head in the picture " .. where)
+    shot(("ware-by-the-corner%d"):format(yaw))
+end

@@ -449,6 +449,14 @@ Value InTheWay(Play&, const Value& args) {
     }
     const SceneObject* someone = FindThing(args[0]);
     if (!someone) throw std::runtime_error("no such thing to look for");
+    // A thing such as a ware on show, by the middle of what it draws.
+    if (args[1].Text("") == "middle") {
+        Bounds drawn;
+        for (const MeshRenderer* part : RequireThing(args[0]).GetAllInChildren<MeshRenderer>())
+            drawn.Include(part->WorldBounds());
+        if (drawn.Empty()) throw std::runtime_error(someone->Path() + " draws nothing to look for");
+        return Hides(*someone, {drawn.Center()});
+    }
     const SceneObject* head = someone->Find("Head");
     return Hides(*someone, {head ? head->Position() : someone->Position() + kUp * kSightedHeights[1]});
 }

@@ -12,12 +12,14 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/camera/view_angles.h"
 #include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/screen_time.h"
 
@@ -54,6 +56,7 @@ constexpr float kRestingSlack = 0.5f;  // in blocking radii, so that a probe to 
 constexpr float kLeastDistances = 2.0f;  // from the head: nearer, the picture is all hair
 // The way in to where the lens sees her head is halved this often: to within a few centimetres.
 constexpr int kSightHalvings = 7;
+constexpr float kOfferSightMetres = 0.15f;  // round the sight line to what she is offered, at her full size
 // Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
 // eaves of a roof over the wall behind her, which hide her.
 constexpr float kSteepestRiseDegrees = 55;
@@ -476,6 +479,7 @@ void my_Cam::Follow(float deltaTime) {
         if (!dualFocus) centre = OnTargetsSide(centre);
         AvoidObstacles(centre, back, deltaTime);
         distance = std::min(distance, InSightOfHerHead(centre, back));
+        distance = std::min(distance, InSightOfTheOffer(centre, back));
     }
     if (std::isnan(distance)) distance = distanceTarget;
     position = centre + back * (blocked ? lensRoom.Update(centre, back, distance, blockingLayers, deltaTime, HerSize())
@@ -576,6 +580,31 @@ float my_Cam::InSightOfHerHead(Vec3 centre, Vec3 back) const {
     for (int halving = 0; halving < kSightHalvings; ++halving) {
         const float between = (near + far) / 2;
         (seen(between) ? near : far) = between;
+    }
+    return near;
+}
+
+// Reaching in past a walk-in shop's corner for a ware on show, the wall by the lens hid what she was buying, and only
+// its tag told what it was: the lens comes in to where it sees what the grab prompt offers too, if it does from no
+// nearer her head than it comes of itself. Seen from nowhere nearer, the view is left as it was.
+float my_Cam::InSightOfTheOffer(Vec3 centre, Vec3 back) const {
+    SceneObject* offer = p_Control && p_Control->prompt ? p_Control->prompt->ShownTarget() : nullptr;
+    if (!offer || target != &p_Control->Owner()) return distance;
+    Bounds drawn;
+    for (const MeshRenderer* part : offer->GetAllInChildren<MeshRenderer>()) drawn.Include(part->WorldBounds());
+    const Vec3 seen = drawn.Empty() ? offer->Position() : drawn.Center();
+    // Seen past a corner by a sliver, it is still lost to the eye: the sight of it keeps a margin.
+    const float margin = kOfferSightMetres * HerSize();
+    const auto sees = [&](float along) {
+        const Vec3 sight = centre + back * along - seen;
+        return !Use<Physics>().SphereCast(seen, margin, sight, Length(sight), blockingLayers);
+    };
+    const float nearest = kNearestToHerHeadMetres * HerSize();
+    if (distance <= nearest || sees(distance) || !sees(nearest)) return distance;
+    float near = nearest, far = distance;
+    for (int halving = 0; halving < kSightHalvings; ++halving) {
+        const float between = (near + far) / 2;
+        (sees(between) ? near : far) = between;
     }
     return near;
 }

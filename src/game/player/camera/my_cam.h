@@ -201,6 +201,8 @@ private:
     /// `chosen`: where the lens would stand at her zoom, with nothing in the way.
     Vec3 KeptOffHerHead(Vec3 lens, Vec3 chosen) const;
     float InSightOfHerHead(Vec3 centre, Vec3 back) const;
+    /// Metres from the centre at which the lens sees what the grab prompt offers her, as a ware on show.
+    float InSightOfTheOffer(Vec3 centre, Vec3 back) const;
     /// How far the corners of the lens's near plane stand from the eye, and no less than the blocking radius: metres.
     float LensReach() const;
     Quat SwungUp(Quat view, float deltaTime);
