@@ -42,6 +42,33 @@ expect_equal(by_mouse(), mouse, "turns put down to the mouse")
 expect_equal(by_hand(), hand, "turns put down to the keys, the stick or a drag")
 expect_equal(others(), before_walking, "turns put down to other turners while she only walked")
 
+-- Walking up-left past Malcolm by his store, he goes from her left to her right as she passes him: the view itself
+-- stays where it was, so that the stick's way stays the way she goes on the screen.
+step "a walk of a second and a half up-left on the square, past Malcolm, leaves the view's yaw where it was"
+local STEADY = 2 -- degrees
+start_from { hour = 13, position = { 300.5, 48.6, -72 } }
+wait(3)
+local malcolm = find "Malcolm"
+for _, from in ipairs { { 4, 1.5 }, { 2.5, 0.5 }, { 2, 2.5 } } do
+    pcall(walk_to, { malcolm.x + from[1], 48.6, malcolm.z + from[2] }, 0.3, 10)
+    look_towards { malcolm.x - 1, 48.6, malcolm.z - 2 }
+    wait(1)
+    local start, before = camera().yaw, others()
+    move(-0.7, 0.7)
+    local stop = now() + 1.5
+    while now() < stop do
+        frames(1)
+        local turned = math.abs((camera().yaw - start + 540) % 360 - 180)
+        expect(turned < STEADY, ("the view's yaw kept while she walks, but it turned %.1f degrees"):format(turned))
+    end
+    let_go()
+    wait(2)
+    local turned = math.abs((camera().yaw - start + 540) % 360 - 180)
+    expect(turned < STEADY, ("the view's yaw kept once she stops, but it turned %.1f degrees"):format(turned))
+    expect_equal(others(), before, "turns put down to other turners as she walked past Malcolm")
+end
+shot "past-malcolm"
+
 -- Someone whom the talk prompt offers may stand hidden behind her head, as Kiva on the yard's bench with the view
 -- behind her: the prompt names them, and the view stays where the player left it until she talks or turns it.
 step "walking up to Kiva on her bench with the view behind her, the view stays put"
