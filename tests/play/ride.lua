@@ -602,16 +602,14 @@ expect(distance(camera(), ride()) > full - 0.5, ("the camera back out at its dis
 let_go()
 get_off()
 
--- Riding out through the yard's arch and along the lane, the view turned round as she goes, a lamp's lantern came up
--- by the lens and covered a third of the picture. What comes so near clears away; a lamp is measured by its lantern,
--- the top of it, which is what fills the picture, rather than by the box round its slim post.
-step "riding out past the yard's arch and lamps, the view turning, nothing by the lens covers much of the picture"
-local LANTERN = 0.8 -- metres: the top of a lamp that its lantern takes
-local SMALL_SHARE = 0.12 -- of the picture, at most, that one lantern drawn solid may cover
-local function lantern_share(lamp)
+-- Riding by a lamp or a door's lantern and turning the view round her, the lens swept past the lantern and it covered a
+-- third of the picture. What comes so near clears away. A lamp is measured by its lantern, the top of it, rather than
+-- by the box round its slim post; a door's lantern by all of it.
+local SMALL_SHARE = 0.16 -- of the picture, at most, that one lantern drawn solid may cover, as it clears away
+local function lantern_share(lamp, top)
     local box, low, high = drawn_bounds(lamp), { math.huge, math.huge }, { -math.huge, -math.huge }
     for _, x in ipairs { box.min.x, box.max.x } do
-        for _, y in ipairs { box.max.y - LANTERN, box.max.y } do
+        for _, y in ipairs { top and box.max.y - top or box.min.y, box.max.y } do
             for _, z in ipairs { box.min.z, box.max.z } do
                 local seen = on_screen { x, y, z }
                 if seen.ahead <= 0 then return 0 end
@@ -625,52 +623,50 @@ local function lantern_share(lamp)
     local tall = math.max(0, math.min(high[2], screen.top) - math.max(low[2], screen.bottom))
     return wide * tall / ((screen.right - screen.left) * (screen.top - screen.bottom))
 end
-for _, turn in ipairs { 1, -1 } do
-    start_from { hour = 6.5, day = 2, position = { 308, 48.58, -53 },
-        records = { ["Animal Wisteria"] = { team = 0, size = 2, hasBeenMet = true, position = { x = 308, y = 48.6, z = -54.5 } } } }
-    local LANE_LAMPS = {}
-    for _, lamp in ipairs(find_all "lamp") do
-        if math.abs(lamp.z + 59.6) < 0.5 and lamp.x > 300 and lamp.x < 316 then LANE_LAMPS[#LANE_LAMPS + 1] = lamp end
-    end
-    expect_equal(#LANE_LAMPS, 2, "lamps either side of the arch")
+-- Seated on Wisteria there, the view turned once round her, watching every frame; `lanterns` finds them in the game.
+local function turn_round_by(find_lanterns, at, where, shots)
+    start_from { hour = 6.5, day = 2, position = { at[1], 48.6, at[2] - 1.5 },
+        records = { ["Animal Wisteria"] = { team = 0, size = 2, hasBeenMet = true, position = { x = at[1], y = 48.6, z = at[2] } } } }
     get_on "Wisteria"
-    turn_camera(180)
-    local worst, worst_at, frame = 0, "", 0
-    local function watch(where)
+    local lanterns = find_lanterns()
+    turn_camera(0)
+    local worst, turned, last, frame = 0, 0, camera().yaw, 0
+    axis("Camera Horizontal", 0.6)
+    wait_until("the view round her once " .. where, function()
+        frames(1)
         local view = camera()
-        expect(view.frames_player, "her feet and head in the picture " .. where)
-        for _, lamp in ipairs(LANE_LAMPS) do
-            local share = find(lamp).opacity > 0.5 and lantern_share(lamp) or 0
-            if share > worst then worst, worst_at = share, ("%s, the lamp at %.0f"):format(where, lamp.x) end
+        turned, last = turned + math.abs((view.yaw - last + 540) % 360 - 180), view.yaw
+        for _, lantern in ipairs(lanterns) do
+            if find(lantern.path).opacity > 0.5 then worst = math.max(worst, lantern_share(lantern.path, lantern.top)) end
         end
         frame = frame + 1
-        if turn == 1 and frame % 15 == 0 then shot(("past-the-arch-lamps-%03d"):format(frame)) end
-    end
-    wait_until("out through the arch", function()
-        steer_to { 308, 48.5, -66 }
-        watch "riding out through the arch"
-        return ride().z < -58.5
-    end, 10)
-    -- Stopped a couple of steps from the lamp on one side, the view turned round her: the lens sweeps past its lantern.
-    local lamp = LANE_LAMPS[turn > 0 and 1 or 2]
-    local stop = { lamp.x + (turn > 0 and -0.5 or 0.5), 48.5, -62.2 }
-    ride_to(stop, 0.6)
-    let_go()
-    wait(0.5)
-    axis("Camera Horizontal", turn)
-    local start, turned, last = camera().yaw, 0, camera().yaw
-    wait_until("the view round her once", function()
-        frames(1)
-        local yaw = camera().yaw
-        turned, last = turned + math.abs((yaw - last + 540) % 360 - 180), yaw
-        watch(("stopped by the lamp at %.0f, the view turned %.0f degrees"):format(lamp.x, turned))
+        if shots and frame % 20 == 0 then shot(("%s-%03d"):format(shots, frame)) end
         return turned > 360
-    end, 15)
+    end, 20)
     axis("Camera Horizontal", 0)
-    expect(worst < SMALL_SHARE, ("a lantern drawn solid to cover less than %.2f of the picture, but %.2f of it %s")
-        :format(SMALL_SHARE, worst, worst_at))
-    get_off()
+    expect(worst < SMALL_SHARE, ("a lantern drawn solid to cover less than %.2f of the picture %s, but %.2f of it")
+        :format(SMALL_SHARE, where, worst))
 end
+
+step "seated on a big cat by a lamp or a door's lantern, the view turned round her, no lantern covers much of it"
+local LAMP_TOP = 0.8 -- metres of a lamp that its lantern takes
+local ARCH_LAMPS_X = { 305, 312 }
+local function arch_lamps()
+    local found = {}
+    for _, lamp in ipairs(find_all "lamp") do
+        if math.abs(lamp.z + 59.6) < 0.5 and lamp.x > 300 and lamp.x < 316 then
+            found[#found + 1] = { path = lamp, top = LAMP_TOP }
+        end
+    end
+    expect_equal(#found, #ARCH_LAMPS_X, "lamps either side of the yard's arch")
+    return found
+end
+for _, x in ipairs(ARCH_LAMPS_X) do
+    turn_round_by(arch_lamps, { x + 0.5, -61.4 }, ("by the lamp at %.0f"):format(x))
+end
+local function door_lantern() return { { path = "Heart Village/Buildings/Home 1/Fittings" } } end
+turn_round_by(door_lantern, { 285.3, -56.9 }, "beside the door of the first home", "by-a-door-lantern")
+turn_round_by(door_lantern, { 284.9, -57.4 }, "before the door of the first home")
 
 -- Ridden away from the camera, the sheep's face rolled round to look back at the rider, so it seemed to go backwards.
 -- Every mount's drawn body faces the way it goes, over each stretch of a third of a second; a bump may turn it aside

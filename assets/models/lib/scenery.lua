@@ -224,8 +224,8 @@ function scenery.door(color, t)
         row(3, { -.28, .65, .133 }, { .28, .65, .133 }, quad { .02, 1.1, color = darker(color), lod = 0 }),
         ball { .06, at = { -.4, .95, .17 }, color = "gold", sides = 6 },
         cylinder { .95, .12, at = { 0, .01, .1 }, color = "stone" },
-        box { .05, .05, .4, at = { 1, 2.1, .1 }, color = "plum" },
-        scenery.lantern { 1, 1.86, .3 },
+        -- Apart from the wall, so that the lantern clears away when the camera comes by it.
+        part "Fittings" { box { .05, .05, .4, at = { 1, 2.1, .1 }, color = "plum" }, scenery.lantern { 1, 1.86, .3 } },
     }))
 end
 

@@ -139,7 +139,8 @@ local front = side("WallFront", 0, W, D, 0, {
             s.awning(3.7, 1.1, { "mint", "white" }, { at = { x, 3.2, 0 } }),
         }
     end),
-    group { mirror = true, box { .05, .05, .4, at = { 1.35, 2.3, .1 }, color = "plum" }, s.lantern { 1.35, 2.06, .3 } },
+    -- Apart from the wall, so that they clear away when the camera comes by them.
+    part "Fittings" { group { mirror = true, box { .05, .05, .4, at = { 1.35, 2.3, .1 }, color = "plum" }, s.lantern { 1.35, 2.06, .3 } } },
 })
 
 local ear = group { at = { 3.7, 1.05, 3.2 }, rot = { 0, 0, -12 }, scale = { 1.2, 1.35, 1 }, mirror = true,

@@ -133,7 +133,7 @@ public:
     float fillingUprightDegrees = 20;
     /// A piece within `besideTheLens` and well before her, such as a lantern that the lens swings past, that covers
     /// this share of the picture takes the eye off her, however it stands in it, and clears away.
-    float coveringShare = 0.08f;
+    float coveringShare = 0.04f;
     /// A villager within `besideTheLens` and nearer than this share of the way to her is drawn far bigger than she is,
     /// and clears away wherever in the picture she stands; so does a hedge or a bush there that hides her legs.
     float loomingShare = 0.7f;
@@ -306,6 +306,7 @@ private:
     /// The string that the piece is or hangs on, if any.
     static std::optional<std::size_t> StringOf(const Part& part, std::size_t piece);
     void FindWhatIsAtTheLens(Vec3 eye);
+    void ClearWhatCoversThePicture(Vec3 eye);
     void FindWhoHidesThePlayer(Vec3 eye);
     /// How much of the face of whom she talks to or is offered a talk with she hides, and whether she hides its
     /// middle; nothing while there is none.

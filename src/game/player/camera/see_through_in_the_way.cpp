@@ -316,6 +316,7 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
             if (cleared) break;
         }
     }
+    ClearWhatCoversThePicture(eye);
     // So near, what fades because it hides her would lie across the view as a pale ghost, so it clears away too.
     const float ghostReach = AtTheLensReach(eye);
     for (Veiled& cut : veiled)
@@ -337,6 +338,29 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
         const Bounds box = one.body->WorldBounds();
         MeasureReach(one, box);
         one.atLens = SqrLength(box.ClosestPoint(eye) - eye) < reach * reach;
+    }
+}
+
+// Swung round past the lens, a lantern grew from a speck to a third of the picture between two looks: what covers much
+// of it is looked for in every frame, as what is right at the lens is.
+void SeeThrough::ClearWhatCoversThePicture(Vec3 eye) {
+    const auto within = [&](const Bounds& box) {
+        return SqrLength(box.ClosestPoint(eye) - eye) < besideTheLens * besideTheLens;
+    };
+    for (Standing& thing : standing) {
+        if (thing.whole || !within(thing.bounds)) continue;
+        for (Part& part : thing.parts) {
+            if (!part.renderer || !within(part.bounds) || !part.renderer->Owner().ActiveInHierarchy() ||
+                !Drawn(thing, part))
+                continue;
+            Split(part);
+            for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
+                const Bounds& box = part.pieceBounds[piece];
+                if (!within(box) || Underfoot(part, piece) || PickedOut(thing, box) || KeptSolid(thing, part, piece))
+                    continue;
+                if (CoversThePicture(part, piece, eye)) VeilOf(part, piece).atLens = true;
+            }
+        }
     }
 }
 
