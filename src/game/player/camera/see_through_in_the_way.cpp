@@ -78,7 +78,6 @@ SeeThrough::Going SeeThrough::HowItGoes(Standing& thing, Part& part, std::size_t
     if (Underfoot(part, piece) || PickedOut(thing, bounds)) return Going::Stays;
     if (KeptSolid(thing, part, piece)) return Going::Stays;
     if (thing.outdoors && LoomsAtTheLens(part, piece, eye)) return Going::Whole;
-    if (CoversThePicture(part, piece, eye)) return thing.outdoors ? Going::Whole : Going::Away;
     const bool mayBe = MayBeInTheWay(thing, bounds, eye) || (thing.outdoors && HidesHerMiddle(part, piece, eye));
     if (!mayBe) return OneLowThing(thing) && HidesHerLegsBesideTheLens(part, piece, eye) ? Going::Away : Going::Stays;
     const float upright = HangsAtTheLensHeight(thing, bounds, eye) ? kHangingUprightShare : kUprightShare;

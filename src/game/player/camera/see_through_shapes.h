@@ -46,6 +46,8 @@ constexpr float kHangingUprightShare = 1;
 constexpr float kLoomsBelowLensMetres = 0.5f;
 // Of the way to her: what stands beside her, as near as she is, is drawn no bigger than she is.
 constexpr float kLoomsNearerShare = 0.9f;
+// The lowest, under the lens, that a piece which covers much of the picture reaches and still clears away: metres.
+constexpr float kCoversBelowLensMetres = 1;
 // A signpost's post made exactly as tall as the least hiding height is that tall, however its bounds round.
 constexpr float kHeightSlackMetres = 0.01f;
 // A low thing no wider than this, such as a chest, a bench or a bush, reads as one thing: a ghost of its lid over a

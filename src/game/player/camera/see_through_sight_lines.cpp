@@ -87,8 +87,9 @@ bool SeeThrough::CoversThePicture(const Part& part, std::size_t piece, Vec3 eye)
     // With the smaller pieces on it, as a lantern's roof with its glass: each covers little of the picture alone.
     Bounds box = part.pieceBounds[piece];
     for (const std::size_t held : part.split->touching[piece]) box.Include(part.pieceBounds[held]);
-    // A rail running across the foot of the picture covers little of what its box does.
-    if (box.max.y < eye.y - kLoomsBelowLensMetres) return false;
+    // Only what hangs about the lens's height, as a lantern does: a rail across the foot of the picture covers little
+    // of what its box does, and a table looked down on under its parasol is seen for what it is.
+    if (box.max.y < eye.y - kLoomsBelowLensMetres || box.min.y < eye.y - kCoversBelowLensMetres) return false;
     const float near = std::min(besideTheLens, loomingShare * Distance(eye, player->Position()));
     return PictureShare(box) >= coveringShare && ComesWithin(part, piece, eye, near);
 }
