@@ -355,9 +355,9 @@ void SeeThrough::ClearWhatCoversThePicture(Vec3 eye) {
             Split(part);
             for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
                 const Bounds& box = part.pieceBounds[piece];
-                if (!within(box) || Underfoot(part, piece) || PickedOut(thing, box) || KeptSolid(thing, part, piece))
-                    continue;
-                if (CoversThePicture(part, piece, eye)) VeilOf(part, piece).atLens = true;
+                if (!within(box) || !CoversThePicture(part, piece, eye)) continue;
+                if (!Underfoot(part, piece) && !PickedOut(thing, box) && !KeptSolid(thing, part, piece))
+                    VeilOf(part, piece).atLens = true;
             }
         }
     }

@@ -84,6 +84,7 @@ bool SeeThrough::LoomsAtTheLens(const Part& part, std::size_t piece, Vec3 eye) c
 // Turning the view past a lamp by the lens, its lantern came between a third of the picture and her, yet was neither
 // wide enough to fill a side nor near enough to loom.
 bool SeeThrough::CoversThePicture(const Part& part, std::size_t piece, Vec3 eye) const {
+    if (part.pieceBounds[piece].min.y < eye.y - kCoversBelowLensMetres) return false;
     // With the smaller pieces on it, as a lantern's roof with its glass: each covers little of the picture alone.
     Bounds box = part.pieceBounds[piece];
     for (const std::size_t held : part.split->touching[piece]) box.Include(part.pieceBounds[held]);
