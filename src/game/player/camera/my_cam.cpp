@@ -14,6 +14,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/input_action.h"
+#include "game/items/shops/store_interior.h"
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/see_through.h"
@@ -585,11 +586,12 @@ float my_Cam::InSightOfHerHead(Vec3 centre, Vec3 back) const {
 }
 
 // Reaching in past a walk-in shop's corner for a ware on show, the wall by the lens hid what she was buying, and only
-// its tag told what it was: the lens comes in to where it sees what the grab prompt offers too, if it does from no
+// its tag told what it was: the lens comes in to where it sees the ware the grab prompt offers too, if it does from no
 // nearer her head than it comes of itself. Seen from nowhere nearer, the view is left as it was.
 float my_Cam::InSightOfTheOffer(Vec3 centre, Vec3 back) const {
     SceneObject* offer = p_Control && p_Control->prompt ? p_Control->prompt->ShownTarget() : nullptr;
-    if (!offer || target != &p_Control->Owner()) return distance;
+    // Only a ware on show in a walk-in shop: elsewhere, a lens that leapt in each time the prompt changed would jar.
+    if (!offer || target != &p_Control->Owner() || !offer->GetInParents<StoreInterior>()) return distance;
     Bounds drawn;
     for (const MeshRenderer* part : offer->GetAllInChildren<MeshRenderer>()) drawn.Include(part->WorldBounds());
     const Vec3 seen = drawn.Empty() ? offer->Position() : drawn.Center();
