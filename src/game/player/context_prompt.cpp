@@ -49,9 +49,14 @@ constexpr float kAtHerBackCosine = -0.7f;
 // The next piece of a row before her, drawn just over her head, seems to touch her face.
 constexpr float kCounterReachMetres = 1.4f;
 constexpr float kPieceReachHeightMetres = 0.5f;  // her middle, which the counter reach is measured round
-// A marked piece she faces, its marker over her head, looks at her hand a little further off still: the egg at her
-// elbow does not take the prompt from the cheese she came for. Another thing as far before her is a step off.
-constexpr float kFacedCounterReachMetres = 1.8f;
+// What she takes from the counter: food, and the bowls and pans she carries to a station.
+constexpr LayerMask kOnTheCounter = MaskOf(layer::kIngredient, layer::kProp);
+// Shrunk, a piece more than 120 degrees round from straight ahead lies behind her.
+constexpr float kBehindHerCosine = -0.5f;
+// A marked piece she faces, its marker over her head, looks at her hand a little further off still: seen from behind
+// and above, her head covers its foot while her front is two of her widths short of it. So the egg at her elbow does
+// not take the prompt from the cheese she came for. Another thing as far before her is a step off.
+constexpr float kFacedCounterReachMetres = 2.2f;
 // A thing right in line with an animal beyond it is faced as squarely as the animal, give or take this.
 constexpr float kAsSquarelyDegrees = 10;
 // From a thing's middle to that of an animal curled up against it, big or small.
@@ -212,9 +217,8 @@ void ContextPrompt::OfferPiecesRoundHer() {
     const Vec3 middle = her.Position() + kUp * kPieceReachHeightMetres * scale;
     const Vec3 facing = Normalized(Flat(her.Forward()));
     std::vector<Collider*> offered;
-    for (Collider* piece :
-         Use<Physics>().OverlapSphere(middle, facedReach, QueryFilter(LayerBit(layer::kIngredient)))) {
-        if (piece->isTrigger || piece->Owner().tag != tag::kFood) continue;
+    for (Collider* piece : Use<Physics>().OverlapSphere(middle, facedReach, QueryFilter(kOnTheCounter))) {
+        if (piece->isTrigger || !PieceOnCounter(*piece)) continue;
         const Vec3 way = WayTo(*piece);
         const float metres = Length(way);
         const bool drawsHer = Marked(piece->Owner()) && FacingMiddleOf(*piece) >= kFacingCosine;
@@ -557,7 +561,8 @@ Vec3 ContextPrompt::WayTo(const Collider& other) const {
 
 // The nearest, counted so that what she faces comes before what is beside or behind, and a marked thing before one
 // about as near; anyone before her before one at her back. Among the pieces on the counter the marked one is what the
-// recipe asks for and what she walked to, so it comes first, but for a piece her hand is on.
+// recipe asks for and what she walked to, so it comes first, but for a piece her hand is on, and after any before or
+// beside her when it lies behind her.
 ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const Vec3 way = WayTo(other);
     const float distance = Length(way);
@@ -575,15 +580,24 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const bool kept = &other.Owner() == lastChoice || &other.Owner() == lastTalk;
     if (Aside(other, kept)) tier = Tier::Yielding;
     if (PieceOnCounter(other)) {
-        if (marked && FacingMiddleOf(other) > kAtHerBackCosine) tier = Tier::Marked;
+        // Well round behind her it waits for her to turn, marked or not, while anything before or beside her is in
+        // reach: she cannot see what the prompt would name there.
+        if (FacingMiddleOf(other) < kBehindHerCosine)
+            tier = Tier::AtHerBack;
+        else if (marked)
+            tier = Tier::Marked;
         if (PieceUnderHerHand(other)) tier = Tier::UnderHerHand;
     }
     return {tier, kept ? cost * keepShare : cost};
 }
 
+// The marker may sit on the thing, on what holds it, or float over it as its own child, as over a jar or the bowl.
 bool ContextPrompt::Marked(const SceneObject& thing) {
-    const TargetMarker* marker = thing.GetInParents<TargetMarker>();
-    return marker && marker->PointsNow();
+    const auto points = [](const TargetMarker* marker) { return marker && marker->PointsNow(); };
+    if (points(thing.GetInParents<TargetMarker>())) return true;
+    const auto& over = thing.Children();
+    return std::any_of(over.begin(), over.end(),
+                       [&](const SceneObject* child) { return points(child->Get<TargetMarker>()); });
 }
 
 bool ContextPrompt::PieceOnCounter(const Collider& other) const {
