@@ -48,13 +48,17 @@ end
 expect_cards_clear_of_bubbles()
 shot "start"
 
-step "on the counter, a tap is a short step for her size, and held she soon goes faster"
+step "on the counter, a tap is a short step for her size, she starts gently, and held she soon goes faster"
 local spawn = player()
 local tap = walked_for(0.1)
 expect(tap > 0.03 and tap <= village_tap * 1.1,
     ("a tap carries her %.3f of her size on the counter, %.3f in the village"):format(tap, village_tap))
+walk_to(spawn, 0.03)
 local walk = walked_for(0.5)
-expect(walk >= village_walk, ("held half a second, %.2f of her size on the counter, %.2f in the village"):format(walk, village_walk))
+expect(walk < village_walk, ("held half a second, %.2f of her size on the counter, %.2f in the village"):format(walk, village_walk))
+walk_to(spawn, 0.03)
+local longer = walked_for(1)
+expect(longer > walk * 2.2, ("held twice as long, %.2f of her size rather than %.2f"):format(longer, walk))
 walk_to(spawn, 0.03)
 
 step "walking round the bowl, the card keeps off the bubbles over the jars, and they off the paper"

@@ -61,9 +61,10 @@ const Vec3 kTinySpawn{-3.5f, 0.05f, -4.6f};
 const Vec3 kTinyRoom{31.6f, 14, 11};
 constexpr float kTinyRoomZ = -0.9f;
 constexpr float kTinyPace = 1.6f;
-// A tap of a key or the stick takes her about as far for her size as it does in the village; held, she is soon up to
-// her pace across the counter.
-constexpr float kTinyRampSeconds = 0.12f;
+// A tap of a key or the stick takes her about as far for her size as it does in the village, and a short push no
+// further than the gap between two pieces on the cloth, where the camera behind her hides how far she goes; held, she is
+// up to her pace across the counter within a second.
+constexpr float kTinyRampSeconds = 0.9f;
 constexpr float kTinyCameraMetres = 0.8f;
 constexpr float kTinyCameraPitch = 24;
 constexpr float kTinyCameraHeight = 0.16f;
