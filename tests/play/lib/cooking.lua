@@ -480,6 +480,11 @@ end
 -- Carries the thing towards a station, until that takes it.
 function deliver(thing, station)
     fetch(thing)
+    -- Lifted at the station's side, it is taken from her hands at once.
+    if not player().holding then
+        expect(flat_distance(find(thing), find(station)) < 0.05, "the " .. station .. " takes the " .. thing .. " lifted beside it")
+        return
+    end
     expect_arrow(station)
     wait_until(station .. " takes it", function()
         steer_to(station)
