@@ -70,7 +70,6 @@ local function jar_over(bowl)
     return boxes_overlap(jar, it) and jar.bottom >= it.bottom
 end
 sizes = walk_up_till_she_looks_at("Recipe/Bowl", 4, jar_over)
-shot "at_the_bowl_check"
 expect(pour_offered(), ("the pour offered %.1f of her sizes from the bowl, at it in the picture"):format(sizes))
 shot "at_the_bowl"
 press "Store"
