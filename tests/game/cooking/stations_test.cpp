@@ -489,7 +489,8 @@ TEST_F(Stations, ThePromptOffersAPieceRightBesideHerAndTheOneAheadFirst) {
 }
 
 // Seen from above and behind her, a jar at her side over a step and a half off looks within reach: it is offered, as is
-// one a little behind her side; one further off at her side or at her back, or two steps ahead, is not.
+// one a little behind her side; one further off at her side or at her back is not. The marked jar ahead looks within
+// reach while her head covers its foot, further off still, but not once the counter shows between them.
 TEST_F(Stations, AJarAtHerSideIsOfferedAsFarAsItLooksWithinReach) {
     const auto [step, vessel] = CookAtBowl([](FoodStep& step, const Vessel& bowl) {
         AddPouring(step, bowl, Flour, 999, {-4, 0, -3});
@@ -503,7 +504,8 @@ TEST_F(Stations, AJarAtHerSideIsOfferedAsFarAsItLooksWithinReach) {
                                                  {70.0f, 1.65f, true},
                                                  {90.0f, 2.0f, false},
                                                  {180.0f, 1.6f, false},
-                                                 {0.0f, 1.8f, false}}) {
+                                                 {0.0f, 2.3f, true},
+                                                 {0.0f, 2.9f, false}}) {
         const Vec3 her = jar.Position() - AngleAxis(round, kUp) * kForward * metres * kKitchenScale;
         player.Owner().SetPose({her.x, vessel->Position().y, her.z}, Quat());
         player.rigidbody->velocity = {};
