@@ -62,8 +62,8 @@ const Vec3 kTinyRoom{31.6f, 14, 11};
 constexpr float kTinyRoomZ = -0.9f;
 constexpr float kTinyPace = 1.6f;
 // A tap of a key or the stick takes her about as far for her size as it does in the village, and a short push no
-// further than the gap between two pieces on the cloth, where the camera behind her hides how far she goes; held, she is
-// up to her pace across the counter within a second.
+// further than the gap between two pieces on the cloth, where the camera behind her hides how far she goes; held, she
+// is up to her pace across the counter within a second.
 constexpr float kTinyRampSeconds = 0.9f;
 constexpr float kTinyCameraMetres = 0.8f;
 constexpr float kTinyCameraPitch = 24;
