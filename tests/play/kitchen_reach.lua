@@ -84,13 +84,14 @@ wait_for_step "Cookie Gather"
 
 step "a short push of the stick is a step she can aim between two pieces"
 local gap, start = narrowest_gap(), player()
-for _, way in ipairs { { -1, 0 }, { 0.7, 0.7 }, { 0, -1 } } do
+for index, way in ipairs { { -1, 0 }, { 0.7, 0.7 }, { 0, -1 } } do
     walk_to(start, 0.003)
     let_go()
     wait(1)
     local from = player()
     move(way[1], way[2])
-    frames(FRAMES_PER_SECOND // 2)
+    -- Half a second, the first seen as it goes.
+    if index == 1 then strip("short_push", 6, FRAMES_PER_SECOND // 12) else frames(FRAMES_PER_SECOND // 2) end
     let_go()
     wait(1)
     local went = flat_distance(from, player())
