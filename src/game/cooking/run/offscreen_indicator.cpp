@@ -47,6 +47,11 @@ constexpr int kFigureTips = 8;
 constexpr float kPastWaistShare = 1.8f;
 // And how far under the level of the point it reaches a bubble beside it may stand, where it has no room level with it.
 constexpr float kBesideBelowDegrees = 45;
+// Off a panel, as the paper, where its full margin leaves a bubble no room over or level with its thing: in canvas
+// units, enough to keep its bob off the panel's rim.
+constexpr float kCloseToPanelsUnits = 8;
+// Beside its thing, it slants down to it at least this much where it can, rather than level with it.
+constexpr float kOverLevelDegrees = 3;
 // Round its thing, where the usual places leave it over a panel: the ways looked along, and how far, in pointer
 // lengths.
 constexpr float kRingStepDegrees = 15;
@@ -452,39 +457,50 @@ struct Hover {
 };
 
 /// A place a pointer's length from its thing, at its level or over it, or as far as `below` degrees under its level to
-/// either side, whose pointer reaches the thing, clear of all it keeps clear of: of those, the nearest `near`.
+/// either side, whose pointer reaches the thing, clear of all it keeps clear of: of those, the nearest `near`. A
+/// `below` under nought keeps it that far over its level.
 std::optional<Pose> RoundTipReaching(const SceneObject& bubble, float scale, Vec3 tip, const Hover& hover, Vec2 near,
                                      const Clearance& clear, float below = 0) {
     std::optional<Pose> best;
-    for (float degrees = -below; degrees <= 180 + below; degrees += kRingStepDegrees) {
+    const float last = 180 + below;
+    for (float degrees = -below;; degrees = std::min(degrees + kRingStepDegrees, last)) {
         const float turn = Radians(degrees);
         Pose pose;
         pose.rest = Vec2(tip) + Vec2(std::cos(turn), std::sin(turn)) * hover.reach;
         pose.bobbed = pose.rest + Vec2(0, hover.bob);
         pose.heading = HeadingTo(tip, pose.rest);
-        if (!ClearIn(Reach(bubble, scale, pose.rest, pose.heading, clear.sway), clear.obstacles, clear.room)) continue;
-        if (!best || Length(pose.rest - near) < Length(best->rest - near)) best = pose;
+        const bool fits =
+            ClearIn(Reach(bubble, scale, pose.rest, pose.heading, clear.sway), clear.obstacles, clear.room);
+        if (fits && (!best || Length(pose.rest - near) < Length(best->rest - near))) best = pose;
+        if (degrees >= last) break;
     }
     return best;
 }
 
-/// A place a pointer's length beside its thing, reaching it, clear of all it keeps clear of and not `astray`: at the
-/// point over it where that leaves room, else lower down it, as beside the head of someone under a panel; and where
-/// the panels leave no room at its level either, as in the corner under the clock and the money, a little below it;
-/// down past its waist where the panels cover the rest. Never straight under it, pointing up, which would seem to mark
-/// what is above it.
+/// A place a pointer's length beside its thing, reaching it, clear of all it keeps clear of and not `astray`: over the
+/// point over it, slanting down to it, where that leaves room, else level with it; else lower down it, as beside the
+/// head of someone under a panel. Where the panels' full margin leaves no room, as under the paper's edge, it comes
+/// closer to them, `closer`; and where that leaves no room at its level either, as in the corner under the clock and
+/// the money, a little below it; down past its waist where the panels cover the rest. Never straight under it,
+/// pointing up, which would seem to mark what is above it.
 template <typename Astray>
 std::optional<Pose> BesideDownFigure(const SceneObject& bubble, float scale, const Hover& hover, Vec2 near,
-                                     const Clearance& clear, const Astray& astray) {
-    for (const float below : {0.f, kBesideBelowDegrees})
-        for (int step = 0; step <= kFigureTips; ++step) {
-            const float down = kPastWaistShare * static_cast<float>(step) / kFigureTips;
-            const Vec3 tip = hover.top + (hover.low - hover.top) * down;
-            if (const std::optional<Pose> round = RoundTipReaching(bubble, scale, tip, hover, near, clear, below);
-                round && !astray(*round))
-                return round;
-        }
-    return std::nullopt;
+                                     const Clearance& clear, const Clearance& closer, const Astray& astray) {
+    const auto first = [&](std::initializer_list<float> belows) -> std::optional<Pose> {
+        for (const Clearance* tier : {&clear, &closer})
+            for (int step = 0; step <= kFigureTips; ++step) {
+                const float down = kPastWaistShare * static_cast<float>(step) / kFigureTips;
+                const Vec3 tip = hover.top + (hover.low - hover.top) * down;
+                for (const float below : belows)
+                    if (const std::optional<Pose> round =
+                            RoundTipReaching(bubble, scale, tip, hover, near, *tier, below);
+                        round && !astray(*round))
+                        return round;
+            }
+        return std::nullopt;
+    };
+    if (std::optional<Pose> level = first({-kOverLevelDegrees, 0.f})) return level;
+    return first({kBesideBelowDegrees});
 }
 
 Hover HoverFor(const SceneObject& bubble, const Camera& camera, const Figure& figure, float reach, float scale) {
@@ -663,8 +679,8 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
     Pose pose = hover.Beside(side, hover.highest, tip);
     const bool faded = !way && marker.fadedFromView && marker.fadedFromView();
     const bool over = !faded && (hover.inSight || (hover.top.z > LeastSight() && hover.inset.Contains(pose.rest)));
-    Clearance clear = ClearanceFor(ObstaclesFor(marker, way.has_value(), drawnBefore, scale), over, movedAside,
-                                   camera.PixelRect(), scale);
+    Clearance clear = ClearanceFor(ObstaclesFor(marker, way.has_value(), drawnBefore, scale, kBubbleClearance), over,
+                                   movedAside, camera.PixelRect(), scale);
     TakeRoomBeside(bubble, scale, hover, side, clear, pose, tip);
     // What it must never cover, whatever else gives way: the panels and the news.
     const std::vector<Rect> panels = VisibleAreas(keepClearOf, kBubbleClearance * scale);
@@ -684,7 +700,7 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
             return EndsNearAnother(PointerEnd(tried, hover.reach), own, others, scale);
         };
         Clearance firm = clear;
-        firm.obstacles = ObstaclesFor(marker, true, drawnBefore, scale);
+        firm.obstacles = ObstaclesFor(marker, true, drawnBefore, scale, kBubbleClearance);
         // Moved aside, a pose rests where it was moved to.
         const auto clearIn = [&](const Pose& tried, const Clearance& of) {
             return ClearIn(Reach(bubble, scale, tried.rest, tried.heading, of.sway), of.obstacles, of.room);
@@ -715,11 +731,13 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
         // instead, reaching them, where that is clear of the panels, the other bubbles and her, whom a move aside off
         // her leaves in sight.
         if (Length(PointerEnd(pose, hover.reach) - Vec2(tip)) > kShortOfTipUnits * scale) {
-            Clearance besideThem = firm;
             const std::vector<Rect> figures = FiguresOnScreen(camera, scale);
-            besideThem.obstacles.insert(besideThem.obstacles.end(), figures.begin(), figures.end());
+            Clearance besideThem = firm, closeBeside = firm;
+            closeBeside.obstacles = ObstaclesFor(marker, true, drawnBefore, scale, kCloseToPanelsUnits);
+            for (Clearance* tier : {&besideThem, &closeBeside})
+                tier->obstacles.insert(tier->obstacles.end(), figures.begin(), figures.end());
             if (const std::optional<Pose> beside =
-                    BesideDownFigure(bubble, scale, hover, pose.rest, besideThem, astray))
+                    BesideDownFigure(bubble, scale, hover, pose.rest, besideThem, closeBeside, astray))
                 pose = *beside, shift = Vec2(0);
         }
     }
@@ -731,9 +749,10 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
 }
 
 std::vector<Rect> OffScreenIndicator::ObstaclesFor(const TargetMarker& marker, bool onTheWay,
-                                                   const std::vector<Rect>& drawnBefore, float scale) const {
+                                                   const std::vector<Rect>& drawnBefore, float scale,
+                                                   float margin) const {
     // Two things side by side, as an egg and the butter, or a villager and a cat, have bubbles side by side.
-    std::vector<Rect> obstacles = VisibleAreas(keepClearOf, kBubbleClearance * scale);
+    std::vector<Rect> obstacles = VisibleAreas(keepClearOf, margin * scale);
     obstacles.insert(obstacles.end(), drawnBefore.begin(), drawnBefore.end());
     // Over a cheese beside the tomato it marks, a bubble would seem the cheese's.
     if (!onTheWay) {

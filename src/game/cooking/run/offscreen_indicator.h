@@ -69,10 +69,10 @@ private:
     /// rather than at its thing.
     Placed Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
                  const std::vector<Rect>& drawnBefore) const;
-    /// What a bubble keeps clear of besides the screen's edges: `keepClearOf`, those drawn before it and, over its
-    /// thing, the other marked things in sight.
+    /// What a bubble keeps clear of besides the screen's edges: `keepClearOf`, `margin` units round each, those drawn
+    /// before it and, over its thing, the other marked things in sight.
     std::vector<Rect> ObstaclesFor(const TargetMarker& marker, bool onTheWay, const std::vector<Rect>& drawnBefore,
-                                   float scale) const;
+                                   float scale, float margin) const;
     /// Where `keepClearOfFigures` show on the screen, with a gap.
     std::vector<Rect> FiguresOnScreen(const Camera& camera, float scale) const;
     /// Where every other marked thing in sight shows, which a bubble keeps off so as not to seem to point at it.
