@@ -203,6 +203,8 @@ void AddCookingHud(World& world, RecipeManager& manager) {
                                  return !follow || !follow->clearOfMarkers;
                              });
     indicator.keepClearOf.emplace_back(manager.paperShown);
+    // Under its torn edge a bubble stands close beside a piece on the table rather than below it.
+    indicator.mayStandCloseTo = {manager.paperShown};
     // Over a piece at her feet, or one behind her, a bubble would hide her as she reaches it.
     indicator.keepClearOfFigures = {PlayerFigure(*world.hub.m_Player)};
     // News such as "Quest complete!" is drawn over them, and would hide a name.

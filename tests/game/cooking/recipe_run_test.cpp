@@ -615,6 +615,28 @@ TEST_F(PinnedJar, APinUnderTheInstructionPaperMovesAsideStillPointingAtItsThing)
     }
 }
 
+// Just under the paper, where its full margin leaves no room over a thing or level with it but the paper itself does,
+// as over a cheese on the board under it, the bubble stands close beside it, over it or level with it, pointing at it:
+// below, pointing up, it would seem to mark the paper.
+TEST_F(PinnedJar, APinJustUnderThePapersMarginStandsOverItsThingNotBelow) {
+    const Rect paper = manager->paperShown->ScreenRect();
+    const auto& pins = *FindComponent<OffScreenIndicator>();
+    const float scale = pins.Owner().GetInParents<Canvas>()->Scale();
+    const float reach = pins.pointerLength * scale;
+    for (const float under : {0.8f, 1.0f}) {
+        const SceneObject* bubble = MoveJarTo({paper.Center().x, paper.min.y - under * reach});
+        ASSERT_TRUE(bubble);
+        const std::string at = fmt::format("{} pointer lengths under the paper", under);
+        const TargetMarkers& drawn = Use<TargetMarkers>();
+        ASSERT_EQ(drawn.drawnAt.size(), 1u) << at;
+        const Vec2 middle = drawn.drawnAt[0].Center();
+        EXPECT_GE(middle.y, Tip().y) << "over it or level with it, " << at;
+        EXPECT_LT(Distance(middle, Tip()), 1.5f * reach) << "close by it, " << at;
+        EXPECT_LT(Distance(drawn.drawnFor[0].pointerEnd, Tip()), 2 * scale) << "reaching it, " << at;
+        EXPECT_FALSE(Covers(bubble->Require<UiRect>().ScreenRect(), paper)) << at;
+    }
+}
+
 // A thing in plain sight at the screen's edge, as a far goal at the top under a camera that looks down, keeps its
 // bubble beside it on the screen, pointing at it, rather than at the edge pointing away: resting at most three pointer
 // lengths off, and so all through its bob.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "engine/physics/physics.h"
@@ -47,8 +48,8 @@ constexpr int kFigureTips = 8;
 constexpr float kPastWaistShare = 1.8f;
 // And how far under the level of the point it reaches a bubble beside it may stand, where it has no room level with it.
 constexpr float kBesideBelowDegrees = 45;
-// Off a panel, as the paper, where its full margin leaves a bubble no room over or level with its thing: in canvas
-// units, enough to keep its bob off the panel's rim.
+// Off the paper, where its full margin leaves a bubble no room over or level with its thing: in canvas units, enough to
+// keep its bob off the paper's rim.
 constexpr float kCloseToPanelsUnits = 8;
 // Beside its thing, it slants down to it at least this much where it can, rather than level with it.
 constexpr float kOverLevelDegrees = 3;
@@ -479,28 +480,30 @@ std::optional<Pose> RoundTipReaching(const SceneObject& bubble, float scale, Vec
 
 /// A place a pointer's length beside its thing, reaching it, clear of all it keeps clear of and not `astray`: over the
 /// point over it, slanting down to it, where that leaves room, else level with it; else lower down it, as beside the
-/// head of someone under a panel. Where the panels' full margin leaves no room, as under the paper's edge, it comes
-/// closer to them, `closer`; and where that leaves no room at its level either, as in the corner under the clock and
-/// the money, a little below it; down past its waist where the panels cover the rest. Never straight under it,
-/// pointing up, which would seem to mark what is above it.
+/// head of someone under a panel; and where the panels leave no room at its level either, as in the corner under the
+/// clock and the money, a little below it; down past its waist where the panels cover the rest. Never straight under
+/// it, pointing up, which would seem to mark what is above it. Where only below is left, as under the paper's edge, it
+/// comes closer to the paper, `closer`, to stand over it or level with it after all.
 template <typename Astray>
 std::optional<Pose> BesideDownFigure(const SceneObject& bubble, float scale, const Hover& hover, Vec2 near,
                                      const Clearance& clear, const Clearance& closer, const Astray& astray) {
-    const auto first = [&](std::initializer_list<float> belows) -> std::optional<Pose> {
-        for (const Clearance* tier : {&clear, &closer})
-            for (int step = 0; step <= kFigureTips; ++step) {
-                const float down = kPastWaistShare * static_cast<float>(step) / kFigureTips;
-                const Vec3 tip = hover.top + (hover.low - hover.top) * down;
-                for (const float below : belows)
-                    if (const std::optional<Pose> round =
-                            RoundTipReaching(bubble, scale, tip, hover, near, *tier, below);
-                        round && !astray(*round))
-                        return round;
-            }
+    const auto first = [&](const Clearance& tier, std::initializer_list<float> belows) -> std::optional<Pose> {
+        for (int step = 0; step <= kFigureTips; ++step) {
+            const float down = kPastWaistShare * static_cast<float>(step) / kFigureTips;
+            const Vec3 tip = hover.top + (hover.low - hover.top) * down;
+            for (const float below : belows)
+                if (const std::optional<Pose> round = RoundTipReaching(bubble, scale, tip, hover, near, tier, below);
+                    round && !astray(*round))
+                    return round;
+        }
         return std::nullopt;
     };
-    if (std::optional<Pose> level = first({-kOverLevelDegrees, 0.f})) return level;
-    return first({kBesideBelowDegrees});
+    const std::initializer_list<float> overOrLevel{-kOverLevelDegrees, 0.f};
+    if (std::optional<Pose> level = first(clear, overOrLevel)) return level;
+    std::optional<Pose> below = first(clear, {kBesideBelowDegrees});
+    if (!below) return std::nullopt;
+    std::optional<Pose> closeBy = first(closer, overOrLevel);
+    return closeBy ? closeBy : below;
 }
 
 Hover HoverFor(const SceneObject& bubble, const Camera& camera, const Figure& figure, float reach, float scale) {
@@ -679,8 +682,8 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
     Pose pose = hover.Beside(side, hover.highest, tip);
     const bool faded = !way && marker.fadedFromView && marker.fadedFromView();
     const bool over = !faded && (hover.inSight || (hover.top.z > LeastSight() && hover.inset.Contains(pose.rest)));
-    Clearance clear = ClearanceFor(ObstaclesFor(marker, way.has_value(), drawnBefore, scale, kBubbleClearance), over,
-                                   movedAside, camera.PixelRect(), scale);
+    Clearance clear = ClearanceFor(ObstaclesFor(marker, way.has_value(), drawnBefore, scale), over, movedAside,
+                                   camera.PixelRect(), scale);
     TakeRoomBeside(bubble, scale, hover, side, clear, pose, tip);
     // What it must never cover, whatever else gives way: the panels and the news.
     const std::vector<Rect> panels = VisibleAreas(keepClearOf, kBubbleClearance * scale);
@@ -700,7 +703,7 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
             return EndsNearAnother(PointerEnd(tried, hover.reach), own, others, scale);
         };
         Clearance firm = clear;
-        firm.obstacles = ObstaclesFor(marker, true, drawnBefore, scale, kBubbleClearance);
+        firm.obstacles = ObstaclesFor(marker, true, drawnBefore, scale);
         // Moved aside, a pose rests where it was moved to.
         const auto clearIn = [&](const Pose& tried, const Clearance& of) {
             return ClearIn(Reach(bubble, scale, tried.rest, tried.heading, of.sway), of.obstacles, of.room);
@@ -733,7 +736,7 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
         if (Length(PointerEnd(pose, hover.reach) - Vec2(tip)) > kShortOfTipUnits * scale) {
             const std::vector<Rect> figures = FiguresOnScreen(camera, scale);
             Clearance besideThem = firm, closeBeside = firm;
-            closeBeside.obstacles = ObstaclesFor(marker, true, drawnBefore, scale, kCloseToPanelsUnits);
+            closeBeside.obstacles = ObstaclesFor(marker, true, drawnBefore, scale, true);
             for (Clearance* tier : {&besideThem, &closeBeside})
                 tier->obstacles.insert(tier->obstacles.end(), figures.begin(), figures.end());
             if (const std::optional<Pose> beside =
@@ -750,9 +753,20 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
 
 std::vector<Rect> OffScreenIndicator::ObstaclesFor(const TargetMarker& marker, bool onTheWay,
                                                    const std::vector<Rect>& drawnBefore, float scale,
-                                                   float margin) const {
+                                                   bool close) const {
     // Two things side by side, as an egg and the butter, or a villager and a cat, have bubbles side by side.
-    std::vector<Rect> obstacles = VisibleAreas(keepClearOf, margin * scale);
+    std::vector<Rect> obstacles;
+    if (close) {
+        std::vector<Ref<UiRect>> far;
+        std::ranges::copy_if(keepClearOf, std::back_inserter(far), [&](const Ref<UiRect>& part) {
+            return std::ranges::find(mayStandCloseTo, part) == mayStandCloseTo.end();
+        });
+        obstacles = VisibleAreas(far, kBubbleClearance * scale);
+        const std::vector<Rect> near = VisibleAreas(mayStandCloseTo, kCloseToPanelsUnits * scale);
+        obstacles.insert(obstacles.end(), near.begin(), near.end());
+    } else {
+        obstacles = VisibleAreas(keepClearOf, kBubbleClearance * scale);
+    }
     obstacles.insert(obstacles.end(), drawnBefore.begin(), drawnBefore.end());
     // Over a cheese beside the tomato it marks, a bubble would seem the cheese's.
     if (!onTheWay) {

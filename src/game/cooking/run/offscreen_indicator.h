@@ -43,6 +43,9 @@ public:
     /// Parts of the screen that bubbles move aside for, such as the menu buttons; a bubble moved aside still points
     /// to its thing.
     std::vector<Ref<UiRect>> keepClearOf;
+    /// Of those, ones a bubble beside its thing may stand closer to where their full margin leaves it room only below
+    /// its thing, as the paper over the table.
+    std::vector<Ref<UiRect>> mayStandCloseTo;
     /// Whom a bubble over its thing moves aside off, such as her, so that she is seen at what it marks.
     std::vector<UIFollowTransform::Body> keepClearOfFigures;
     /// What may stand between the camera and a marker's point, such as an awning, for it to point under; none looked
@@ -69,10 +72,10 @@ private:
     /// rather than at its thing.
     Placed Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
                  const std::vector<Rect>& drawnBefore) const;
-    /// What a bubble keeps clear of besides the screen's edges: `keepClearOf`, `margin` units round each, those drawn
-    /// before it and, over its thing, the other marked things in sight.
+    /// What a bubble keeps clear of besides the screen's edges: `keepClearOf`, and `mayStandCloseTo` less far if
+    /// `close`, those drawn before it and, over its thing, the other marked things in sight.
     std::vector<Rect> ObstaclesFor(const TargetMarker& marker, bool onTheWay, const std::vector<Rect>& drawnBefore,
-                                   float scale, float margin) const;
+                                   float scale, bool close = false) const;
     /// Where `keepClearOfFigures` show on the screen, with a gap.
     std::vector<Rect> FiguresOnScreen(const Camera& camera, float scale) const;
     /// Where every other marked thing in sight shows, which a bubble keeps off so as not to seem to point at it.
