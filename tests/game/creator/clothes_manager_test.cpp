@@ -13,6 +13,8 @@ namespace {
 
 using enum ItemSubType;
 
+constexpr float kLooseMetres = 0.3f;  // how far hair, a tail or a loose hem may reach past her skin
+
 class Clothes : public SceneTest {
 protected:
     Clothes() { RunFrames(); }
@@ -114,6 +116,37 @@ TEST_F(Clothes, EveryGarmentTakesItsSlotsColourAndTheBodysShape) {
             if (const int belly = skin->BlendShapeIndex("Belly"); belly >= 0) {
                 EXPECT_EQ(skin->BlendShapeWeight(belly), 80);
             }
+        }
+    }
+}
+
+// A cat on her head has bones named as hers are. Clothes put on meanwhile hung from the cat's, and once the cat was
+// grown and set down elsewhere, their sleeves reached out to it.
+TEST_F(Clothes, ClothesPutOnUnderACatOnHerHeadHangFromHerOwnBones) {
+    SceneObject& cat = SpawnModel(*clothes.head, "animals/tuxedo");
+    std::vector<Item> bodyClothes;
+    for (const Item& item : ItemDatabase().itemList)
+        if (item.itemType == ItemType::Clothes && item.itemSubType != Head) bodyClothes.push_back(item);
+    for (const Item& item : bodyClothes) {
+        clothes.MatchClothes({});
+        cat.SetParent(clothes.head);
+        clothes.EquipItem(item, nullptr);
+        cat.SetParent(nullptr);
+        cat.SetLocalPose({3, 0, 0}, Quat());
+        cat.SetLocalScale(Vec3(2));
+
+        Bounds body;
+        for (const MeshRenderer* part : clothes.rootBone->Require<ModelInstance>().renderers)
+            for (std::size_t vertex = 0; part && vertex < part->mesh->positions.size(); ++vertex)
+                body.Include(part->VertexPosition(vertex));
+        const Bounds roomy = Bounds::Around(body.Center(), body.Size() + Vec3(kLooseMetres * 2));
+        for (const auto* skin : clothes.CheckEquipped(item.itemSubType)->GetAllInChildren<SkinnedMeshRenderer>()) {
+            SCOPED_TRACE(item.itemName + " " + skin->Owner().name);
+            for (const Ref<SceneObject>& bone : skin->bones) EXPECT_FALSE(bone && bone->IsWithin(cat));
+            std::size_t outside = 0;
+            for (std::size_t vertex = 0; vertex < skin->mesh->positions.size(); ++vertex)
+                outside += !roomy.Contains(skin->VertexPosition(vertex));
+            EXPECT_EQ(outside, 0u);
         }
     }
 }

@@ -64,6 +64,14 @@ SceneObject& AddNode(SceneObject& parent, const ModelNode& node) {
     return object;
 }
 
+/// A bone of the skeleton that the body's own model built. What the body carries, such as an animal on its head, is
+/// below it too, and has bones of the same names.
+SceneObject* OwnBone(const ModelInstance& skeleton, std::string_view name) {
+    for (const Ref<SceneObject>& node : skeleton.nodes)
+        if (node && node->name == name) return node;
+    return nullptr;
+}
+
 }  // namespace
 
 MaterialPtr MaterialFor(const ModelMaterial& description) {
@@ -104,8 +112,9 @@ SceneObject& SpawnModel(SceneObject& parent, std::string_view name, Vec3 localPo
 
 SceneObject& SpawnSkin(SceneObject& body, std::string_view name) {
     const auto model = LoadModel(name);
+    const auto& skeleton = body.Require<ModelInstance>();
     std::vector<Ref<SceneObject>> nodes(model->nodes.size());
-    for (const int joint : model->joints) nodes[joint] = body.Find(model->nodes[joint].name);
+    for (const int joint : model->joints) nodes[joint] = OwnBone(skeleton, model->nodes[joint].name);
 
     SceneObject& skin = body.AddChild(LastPart(name));
     auto& instance = skin.Add<ModelInstance>();

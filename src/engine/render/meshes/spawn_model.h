@@ -33,7 +33,7 @@ ModelInstance& AddModel(SceneObject& object, std::string_view name);
 ModelInstance& AddModel(SceneObject& object, std::shared_ptr<const Model> model);
 
 /// Builds only the skinned meshes of a model, such as a garment, under a new child of `body`, and binds them to the
-/// bones of the same names below `body`.
+/// bones of the same names in the skeleton of `body`'s own model, never to those of what it carries.
 SceneObject& SpawnSkin(SceneObject& body, std::string_view name);
 
 /// The shared material for a piece of a model. Some slot names mean more: "glass" is see-through, "water" is water,
