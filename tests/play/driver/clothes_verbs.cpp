@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <span>
 
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "engine/render/renderer.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/player/char_controller.h"
@@ -8,6 +11,27 @@
 
 namespace mirelo {
 namespace {
+
+Value BoxTable(const Bounds& box) {
+    return Value::Table({{"min", box.min}, {"max", box.max}});
+}
+
+/// Around every vertex of the parts as they are drawn now, bent by their bones.
+Bounds DrawnBox(std::span<MeshRenderer* const> parts) {
+    Bounds box;
+    for (const MeshRenderer* part : parts)
+        for (std::size_t vertex = 0; part && part->mesh && vertex < part->mesh->positions.size(); ++vertex)
+            box.Include(part->VertexPosition(vertex));
+    return box;
+}
+
+/// Her own model's parts, without what she wears or carries.
+Value BodyBox(Play&, const Value&) {
+    const auto& own = MireloGlobal::player()->Owner().Require<ClothesManager>().rootBone->Require<ModelInstance>();
+    std::vector<MeshRenderer*> parts;
+    for (const Ref<MeshRenderer>& part : own.renderers) parts.push_back(part);
+    return BoxTable(DrawnBox(parts));
+}
 
 Value DescribeWorn(Play&, const Value& args) {
     const auto named = std::ranges::find(kItemSubTypeNames, args[0].Text());
@@ -31,10 +55,11 @@ Value DescribeWorn(Play&, const Value& args) {
                          {"second_hue", cloth.GetColor("_1st_ShadeColor").Hsv().x},
                          {"sharpness", cloth.GetFloat("_Gradient_Scale")},
                          {"grid", cloth.GetFloat("_GridSize")},
-                         {"motif", pattern ? Value(clothes.GetColor(slot)->d_Slot) : Value()}});
+                         {"motif", pattern ? Value(clothes.GetColor(slot)->d_Slot) : Value()},
+                         {"box", BoxTable(DrawnBox(clothes.CheckEquipped(slot)->GetAllInChildren<MeshRenderer>()))}});
 }
 
-const Verbs kVerbs{{"worn", DescribeWorn}};
+const Verbs kVerbs{{"worn", DescribeWorn}, {"body_box", BodyBox}};
 
 }  // namespace
 }  // namespace mirelo
