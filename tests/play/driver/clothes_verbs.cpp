@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <span>
 
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/renderer.h"
 #include "game/creator/clothes/clothes_manager.h"
+#include "game/items/tools/icon_maker.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 #include "play/driver/play.h"
@@ -16,21 +16,14 @@ Value BoxTable(const Bounds& box) {
     return Value::Table({{"min", box.min}, {"max", box.max}});
 }
 
-/// Around every vertex of the parts as they are drawn now, bent by their bones.
-Bounds DrawnBox(std::span<MeshRenderer* const> parts) {
-    Bounds box;
-    for (const MeshRenderer* part : parts)
-        for (std::size_t vertex = 0; part && part->mesh && vertex < part->mesh->positions.size(); ++vertex)
-            box.Include(part->VertexPosition(vertex));
-    return box;
-}
-
-/// Her own model's parts, without what she wears or carries.
+/// Around every vertex of her own model's parts as they are drawn now, without what she wears or carries.
 Value BodyBox(Play&, const Value&) {
     const auto& own = MireloGlobal::player()->Owner().Require<ClothesManager>().rootBone->Require<ModelInstance>();
-    std::vector<MeshRenderer*> parts;
-    for (const Ref<MeshRenderer>& part : own.renderers) parts.push_back(part);
-    return BoxTable(DrawnBox(parts));
+    Bounds box;
+    for (const MeshRenderer* part : own.renderers)
+        for (std::size_t vertex = 0; part && part->mesh && vertex < part->mesh->positions.size(); ++vertex)
+            box.Include(part->VertexPosition(vertex));
+    return BoxTable(box);
 }
 
 Value DescribeWorn(Play&, const Value& args) {
@@ -56,7 +49,7 @@ Value DescribeWorn(Play&, const Value& args) {
                          {"sharpness", cloth.GetFloat("_Gradient_Scale")},
                          {"grid", cloth.GetFloat("_GridSize")},
                          {"motif", pattern ? Value(clothes.GetColor(slot)->d_Slot) : Value()},
-                         {"box", BoxTable(DrawnBox(clothes.CheckEquipped(slot)->GetAllInChildren<MeshRenderer>()))}});
+                         {"box", BoxTable(IconMaker::DrawnBounds(*clothes.CheckEquipped(slot)))}});
 }
 
 const Verbs kVerbs{{"worn", DescribeWorn}, {"body_box", BodyBox}};
