@@ -366,6 +366,8 @@ private:
     bool LoomsBeforeHer(const Bounds& body, Vec3 eye) const;
     bool LoomsAtTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
     bool CoversThePicture(const Part& part, std::size_t piece, Vec3 eye) const;
+    /// The piece fades because it stands between the lens and her.
+    bool HidesHer(const Part& part, std::size_t piece) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
     bool ComesWithin(const Part& part, std::size_t piece, Vec3 eye, float reach) const;
     bool RunsDownThePicture(const Bounds& piece, Vec3 eye, float uprightShare) const;

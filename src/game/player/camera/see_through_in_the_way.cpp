@@ -340,6 +340,13 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
     }
 }
 
+bool SeeThrough::HidesHer(const Part& part, std::size_t piece) const {
+    const auto cut = std::ranges::find(veiled, &part, &Veiled::part);
+    if (cut == veiled.end()) return false;
+    const auto veil = std::ranges::find(cut->veils, piece, &Veil::piece);
+    return veil != cut->veils.end() && (veil->hides || Time::RealNow() < veil->hidUntil);
+}
+
 // Swung round past the lens, a lantern grew from a speck to a third of the picture between two looks: what covers much
 // of it is looked for in every frame, as what is right at the lens is.
 void SeeThrough::ClearWhatCoversThePicture(Vec3 eye) {
@@ -355,7 +362,9 @@ void SeeThrough::ClearWhatCoversThePicture(Vec3 eye) {
             Split(part);
             for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
                 const Bounds& box = part.pieceBounds[piece];
-                if (!within(box) || !CoversThePicture(part, piece, eye)) continue;
+                // What hides her fades to a ghost of itself, so that she is seen with it; only what is beside the
+                // line to her clears away.
+                if (!within(box) || HidesHer(part, piece) || !CoversThePicture(part, piece, eye)) continue;
                 if (!Underfoot(part, piece) && !PickedOut(thing, box) && !KeptSolid(thing, part, piece))
                     VeilOf(part, piece).atLens = true;
             }
