@@ -345,8 +345,17 @@ float NPCNav::TalkOverMetres() const {
 }
 
 const UseObject* NPCNav::OwnCounter() const {
-    if (currentLocation.empty() || !schedule || !locationsManager) return nullptr;
-    const LocationsManager::Location* here = locationsManager->GetLocation(currentLocation);
+    return CounterAt(currentLocation);
+}
+
+// One not met yet keeps no plan, and stands at her post from the start: at a shop, that is her stall.
+const UseObject* NPCNav::StallKept() const {
+    return CounterAt(currentLocation.empty() && !Walking() ? claimedLocation : currentLocation);
+}
+
+const UseObject* NPCNav::CounterAt(const std::string& name) const {
+    if (name.empty() || !schedule || !locationsManager) return nullptr;
+    const LocationsManager::Location* here = locationsManager->GetLocation(name);
     if (!here || !here->location) return nullptr;
     const NPCLocation& place = *here->location;
     // A wander point lies within the range of a random point within the range.
@@ -357,7 +366,7 @@ const UseObject* NPCNav::OwnCounter() const {
     const auto hersAndNear = [&](const Ref<UseObject>& use) {
         if (!use || use->talkOverMetres <= 0) return false;
         const auto keepsIt = [&](const NPCSchedule::Appointment& appointment) {
-            return appointment.location == currentLocation && appointment.activity == use->Owner().name;
+            return appointment.location == name && appointment.activity == use->Owner().name;
         };
         const SceneObject& about = place.wanderTarget ? *place.wanderTarget : place.Owner();
         return std::ranges::any_of(schedule->Appointments, keepsIt) && (near(use->Owner()) || near(about));

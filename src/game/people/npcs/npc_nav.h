@@ -82,6 +82,8 @@ public:
     /// opening; none elsewhere.
     const UseObject* OwnCounter() const;
     bool AtOwnCounter() const { return OwnCounter() != nullptr; }
+    /// That counter, or for one not met yet, who keeps no plan, the counter of the shop at whose post she stands.
+    const UseObject* StallKept() const;
     /// Put away, as in bed, or indoors at home: nobody can meet them there.
     bool CannotBeMet() const;
     /// On the way home, or there already.
@@ -122,6 +124,8 @@ private:
     bool HeldByQuest() const;
     bool PathUsable() const;
     bool UsesNow(const UseObject* useObject) const;
+    /// The counter of that place where her plan has her talk over it, while she is about it.
+    const UseObject* CounterAt(const std::string& place) const;
     void HeadFor(Vec3 point);
     void WarpTo(Vec3 point);
     void ReleaseReservation();
