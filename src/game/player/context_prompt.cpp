@@ -21,6 +21,7 @@
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/player/char_input.h"
+#include "game/player/movement/third_person_character.h"
 #include "game/player/parts/target_marker.h"
 #include "game/player/use_object.h"
 #include "game/presentation/ui/ui_follow_transform.h"
@@ -70,6 +71,9 @@ constexpr float kKeptFacingCosine = 0.4f;
 // One offered already is kept this much further, so that it does not blink as it shifts about.
 constexpr float kKeptBesideMetres = 0.15f;
 constexpr float kStandingMetresPerSecond = 0.3f;
+// A push within about 25 degrees of the one she came up to someone on is the same; the view swinging shifts it a
+// little.
+constexpr float kSamePushCosine = 0.9f;
 // Talk is offered to someone a comfortable step before her; at her back or elbow only to one she could touch, and
 // only while nobody stands before her, so that the one she faces is the one greeted.
 constexpr float kTalkReachMetres = 1.5f;
@@ -146,6 +150,7 @@ void ContextPrompt::OnPhysicsStep() {
     lastChoice = currentTarget ? currentTarget : currentTalk;
     NoteWalkedUpTo();
     lastTalk = currentTalk;
+    NoteCameUpTo();
     currentTarget = nullptr;
     currentTalk = nullptr;
     frameFirst = true;
@@ -248,7 +253,7 @@ bool ContextPrompt::Greetable(const Collider& talkTrigger) const {
 bool ContextPrompt::WithinAStep(const Collider& talkTrigger) const {
     const float metres = Length(WayTo(talkTrigger));
     if (metres <= TalkReachOf(talkTrigger.Owner())) return true;
-    if (metres > kPressedOverMetres) return false;
+    if (metres > PressedOverMetres(talkTrigger.Owner())) return false;
     const std::optional<Vec3> thing = ThingInHerWay(talkTrigger.Owner());
     if (!thing) return false;
     const bool pressed = Length(Flat(*thing - player->Owner().Position())) <= kHalfHerWidthMetres + kPressedGapMetres;
@@ -281,6 +286,14 @@ float ContextPrompt::StepReachOf(const SceneObject& someone) const {
     // and a half off, she is not sent nearer.
     if (nav->AtOwnCounter()) return kMeantMetres;
     return kTalkReachMetres;
+}
+
+// Pressed against the back or the end of a keeper's own stall, with her out before it, she is as plainly come to her as
+// a shopper before it, and can come no nearer there.
+float ContextPrompt::PressedOverMetres(const SceneObject& someone) const {
+    const NPC_Character* character = CharacterOf(someone);
+    const UseObject* counter = character && character->nav ? character->nav->StallKept() : nullptr;
+    return counter ? std::max(kPressedOverMetres, counter->talkOverMetres) : kPressedOverMetres;
 }
 
 float ContextPrompt::TalkOverCounterClosed(const NPCNav& nav) {
@@ -342,8 +355,41 @@ bool ContextPrompt::Before(Vec3 way) const {
 ContextPrompt::Placing ContextPrompt::TalkPlacing(const Collider& talkTrigger) const {
     const Vec3 way = Flat(talkTrigger.Owner().Position() - player->Owner().Position());
     if (Faces(talkTrigger.Owner())) return Placing::Before;  // how far before her is the caller's reach
-    if (Length(way) <= kArmsLengthMetres) return Placing::AtHand;
+    if (Length(way) <= kArmsLengthMetres || StoodAfterComingUpTo(talkTrigger.Owner())) return Placing::AtHand;
     return Placing::OutOfReach;
+}
+
+bool ContextPrompt::StoodAfterComingUpTo(const SceneObject& someone) const {
+    return &someone == cameUpTo && Length(Flat(player->rigidbody->velocity)) <= kStandingMetresPerSecond;
+}
+
+// Steering straight at someone she is led round their side rather than into them, or held off by their stall, and may
+// stop turned past them: she came up to them. That holds while she stays within a few steps of them, until she steers
+// another way or turns her back on them.
+void ContextPrompt::NoteCameUpTo() {
+    const Vec3 push = player->thirp ? Flat(player->thirp->m_Move) : Vec3();
+    const bool pushed = Length(push) > 0;
+    const Collider* reach = cameUpTo ? cameUpTo->Get<Collider>() : nullptr;
+    if (reach) {
+        const Vec3 way = WayTo(*reach);
+        const bool elsewhere = pushed && Dot(Normalized(push), cameUpToPush) < kSamePushCosine;
+        const bool atHerBack =
+            Length(way) > 0 && Dot(Normalized(way), Normalized(Flat(player->Owner().Forward()))) < kAtHerBackCosine;
+        if (elsewhere || atHerBack || Length(way) > kStepUpHintMetres || !reach->ActiveAndEnabled()) cameUpTo = nullptr;
+    } else {
+        cameUpTo = nullptr;
+    }
+    if (!pushed || !talkAvailable || player->tiny) return;
+    float nearestMetres = kInfinity;
+    for (Collider* someone : TalkTriggersWithin(kStepUpHintMetres)) {
+        const Vec3 way = WayTo(*someone);
+        const float metres = Length(way);
+        const bool heading = metres > 0 && Dot(way / metres, Normalized(push)) >= kFacingCosine;
+        if (!heading || metres >= nearestMetres || !Faces(someone->Owner())) continue;
+        cameUpTo = &someone->Owner();
+        cameUpToPush = Normalized(push);
+        nearestMetres = metres;
+    }
 }
 
 std::optional<ContextPrompt::TalkHint> ContextPrompt::HintToTalk() const {

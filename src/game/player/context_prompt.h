@@ -149,8 +149,11 @@ private:
 
     Vec3 WayTo(const Collider& other) const;
     bool Before(Vec3 way) const;
-    /// Where someone stands for talk: before her, at her back or elbow within arm's length, or out of reach there.
+    /// Where someone stands for talk: before her, at her back or elbow within arm's length or once she stood after
+    /// coming up to them, or out of reach there.
     Placing TalkPlacing(const Collider& talkTrigger) const;
+    bool StoodAfterComingUpTo(const SceneObject& someone) const;
+    void NoteCameUpTo();
     std::vector<Collider*> TalkTriggersWithin(float metres) const;
     bool OnHerStorey(const SceneObject& someone) const;
     bool InTalkReach(const Collider& other) const;
@@ -170,6 +173,8 @@ private:
     /// far as she greets a shopper; for one who stands for her on their way, as far as anyone notices her.
     float TalkReachOf(const SceneObject& someone) const;
     float StepReachOf(const SceneObject& someone) const;
+    /// Metres between middles within which she is greeted pressed against what holds her off from someone.
+    float PressedOverMetres(const SceneObject& someone) const;
     /// How far off a shopper talks over the counter of a keeper who stands by it before opening; else 0.
     static float TalkOverCounterClosed(const NPCNav& nav);
     static const NPC_Character* CharacterOf(const SceneObject& npc);
@@ -214,6 +219,9 @@ private:
     Ref<SceneObject> lastTalk;
     /// The thing offered as she walked towards it, while it is offered still.
     Ref<SceneObject> walkedUpTo;
+    /// Whom she walked straight at a few steps off, while she stays by them.
+    Ref<SceneObject> cameUpTo;
+    Vec3 cameUpToPush;  ///< the way the stick sent her then, level, one long
     Ref<SceneObject> shownTarget;
     bool shownForAnimal = false;
     /// The one the talk prompt shows, and when they were last in reach (game seconds).
