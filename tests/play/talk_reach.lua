@@ -459,3 +459,38 @@ do
     converse()
     wait_until_free()
 end
+
+-- Walking straight up to a keeper at her stall from the path, the stick held at her a moment and let go: wherever she
+-- stops, led round the keeper's side or held against the back or the end of the stall, she is offered the talk. Those
+-- she has not met yet keep no plan, and stand out before their stalls from the morning.
+local WALKS_UP = {
+    { who = "Oliver", hour = 7.4, back = -2.5, side = 0.7 },  -- behind his stall, to the crates at its end
+    { who = "Oliver", hour = 7.4, back = -2.5, side = -0.7 }, -- behind his stall, to its counter's back
+    { who = "Oliver", hour = 7.4, back = 2.5, side = -0.7 },  -- from the square, up to his front
+    { who = "Sorrel", hour = 7.9, back = -2.5, side = 0 },    -- behind her stall, to its counter's back
+    -- From the square with the stick a little aside of him, as the view lies: led round his side, turned past him.
+    { who = "Oliver", hour = 7.4, back = 2.5, side = 1, stick = { -0.6, 0.8 } },
+}
+local HOLD_SECONDS = 0.8
+
+for _, case in ipairs(WALKS_UP) do
+    start_from { day = 2, hour = case.hour }
+    wait(1)
+    local them = find(case.who)
+    local ahead, right = them.forward, { x = them.forward.z, z = -them.forward.x }
+    pcall(walk_to, { them.x + ahead.x * case.back + right.x * case.side, player().y,
+        them.z + ahead.z * case.back + right.z * case.side }, 0.2, 12)
+    face(case.who)
+    turn_camera(player().yaw)
+    wait(0.5)
+    local from = flat_distance(case.who, player())
+    local stick = case.stick or { 0, 1 }
+    move(stick[1], stick[2])
+    wait(HOLD_SECONDS)
+    let_go()
+    wait(0.5)
+    local where = ("walked straight at %s from %.1f m, stopped %.2f m off, %.0f degrees round"):format(case.who, from,
+        flat_distance(case.who, player()), turn_to(case.who))
+    expect(from > STEP_METRES, where .. ": set off from beyond a step")
+    expect_talk_offered(where, ("walked-up-%s-%d-%d"):format(case.who, case.back * 10, case.side * 10), case.who)
+end
