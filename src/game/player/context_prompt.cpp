@@ -292,7 +292,9 @@ float ContextPrompt::StepReachOf(const SceneObject& someone) const {
 // a shopper before it, and can come no nearer there.
 float ContextPrompt::PressedOverMetres(const SceneObject& someone) const {
     const NPC_Character* character = CharacterOf(someone);
-    const UseObject* counter = character && character->nav ? character->nav->StallKept() : nullptr;
+    const NPCNav* nav = character ? character->nav.Get() : nullptr;
+    // One keeping shop behind her counter is come to round it, as from behind her.
+    const UseObject* counter = nav && !nav->AtOwnCounter() ? nav->StallKept() : nullptr;
     return counter ? std::max(kPressedOverMetres, counter->talkOverMetres) : kPressedOverMetres;
 }
 
