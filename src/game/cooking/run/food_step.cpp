@@ -29,6 +29,9 @@ constexpr float kWrongDecayPerSecond = 0.1f;
 constexpr float kMostWrong = 1.25f;
 constexpr float kTooMuchProgress = 1.4f;
 constexpr float kDrainPerSecond = 0.1f;
+// The overfill bar's green, over full red: orange just past the tick, deep orange short of too much.
+constexpr float kOverfillGreen = 0.75f;
+constexpr float kDeepOrangeGreen = 0.4f;
 
 template <class T>
 std::vector<Ref<T>> AllBelow(SceneObject& object) {
@@ -265,7 +268,11 @@ void FoodStep::OverFlow(FoodHint& hint) {
     if (!hint.overfillable || hint.progress <= 1) return;
     if (hint.progress >= kTooMuchProgress) OverfillPenalty(hint.ingredient);
     hint.overfill->SetValue(hint.progress);
-    hint.overfillColor->color = {1, 0.75f * (1 - Clamp01((hint.progress - 1) * 3)), 0, 1};
+    // Orange deepening past the tick, and red only where the too-much word comes: a red bar that said nothing would
+    // read as a pour forgiven.
+    const float past = Clamp01((hint.progress - 1) / (kTooMuchProgress - 1));
+    const float green = hint.progress >= kTooMuchProgress ? 0 : Lerp(kOverfillGreen, kDeepOrangeGreen, past);
+    hint.overfillColor->color = {1, green, 0, 1};
     const float drained = hint.overfill->Value() - kDrainPerSecond * Time::Delta();
     if (drained >= 1) hint.SetProgress(drained * hint.amountNeeded);
 }
