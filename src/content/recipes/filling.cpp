@@ -21,8 +21,9 @@ namespace {
 
 constexpr float kRejectMetresPerSecond = 0.28f;
 constexpr float kTipBackSeconds = 0.3f;
-constexpr float kOverfillSeconds = 1.5f;  // that a full step still takes more
-constexpr float kFloatingHintHeight = 2.6f;
+constexpr float kOverfillSeconds = 1.5f;     // that a full step still takes more
+constexpr float kFloatingHintHeight = 0.3f;  // half a cup
+const Vec2 kBesideCup{260, 0};               // canvas units, from the cup's middle to the bar's
 constexpr float kRayUnitsPerFrame = 5.0f / Time::kFramesPerSecond;
 
 /// Makes the vessel a neck that rays can pour into, at the pace of a stream of particles.
@@ -88,7 +89,9 @@ void BuildFloatingHint(SceneObject& row) {
     UiImage& card = kit::Shape(row, "Card", kit::kPaper, 30);
     card.Box().Fill(-8).Owner().SetSiblingIndex(0);
     row.Add<UIFollowTransform>().worldOffset = kUp * kFloatingHintHeight * kKitchenScale;
-    KeepInView(row, row.Require<UiRect>());
+    // Beside its cup rather than over it, as a station's widget stands: its paper, rim and all, kept off the cup,
+    // which it would hide as the tea goes in.
+    KeepInView(row, card.Box(), kBesideCup);
 }
 
 // Whether the bar's end lies under the tick that marks it full, as the player sees them: under the mark itself, the
