@@ -38,8 +38,8 @@ constexpr float kCardStartText = 28;  // canvas units, as a prompt's label
 // though its rim is lower than her step, and the toss is in reach from a step off its rim.
 constexpr float kBoardBlockHeight = 0.6f;
 constexpr float kTossReachPastRim = 0.5f;
-const Vec2 kPipingWidget{240, 400};  // the ring, the cream's swing above it and the prompt below
-const Vec2 kBesideDish{300, 0};
+const Vec2 kPipingWidget{240, 400};                   // the ring, the cream's swing above it and the prompt below
+const Vec2 kBesideRider{190, 0};                      // canvas units, from her middle to the widget's
 constexpr Color kWaitingFill = Color::Hex(0xcbbfd6);  // a progress bar that stands still
 
 /// Shows a quick-time event's state on the things in the kitchen, every frame that it is played.
@@ -281,9 +281,14 @@ void AddPiping(FoodStep& step, const Vessel& dish, int dollops, Vec3 pogoPlace) 
     ring.borderColor = kit::kRose;
     qte.timingTarget = ring.Box().Sized(116, 116).Owner();
     qte.timingButton = kit::Icon(qte.Owner(), "ingredients/Cream", 84).Box();
-    // By the dish that the camera turns to, not by the rider, who bounces with every hop.
-    qte.Owner().Add<UIFollowTransform>().WorldTransform = dish.object;
-    KeepInView(qte.Owner(), qte.Owner().Require<UiRect>().Sized(kPipingWidget.x, kPipingWidget.y), kBesideDish);
+    // Beside her, where the eye is as she rides: over the ground under the pogo, which keeps still through a hop and
+    // glides from spot to spot, rather than over the pogo itself, which bounces with every hop.
+    SceneObject& ground = step.Owner().Parent()->AddChild("Under the Pogo", pogoPlace);
+    dish.object.Add<Puppeteer>(qte, [&ground, &rider = pogo.Owner(), level = pogoPlace.y] {
+        ground.SetLocalPosition(Flat(rider.LocalPosition()) + kUp * level);
+    });
+    qte.Owner().Add<UIFollowTransform>().WorldTransform = ground;
+    KeepInView(qte.Owner(), qte.Owner().Require<UiRect>().Sized(kPipingWidget.x, kPipingWidget.y), kBesideRider);
 }
 
 }  // namespace mirelo
