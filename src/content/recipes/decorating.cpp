@@ -44,11 +44,13 @@ constexpr float kViewPitch = 62;      // degrees, down onto the dish
 /// The decorating camera looks this far above its target, in metres.
 constexpr float kViewLiftMetres = 0.1f;
 constexpr float kBesideCake = 0.5f;  // counter measure
-constexpr float kPenSize = 84;
-const Vec2 kPenTip{0.5f, 0.06f};  // of the pen's picture
+constexpr float kPenSize = 104;
+constexpr float kPenAimSize = 54;  // canvas units, about as wide as a drawn line
+const Vec2 kPenTip{0.5f, 0.06f};   // of the pen's picture
 constexpr float kGaugeWidth = 220;
 // The three colours that the icing comes in, before the player picks one.
-constexpr Color kStrawberry = Color::Hex(0xf58fa8);
+// Deep enough that a thin line of each but the vanilla reads on a pale custard.
+constexpr Color kStrawberry = Color::Hex(0xe0507a);
 constexpr Color kVanilla = Color::Hex(0xfffaf0);
 constexpr Color kChocolate = Color::Hex(0x8a5a44);
 
@@ -233,6 +235,12 @@ SceneObject& AddDecorator(SceneObject& station, CakeInput& input) {
     pen.Owner().name = "Pen";
     pen.Box().pivot = kPenTip;
     input.cursor = pen.Box();
+    // A ring round the tip as wide as the line, as the latte's aim: where the icing lands, found at a glance on the
+    // busy tart.
+    UiImage& aim = Shape(pen.Owner(), "Aim", kWhite.WithAlpha(0.3f));
+    aim.borderWidth = 7;
+    aim.borderColor = kRose;
+    aim.Box().Sized(kPenAimSize, kPenAimSize).Pin(Anchor::Bottom, {0, kPenTip.y * kPenSize - kPenAimSize / 2});
     canvas.SetActive(false);
     return canvas;
 }
@@ -502,7 +510,7 @@ void AddIcing(FoodStep& step, const Vessel& cake, Color glaze, const std::string
     input.icing = fluid;
     input.cakeActive = true;
     // A line stays where it is drawn, poured icing spreads into a pool, and a swirl marbles what it passes.
-    input.draw = {1e10f, 10, 900};
+    input.draw = {1e10f, 10, 500};
     input.pour = {5, 40, 260};
     input.mix = {20, 60, 500};
     cook.Decorator = AddDecorator(station, input);
