@@ -239,8 +239,9 @@ TEST_F(RecipeRun, TheGradedTimeCountsAnUnfinishedBranchAsTheClockDoes) {
     EXPECT_FALSE(Use<Scenes>().Loaded("Test Recipe"));
 }
 
-// While a station holds the last step to finish its show, as the oven while the pan rides out, nothing says to work on.
-TEST_F(RecipeRun, OnceTheLastWorkIsDoneThePaperGoesAndTheClockStops) {
+// While a station holds the last step to finish its show, as the oven while the pan rides out, nothing says to work on:
+// the paper says it is all done, as the player asked to see it.
+TEST_F(RecipeRun, OnceTheLastWorkIsDoneThePaperSaysSoAndTheClockStops) {
     Ref<FoodStep> first, last;
     Cook([&](SceneObject& root) {
         first = WaterStep(root, 1);
@@ -257,11 +258,15 @@ TEST_F(RecipeRun, OnceTheLastWorkIsDoneThePaperGoesAndTheClockStops) {
     last->UpdateProgress(Water, 1);
     RunFrames(1);
     const float stopped = manager->timer->time;
+    EXPECT_TRUE(manager->instructionsParent->ActiveSelf());
+    EXPECT_EQ(manager->instructionsText->text, "All done! Let's see how it turned out...");
     manager->ToggleInstructions();
+    EXPECT_FALSE(manager->instructionsParent->ActiveSelf()) << "hidden as asked";
     manager->ToggleInstructions();
     RunSeconds(2);
     EXPECT_TRUE(manager->playingGame && !last->finished);
-    EXPECT_FALSE(manager->instructionsParent->ActiveSelf());
+    EXPECT_TRUE(manager->instructionsParent->ActiveSelf());
+    EXPECT_EQ(manager->instructionsText->text, "All done! Let's see how it turned out...");
     EXPECT_FLOAT_EQ(manager->timer->time, stopped);
     last->StopWaiting();
     RunFrames(3);

@@ -39,6 +39,8 @@ namespace {
 constexpr float kArrowReturnMetres = 0.5f;
 // Shares of the paper's length that are torn off.
 constexpr float kPlainCutoff = 0.65f;
+// What the paper says once the last work is done.
+constexpr const char* kAllDoneField = "Dish Done";
 constexpr float kListCutoff = 0.75f;
 constexpr float kCutoffPerHint = 0.1f;
 constexpr float kTearWaves = 0.011f;  // how far the torn edge waves about its cut-off, as a share of the length
@@ -218,7 +220,11 @@ void RecipeManager::ToggleInstructions() {
 }
 
 void RecipeManager::ShowInstructionsAsAsked() {
-    instructionsParent->SetActive(showInstructions && !LastWorkDone());
+    if (LastWorkDone() && instructionsField != kAllDoneField) {
+        SetInstructions(kAllDoneField);
+        TearPaper(kPlainCutoff);
+    }
+    instructionsParent->SetActive(showInstructions);
 }
 
 bool RecipeManager::LastWorkDone() const {

@@ -60,8 +60,8 @@ public:
     /// The paper follows the device the player last used (see `TranslateForDevice`).
     void SetInstructions(const std::string& instructions);
     void ToggleInstructions();
-    /// Shows the paper as the player asked, but not once the last step's work is done: what is left then is the dish
-    /// coming out, and an order still on the paper would read as work still to do.
+    /// Shows the paper as the player asked. Once the last step's work is done it says so: what is left then is the dish
+    /// coming out, which an order still on the paper would read as work still to do, and a bare screen as nothing.
     void ShowInstructionsAsAsked();
     void Score(int newPoints) { currentPoints += newPoints; }
 
