@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
@@ -10,6 +13,7 @@
 #include "game/cooking/run/food_step.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/cooking/run/recipe_root.h"
+#include "game/cooking/stations/fluid.h"
 #include "game/cooking/stations/food_mixer.h"
 #include "game/cooking/stations/food_oven.h"
 #include "game/items/house/enter_house.h"
@@ -142,7 +146,41 @@ Value Gathered(Play&, const Value& args) {
     return FindStock(list, IngredientNamed(args[0].Text()).value())->stock;
 }
 
+// Relative luminance of a colour, as contrast between two colours is judged.
+float Luminance(Color colour) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+}
+
+float ContrastRatio(Color one, Color other) {
+    const float a = Luminance(one), b = Luminance(other);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+// Of a decorated picture, the texels that what was put on it changed, and the contrast of the middle one of them
+// against what lay there before.
+Value DecorationContrast(Play&, const Value& args) {
+    constexpr float kChangedBy = 0.04f;  // of a channel, below which a texel reads as untouched
+    const Fluid& fluid = RequireThing(args[0]).Require<Fluid>();
+    const Image& now = fluid.Picture();
+    const Image& before = fluid._initial;
+    std::vector<float> ratios;
+    for (int y = 0; y < now.height; ++y) {
+        for (int x = 0; x < now.width; ++x) {
+            const Color is = now.Pixel(x, y), was = before.Pixel(x, y);
+            const float changed = std::max({std::abs(is.r - was.r), std::abs(is.g - was.g), std::abs(is.b - was.b)});
+            if (changed > kChangedBy) ratios.push_back(ContrastRatio(is, was));
+        }
+    }
+    if (ratios.empty()) return Value::Table({{"changed", 0}, {"contrast", 1}});
+    std::ranges::nth_element(ratios, ratios.begin() + ratios.size() / 2);
+    return Value::Table({{"changed", static_cast<int>(ratios.size())}, {"contrast", ratios[ratios.size() / 2]}});
+}
+
 const Verbs kCookingVerbs{
+    {"decoration_contrast", DecorationContrast},
     {"cooking", DescribeRun},
     {"book_entry", DescribeEntry},
     {"pointed_to", PointedTo},
