@@ -140,6 +140,7 @@ shot "latte_art"
 
 step "done"
 press "Pause"
+wait_until("the paper says all is done", function() return sees("All done!", "Instructions") end, 1)
 wait_for_results()
 shot "latte_results"
 expect(read_file "latte_icing0.png", "the art to be kept with the saved game")

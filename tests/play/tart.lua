@@ -4,7 +4,7 @@
 -- Pixels on the screen that a step's widget keeps to from her, as she rides; the widget is bigger than she is.
 local POGO_WIDGET_REACH = 120
 -- Pixels from a cup that its tea bar keeps to, beside it.
-local TEA_BAR_REACH = 60
+local TEA_BAR_REACH = 30
 -- The least contrast of the icing's line against the custard, as the line's colour is to what lay there before.
 local ICING_LEAST_CONTRAST = 2.2
 
@@ -61,22 +61,24 @@ for _ = 1, 3 do throw_in("Strawberry", "Recipe/Tart") end
 wait_for_step "Tart Tea"
 
 step "tea for two, each cup's bar beside its cup"
--- Each cup's bar stands by its own cup, and covers neither.
+-- Each cup in sight has a bar right beside it, and no bar covers a cup; a cup out of sight has its bar kept at the
+-- screen's edge.
 local function expect_bars_by_their_cups(when)
-    local cups, owners = { "Cup 1", "Cup 2" }, {}
+    local bars = {}
     for _, bar in ipairs(find_all "Cup Hint") do
         for _, part in ipairs(bar.active and children(bar) or {}) do
-            if part.name == "Card" then
-                local box, nearest, gap = screen_box(part), nil, math.huge
-                for _, cup in ipairs(cups) do
-                    local cup_box = drawn_box(cup)
-                    expect(not boxes_overlap(box, cup_box), "a cup's bar clear of " .. cup .. " " .. when)
-                    if gap_between(box, cup_box) < gap then nearest, gap = cup, gap_between(box, cup_box) end
-                end
-                expect(gap < TEA_BAR_REACH, ("a bar %.0f px from its cup, %s, %s"):format(gap, nearest, when))
-                expect(not owners[nearest], "each cup's bar by its own cup " .. when)
-                owners[nearest] = true
-            end
+            if part.name == "Card" then bars[#bars + 1] = screen_box(part) end
+        end
+    end
+    expect_equal(#bars, 2, "a bar for each cup")
+    for _, cup in ipairs { "Cup 1", "Cup 2" } do
+        local cup_box, nearest = drawn_box(cup), math.huge
+        for _, bar in ipairs(bars) do
+            expect(not boxes_overlap(bar, cup_box), "a cup's bar clear of " .. cup .. " " .. when)
+            nearest = math.min(nearest, gap_between(bar, cup_box))
+        end
+        if in_picture(cup) then
+            expect(nearest < TEA_BAR_REACH, ("%s's bar %.0f px from it %s"):format(cup, nearest, when))
         end
     end
 end
@@ -129,15 +131,20 @@ local drawn = decoration_contrast "Recipe/Tart/Icing"
 print(("icing: %d texels at a contrast of %.2f"):format(drawn.changed, drawn.contrast))
 expect(drawn.changed > 40 and drawn.contrast > ICING_LEAST_CONTRAST,
     ("the line drawn over %d texels, at a contrast of %.2f against the custard"):format(drawn.changed, drawn.contrast))
-steer_cursor({ 0.55, 0.45 }, function()
-    local pen = screen_box "Decorator/Pen"
-    return { (pen.left + pen.right) / 2, pen.bottom + 0.06 * (pen.top - pen.bottom) }
-end)
+-- The pen off the line, so the picture shows both.
+if device() == "pad" then
+    move(0.6, -0.6)
+    wait(0.15)
+    move(0, 0)
+else
+    point_at(0.55, 0.45, false)
+    frames(2)
+end
 shot "icing_line"
 
 step "the paper says it is done while the dish comes out"
 press "Pause"
-wait_until("the paper says all is done", function() return sees "All done!" end, 1)
+wait_until("the paper says all is done", function() return sees("All done!", "Instructions") end, 1)
 shot "all_done"
 wait_for_results()
 close_results()

@@ -923,9 +923,11 @@ function close_results()
 end
 
 -- The moment the last work is done, the paper's order goes and the clock stops: the seconds left before the results,
--- as the dish comes out of the oven, are seen as that, with the card ticked off and a word over the pan.
+-- as the dish comes out of the oven, are seen as that, with the card ticked off, a word over the pan and the paper
+-- saying it is all done.
 function expect_done_at_once(order)
     wait_until("the order gone from the paper as the work is done", function() return not sees(order) end, 0.2)
+    expect(sees("All done!", "Instructions"), "the paper says all is done while the dish comes out")
     return cooking().clock
 end
 
