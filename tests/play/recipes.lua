@@ -277,13 +277,7 @@ expect(cooking().step == "Tart Tea" and not pointed_to "Cup 1", "one full cup is
 -- On past the second cup, so that the first goes off the screen: its bar, kept in view at the edge, stays off the
 -- second's.
 local function expect_cup_bars_apart()
-    local bars = {}
-    for _, bar in ipairs(find_all "Cup Hint") do
-        for _, part in ipairs(bar.active and children(bar) or {}) do
-            if part.name == "Card" then bars[#bars + 1] = screen_box(part) end
-        end
-    end
-    expect_equal(#bars, 2, "a bar for each cup")
+    local bars = tea_bars()
     expect(not boxes_overlap(bars[1], bars[2]), "each cup's bar, paper and all, clear of the other's")
 end
 expect_cup_bars_apart()

@@ -50,12 +50,7 @@ wait_for_step "Tart Simmer"
 
 step "the custard simmered"
 begin_test "Bellows"
-while cooking().testing do
-    hold "Grab"
-    wait_until("the heat rises", function() return (cooking().heat or 1) > 0.76 end, 5)
-    release "Grab"
-    wait_until("the heat falls", function() return (cooking().heat or 0) < 0.6 end, 5)
-end
+work_the_bellows()
 wait_for_step "Tart Berries"
 for _ = 1, 3 do throw_in("Strawberry", "Recipe/Tart") end
 wait_for_step "Tart Tea"
@@ -64,13 +59,7 @@ step "tea for two, each cup's bar beside its cup"
 -- Each cup in sight has a bar right beside it, and no bar covers a cup; a cup out of sight has its bar kept at the
 -- screen's edge.
 local function expect_bars_by_their_cups(when)
-    local bars = {}
-    for _, bar in ipairs(find_all "Cup Hint") do
-        for _, part in ipairs(bar.active and children(bar) or {}) do
-            if part.name == "Card" then bars[#bars + 1] = screen_box(part) end
-        end
-    end
-    expect_equal(#bars, 2, "a bar for each cup")
+    local bars = tea_bars()
     for _, cup in ipairs { "Cup 1", "Cup 2" } do
         local cup_box, nearest = drawn_box(cup), math.huge
         for _, bar in ipairs(bars) do

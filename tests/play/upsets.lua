@@ -265,13 +265,7 @@ pour("Sugar Jar", "Pot")
 wait_for_step "Tart Simmer"
 begin_test "Bellows"
 upset "simmering"
--- The bellows are worked with the key that starts them.
-while cooking().testing do
-    hold "Grab"
-    wait_until("the heat rises", function() return (cooking().heat or 1) > 0.76 end, 5)
-    release "Grab"
-    wait_until("the heat falls", function() return (cooking().heat or 0) < 0.6 end, 5)
-end
+work_the_bellows()
 wait_for_step "Tart Berries"
 upset "the berries"
 for _ = 1, 3 do throw_in("Strawberry", "Recipe/Tart") end

@@ -1327,3 +1327,25 @@ function expect_faced_offered_over_one_beside(name, picture)
     end
     error("nowhere a body's length from the " .. name .. " with another piece beside her", 2)
 end
+
+-- The bellows worked with the key that starts them, in pumps that keep the flame in the green, until the custard is done.
+function work_the_bellows()
+    while cooking().testing do
+        hold "Grab"
+        wait_until("the heat rises", function() return (cooking().heat or 1) > 0.76 end, 5)
+        release "Grab"
+        wait_until("the heat falls", function() return (cooking().heat or 0) < 0.6 end, 5)
+    end
+end
+
+-- The screen boxes of the tea cups' bars, paper and all.
+function tea_bars()
+    local bars = {}
+    for _, bar in ipairs(find_all "Cup Hint") do
+        for _, part in ipairs(bar.active and children(bar) or {}) do
+            if part.name == "Card" then bars[#bars + 1] = screen_box(part) end
+        end
+    end
+    expect_equal(#bars, 2, "a bar for each cup")
+    return bars
+end
