@@ -103,6 +103,7 @@ for hop = 1, 6 do
     wait(0.55)
     if cooking().testing then expect_widget_by_her(("in hop %d"):format(hop)) end
     if hop == 2 then shot "pogo_hop" end
+    if hop == 3 then strip("pogo_ride", 8, 5) end
     wait_until("the pogo lands", function() return not cooking().testing or cooking().beat > 0.95 end, 2)
     press "Jump"
 end
