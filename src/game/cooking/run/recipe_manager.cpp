@@ -220,10 +220,7 @@ void RecipeManager::ToggleInstructions() {
 }
 
 void RecipeManager::ShowInstructionsAsAsked() {
-    if (LastWorkDone() && instructionsField != kAllDoneField) {
-        SetInstructions(kAllDoneField);
-        TearPaper(kPlainCutoff);
-    }
+    if (LastWorkDone() && instructionsField != kAllDoneField) SetInstructions(kAllDoneField);
     instructionsParent->SetActive(showInstructions);
 }
 
