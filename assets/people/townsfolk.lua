@@ -54,15 +54,17 @@ local function night(from) return { at(from, 24, "", "Sleep"), at(0, 6, "", "Sle
 local function buys(hour, more) return at(hour, hour + 1, "Cat Cafe", "Counter", more) end
 
 -- A keeper sets off for her shop the hour before it opens, so that she is behind it when its sign says.
--- The counter serves one at a time, so no two plans buy in the same hour; and every hour from 8 to 20 somebody does,
--- so that she who waits in her café by day sees a sale within the hour or so. Only those she has met keep a plan, so
+-- The counter serves one at a time, so no two plans buy in the same hour; and every hour from 7 to 20 somebody does,
+-- so that she who waits in her café by day sees a sale within the hour or so. Kiva, who spends her early morning in
+-- the café's yard, is the first through the door at 7, an hour after waking, so that a case stocked first thing sells
+-- while she still stands by it. Only those she has met keep a plan, so
 -- Kiva, who keeps no shop, buys `stands_in_for` each neighbour, in their hours, until she has met them: no keeper
 -- leaves her counter for another's hour. People start the game at their `post`.
 local villagers = {
     {
         name = "Kiva", color = "e0567c", voice = "talk_high", home = "Kiva's Cottage", post = { spot = "cafe.door", offset = { 2.8, 4.1 }, turn = -60 },
         plan = { night(22), at(7, 21, "Village Square"), at(6, 8, "Cafe Yard"), at(12, 13, "Cafe Yard"), at(21, 22, ""), at(9, 11, "Flower Stall", nil, { days = WEEKEND }),
-            at(19, 20, "Cafe Yard"), buys(8), buys(11), buys(14), buys(17), buys(19, { days = WEEKDAYS }), buys(20),
+            at(19, 20, "Cafe Yard"), buys(7), buys(8), buys(11), buys(14), buys(17), buys(19, { days = WEEKDAYS }), buys(20),
             buys(9, { stands_in_for = "Tansy" }), buys(10, { stands_in_for = "Oliver" }), buys(12, { stands_in_for = "Malcolm" }),
             buys(13, { stands_in_for = "Zuzu" }), buys(15, { stands_in_for = "Oliver" }), buys(16, { stands_in_for = "Tansy" }),
             buys(18, { stands_in_for = "Sorrel" }), buys(19, { days = WEEKEND, stands_in_for = "Zuzu" }) },
