@@ -93,6 +93,12 @@ void DialogueBridge::AddRemoveMoneySilent(float amount) {
     if (NewItemDisplay* display = MireloGlobal::newItem()) display->AddRemoveMoney(amount);
 }
 
+void DialogueBridge::AddTakings(float amount) {
+    Story().SetVariable(kPlayerMoney, Money() + amount);
+    if (NewItemDisplay* display = MireloGlobal::newItem()) display->AddTakings(amount);
+    if (sound) sound->PlayOneShot("Money Up");
+}
+
 void DialogueBridge::GiveMunz() {
     AddRemoveMoney(kDevelopersGift);
 }

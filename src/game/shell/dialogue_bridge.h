@@ -47,6 +47,8 @@ public:
     static float Money();
     void AddRemoveMoney(float amount);
     void AddRemoveMoneySilent(float amount);
+    /// A sale's money, which the line tells with the sale's card.
+    void AddTakings(float amount);
     void GiveMunz();
 
     // Items

@@ -158,7 +158,7 @@ void FoodCookbook::BuyFood(const Recipe& recipe, float satisfaction, const std::
     }
     const int amount = static_cast<int>(price * satisfaction);
     UpdateStock();
-    moneyLua->AddRemoveMoney(static_cast<float>(amount));
+    moneyLua->AddTakings(static_cast<float>(amount));
     OnSold.Raise(recipe, customer, amount, grade);
     if (soldOut) OnStale.Raise(recipe);
     UpdateDisplayCase();

@@ -1,5 +1,8 @@
 #include "game/items/screens/new_item_display.h"
 
+#include <utility>
+
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -67,8 +70,16 @@ void NewItemDisplay::AddRemoveMoney(double amount) {
     waiting.push_back(amount);
 }
 
+void NewItemDisplay::AddTakings(double amount) {
+    if (Dialogue().IsBusy()) {
+        heldTakings += amount;
+        return;
+    }
+    AddRemoveMoney(amount);
+}
+
 double NewItemDisplay::MoneyNotYetShown() const {
-    double sum = 0;
+    double sum = heldTakings;
     for (const double change : waiting) sum += change;
     return sum;
 }
@@ -99,6 +110,7 @@ void NewItemDisplay::ForgetPutOutLine() {
 }
 
 void NewItemDisplay::OnFrame() {
+    if (heldTakings != 0 && !Dialogue().IsBusy()) AddRemoveMoney(std::exchange(heldTakings, 0));
     if (!moneyText || !LineUp()) return;
     ForgetPutOutLine();
     if (!LineUp() || !LineInSight()) return;
@@ -121,6 +133,7 @@ void NewItemDisplay::OnFrame() {
 
 void NewItemDisplay::OnDisable() {
     waiting.clear();
+    heldTakings = 0;
     lineSeconds = -1;
     tempMoney = 0;
     if (moneyText) moneyText->CrossFadeAlpha(0, 0);

@@ -19,6 +19,9 @@ public:
     void NewDesign(Sprite design, std::string_view where = {}, std::string_view why = {});
     /// Gains in quick succession add up. A change that comes while another is still to be read waits its turn.
     void AddRemoveMoney(double amount);
+    /// A sale's takings: made during a talk, where the sale's card waits too, they wait with it for the talk to end,
+    /// so that the purse never goes up in a talk with no word of why.
+    void AddTakings(double amount);
     /// The sum of the changes still waiting for the line: the purse leaves them out, so that it always reads the total
     /// that the change on the line has brought it to.
     double MoneyNotYetShown() const;
@@ -53,6 +56,8 @@ private:
     double tempMoney = 0;
     /// Changes to come on the line, in order; gains in a row are one.
     std::deque<double> waiting;
+    /// Takings held back until the talk they came in is over.
+    double heldTakings = 0;
     /// Real seconds that the change on the line has been up; below nought, none is up.
     float lineSeconds = -1;
     bool fadingOut = false;
