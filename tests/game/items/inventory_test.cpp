@@ -1,3 +1,4 @@
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/text_table.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
@@ -472,6 +473,27 @@ TEST_F(Bag, ChangesOfMoneyShowInTurn) {
         EXPECT_EQ(display.MoneyNotYetShown(), turn.waiting) << turn.line;
         RunSeconds(display.moneyReadSeconds + 0.1f);
     }
+}
+
+// Takings made during a talk wait, purse and line, for it to end, when the sale's card shows too.
+TEST_F(Bag, TakingsDuringATalkWaitForItsEnd) {
+    NewItemDisplay& display = *MireloGlobal::newItem();
+    const UiText& line = *display.moneyText;
+    Dialogue().database.MergeConversations("== Chat\nKiva: Hello.\n", "test.talk");
+    ASSERT_TRUE(Dialogue().StartConversation("Chat"));
+    RunSeconds(0.5f);
+    MireloGlobal::lua()->AddTakings(32);
+    RunSeconds(display.moneyDisplayDelay + 3);
+    EXPECT_EQ(display.MoneyNotYetShown(), 32) << "the takings left out of the purse";
+    EXPECT_NE(line.text, "+32");
+    Dialogue().StopConversation();
+    RunFrames(2);
+    EXPECT_EQ(line.text, "+32");
+    EXPECT_EQ(display.MoneyNotYetShown(), 0);
+
+    RunSeconds(display.moneyDisplayDelay + 3);
+    MireloGlobal::lua()->AddTakings(12);
+    EXPECT_EQ(line.text, "+12") << "out of a talk, at once";
 }
 
 }  // namespace
