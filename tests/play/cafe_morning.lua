@@ -32,13 +32,6 @@ local function second_day(hour, position, on_show)
     return game
 end
 
--- The change beside the purse as the screen shows it, or nothing while none shows.
-local function change_shown()
-    local change = find "Money Change"
-    local text = change and change.opacity > 0 and sees("", "Money Change")
-    return text and tonumber((text:gsub("[^%d%-]", ""))) or nil
-end
-
 local function in_view(name)
     local at, screen = on_screen(name .. "/Head"), screen_box "HUD"
     return at.ahead > 0 and at.x > screen.left and at.x < screen.right and at.y > screen.bottom and at.y < screen.top

@@ -20,13 +20,6 @@ local function purse_shown()
     return text and tonumber((text:gsub("[^%d%-]", "")))
 end
 
--- The change beside the purse as the screen shows it, signed, or nothing while none shows.
-local function change_shown()
-    local change = find "Money Change"
-    local text = change and change.opacity > 0 and sees("", "Money Change")
-    return text and tonumber((text:gsub("[^%d%-]", ""))) or nil
-end
-
 -- Watches the purse and the change beside it frame by frame while `until_done` holds not, and gives the changes shown
 -- in turn, each with the seconds it was up, from the purse's reading before them (or as it reads now). Each change shows with the purse at the total it brings it to, counted
 -- from what the purse read before it: gains in a row add up on one line.

@@ -2,6 +2,13 @@
 
 function money() return variable("PlayerMoney") end
 
+-- The change beside the purse as the screen shows it, signed, or nothing while none shows.
+function change_shown()
+    local change = find "Money Change"
+    local text = change and change.opacity > 0 and sees("", "Money Change")
+    return text and tonumber((text:gsub("[^%d%-]", ""))) or nil
+end
+
 -- What of the talk's own, if anything, covers where a head shows: the choices, or the box and the prompts below it.
 function talk_panel_over(head)
     local at, box = on_screen(head), screen_box "Talk Panel"
