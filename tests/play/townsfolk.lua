@@ -473,28 +473,29 @@ frames(10)
 expect(not talk_target(), "a sleeper not to be offered for a talk")
 shot "asleep"
 
--- At seven her plan names the square and then the yard, where she sits: the yard wins, and she never stands up.
-step "Kiva keeps her seat as the hour strikes"
-start_from { hour = 6.6, position = { 313.5, 48.6, -56.5 }, friends = { Kiva = 5 } }
-local seat
-wait_until("Kiva sits on the yard bench", function()
-    seat = position "Kiva"
+-- At ten on a Saturday night Zuzu's plan names the square and then the pond, where she has settled: the pond wins, and
+-- she never gets up.
+step "Zuzu keeps her place by the pond as the hour strikes"
+local SATURDAY = 6
+start_from { day = SATURDAY, hour = 21.02, position = { 331, 48.6, -84 }, friends = { Zuzu = 5 } }
+local settled
+wait_until("Zuzu settles by the pond", function()
+    settled = position "Zuzu"
     wait(2)
-    return actor_field("Kiva", "CurrentLocation") == "Cafe Yard" and flat_distance(seat, "Bench 1") < 1
-        and flat_distance(seat, "Kiva") < 0.01
+    return actor_field("Zuzu", "CurrentLocation") == "Duck Pond" and flat_distance(settled, "Zuzu") < 0.01
 end, 60)
-expect(clock().hour < 7, "her seated before seven")
-face "Kiva"
-look_towards "Kiva"
-shot "kiva-seated"
+expect(clock().hour < 22, "her settled before ten")
+face "Zuzu"
+look_towards "Zuzu"
+shot "zuzu-settled"
 local moved = 0
-while clock().hour < 7.3 do
+while clock().hour < 22.3 do
     frames(10)
-    moved = math.max(moved, flat_distance(seat, "Kiva"))
+    moved = math.max(moved, flat_distance(settled, "Zuzu"))
 end
-expect(moved < 0.05, "Kiva to stay on the bench across seven, not " .. moved .. " m off it")
-expect_equal(actor_field("Kiva", "CurrentLocation"), "Cafe Yard", "where she is after seven")
-shot "kiva-still-seated"
+expect(moved < 0.05, "Zuzu to stay by the pond across ten, not " .. moved .. " m off her place")
+expect_equal(actor_field("Zuzu", "CurrentLocation"), "Duck Pond", "where she is after ten")
+shot "zuzu-still-settled"
 
 -- Keepers set off the hour before their shops open, so that the sign's hours are when they stand behind them.
 step "Malcolm behind his crates as his store opens"
