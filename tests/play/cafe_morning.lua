@@ -67,6 +67,7 @@ print(("%s came in at %.2f, %.0f game minutes after the case was stocked"):forma
 wait_until(customer .. " a step inside", function() return flat_distance(customer, "Counter") < inside - 1.5 end, 10)
 expect(in_view(customer), customer .. " seen coming in")
 shot "customer-comes-in"
+strip("customer-walks-up", 6, 20)
 wait_until(customer .. " at the counter", function() return flat_distance(customer, "Counter") < 0.3 end, 30)
 wait_until("the takings", function() return money() > purse end, 10)
 local takings = money() - purse
