@@ -166,6 +166,11 @@ end
 
 step "the first title"
 wait_for_title()
+-- A pad plugged in before the game began, and nothing pressed yet: the title names the pad's buttons, not keys.
+if device() == "pad" then
+    expect(sees_label("Select", "Footer") and not sees_label("Enter", "Footer"),
+        ("the title's footer in the pad's buttons (it says %s)"):format(table.concat(texts "Footer", " | ")))
+end
 expect(not can_choose "Continue", "nothing to continue")
 expect(active "Owner" and not active "Player Figure", "the café's owner waving, with no save")
 choose "Load Game"

@@ -265,7 +265,9 @@ void Input::FeedPads(int count, PadBrand brand) {
     deviceChanged |= count != padCount || brand != padBrand;
     padCount = count;
     padBrand = brand;
-    if (count == 0 && lastDevice == Device::Pad) NoticeDevice(Device::Keyboard);
+    // Until anything is used, a pad plugged in is what she will play with: its buttons are the ones named.
+    if (count > 0 && !anyUsed) ShowDevice(Device::Pad);
+    if (count == 0 && lastDevice == Device::Pad) ShowDevice(Device::Keyboard);
 }
 
 void Input::FeedReleaseAll(Device device) {
@@ -278,6 +280,11 @@ void Input::FeedReleaseAll(Device device) {
 }
 
 void Input::NoticeDevice(Device device) {
+    anyUsed = true;
+    ShowDevice(device);
+}
+
+void Input::ShowDevice(Device device) {
     deviceChanged |= std::exchange(lastDevice, device) != device;
 }
 

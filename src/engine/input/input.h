@@ -207,6 +207,8 @@ private:
     bool Feeds(const Binding& binding, const Control& control) const;
     std::string_view ControlOf(const Binding& binding) const;
     void NoticeDevice(Device device);
+    /// Names the device's controls without counting it as used.
+    void ShowDevice(Device device);
     const Action& Find(std::string_view action) const;
 
     std::vector<Binding> defaultBindings;
@@ -221,6 +223,7 @@ private:
     std::string typedText;
     std::string pendingText;
     Device lastDevice = Device::Keyboard;
+    bool anyUsed = false;  ///< a control or pointer has been used since the start
     PadBrand padBrand = PadBrand::Xbox;
     int padCount = 0;
     float rumbleLevels[2] = {};

@@ -167,6 +167,16 @@ TEST_F(InputTest, AClosedScreensConfirmPressedAgainAtOnceIsStillItsOwn) {
     EXPECT_TRUE(input.Pressed("UISubmit") && input.Pressed("Jump")) << "a new press after the guard";
 }
 
+TEST_F(InputTest, APadPluggedInBeforeAnythingIsUsedIsTheOneNamed) {
+    input.FeedPads(1, PadBrand::Xbox);
+    RunFrames();
+    EXPECT_EQ(input.LastDevice(), Device::Pad) << "plugged in at the start, nothing pressed yet";
+    Set("key:Space", 1);
+    input.FeedPads(2, PadBrand::Xbox);
+    RunFrames();
+    EXPECT_EQ(input.LastDevice(), Device::Keyboard) << "a second pad plugged in while she plays on keys";
+}
+
 TEST_F(InputTest, UnpluggingThePadLetsGoAndReturnsToTheKeyboard) {
     input.FeedPads(1, PadBrand::Xbox);
     Set("pad:a", 1);
