@@ -54,6 +54,10 @@ local night = clock().day
 press "Grab"
 wait_until("the morning", function() return clock().day == night + 1 end, 6)
 wait(2)
+-- Lying in bed the jump button gets her up, and the screen says only that: one button, one meaning.
+wait_until("the way up offered", function() return sees_label "Stand up" end, 3)
+expect(not sees_label "Jump", "no Jump named beside Stand up while she lies in bed")
+shot "2-waking-in-bed"
 local morning = clock().day
 press "Jump"
 wait(0.2)
@@ -161,7 +165,9 @@ local function watch_the_notices()
     end
 end
 wait_until("the morning", function()
-    press "Jump"  -- nothing gets her up, nor shows how to, until it is light again
+    -- Nothing gets her up, nor shows how to, until it is light again: on touch there is no button to press.
+    if device() ~= "touch" then press "Jump" end
+    expect(not sees_label "Jump", "no Jump named while she sleeps")
     expect(player().sitting and not sees_label "Stand up", "still asleep in the dark")
     watch_the_notices()
     if clock().day == bedtime + 1 then

@@ -77,7 +77,8 @@ constexpr Action kModeHints[] = {
     {Do::StoreFurniture, "Put Away", "", Furniture, None, kWithPiece},
 };
 constexpr Action kMoveHints[] = {
-    {Do::Jump, "Jump", "", kAlways, Fly | Furniture},
+    // Seated, the same button gets her up, which the prompt by her says.
+    Action{Do::Jump, "Jump", "", kAlways, Fly | Furniture}.When(OnHerFeet),
     Action{Do::Speed, "Sprint", "", kAlways, Mounted | Furniture}.When(OutOfBed),
 };
 // Going into furniture mode and out of it stand with the other screens', as the touch buttons do, and not in the bottom

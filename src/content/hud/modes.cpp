@@ -84,8 +84,12 @@ bool OutOfBed(const char_controller& player) {
     return !(player.sitting && player.paused);
 }
 
+bool OnHerFeet(const char_controller& player) {
+    return !player.sitting || player.tiny;
+}
+
 bool HandsFree(const char_controller& player) {
-    return OutOfBed(player) && (!player.sitting || player.tiny);
+    return OutOfBed(player) && OnHerFeet(player);
 }
 
 bool MountCarriesAnimal(const char_controller& player) {

@@ -53,6 +53,8 @@ bool MountShortOfReach(const char_controller& player);
 bool MountHasGears(const char_controller& player);
 /// Lying in bed holds the player still, so that no menu opens, nor running or using, until she is up.
 bool OutOfBed(const char_controller& player);
+/// Not seated nor lying down: the jump button jumps, where seated it gets her up.
+bool OnHerFeet(const char_controller& player);
 /// Seated, her hands reach nothing, so the grab button has nothing to do; in bed she is held still besides.
 bool HandsFree(const char_controller& player);
 /// An animal rides on the mount's head, for empty hands to take down.

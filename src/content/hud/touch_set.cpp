@@ -32,7 +32,8 @@ constexpr Vec2 kTwoLineLift{0, kLabelLine + (kMainThumb.y - kMainThumbSize / 2) 
 
 // Under the right thumb. Those of one place are never shown together.
 constexpr Action kJump[] = {
-    {Do::Jump, "Jump", "jump"},
+    // Seated, the prompt by her is the button that gets her up.
+    Action{Do::Jump, "Jump", "jump"}.When(OnHerFeet),
 };
 // Taking and placing name the piece, which may take two lines: the button stands a little higher than Jump, so that
 // the last line's foot is level with the one-line labels beside it rather than at the screen's edge.
