@@ -222,12 +222,23 @@ wait_for_text("Too much Sugar", 8)
 local sugar_measured = now() - sugar_held
 expect(math.abs(sugar_measured - measured) < MEASURES_ALIKE * measured,
     ("the sugar's measure full in %.1f s of pouring, the milk's in %.1f s"):format(sugar_measured, measured))
+-- Set down at once, the jar stays on the counter rather than going by itself.
 release "Grab"
-wait_until("the jar has done its job", function() return not player().holding end, 1)
+frames(1)
+put_down()
 wait_for_step "Tart Simmer"
 wait(0.5)
 shot "simmer_card"
 expect(active "Card Start" and not active "Card Keys", "the card names only the key that begins the test")
+-- Carried to the bellows and set down there, the jar under her hand does not take the button from the step's Pump.
+use "Sugar Jar"
+wait_until("the jar in her hands again", function() return player().holding == "Sugar Jar" end, 2)
+walk_to("Bellows", 0.15)
+face "Bellows"
+put_down()
+wait_until("the bellows offered", function() return player().target == "Bellows" end, 1)
+expect(sees_label "Pump", "the prompt says Pump, not to pick the jar up again")
+shot "jar_by_the_bellows"
 -- The card's key is the one held at the bellows: the same key by the same name, card and prompt.
 local card_words = texts "Card Start"
 begin_test "Bellows"

@@ -610,7 +610,8 @@ Vec3 ContextPrompt::WayTo(const Collider& other) const {
 // The nearest, counted so that what she faces comes before what is beside or behind, and a marked thing before one
 // about as near; anyone before her before one at her back. Among the pieces on the counter the marked one is what the
 // recipe asks for and what she walked to, so it comes first, but for a piece her hand is on, and after any before or
-// beside her when it lies behind her.
+// beside her when it lies behind her. What the step asks for at a station she faces, as the bellows to pump, comes
+// before even a piece under her hand: that is mostly the jar she has just set down there.
 ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const Vec3 way = WayTo(other);
     const float distance = Length(way);
@@ -634,9 +635,15 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
             tier = Tier::AtHerBack;
         else if (marked)
             tier = Tier::Marked;
-        if (PieceUnderHerHand(other)) tier = Tier::UnderHerHand;
+        if (PieceUnderHerHand(other)) tier = marked ? Tier::Asked : Tier::UnderHerHand;
+    } else if (StationAsked(other, marked)) {
+        tier = Tier::Asked;
     }
     return {tier, kept ? cost * keepShare : cost};
+}
+
+bool ContextPrompt::StationAsked(const Collider& other, bool marked) const {
+    return marked && player->tiny && !PieceOnCounter(other) && FacingMiddleOf(other) >= kFacingCosine;
 }
 
 // The marker may sit on the thing, on what holds it, or float over it as its own child, as over a jar or the bowl.

@@ -178,7 +178,8 @@ private:
     /// How far off a shopper talks over the counter of a keeper who stands by it before opening; else 0.
     static float TalkOverCounterClosed(const NPCNav& nav);
     static const NPC_Character* CharacterOf(const SceneObject& npc);
-    enum class Tier { UnderHerHand, Marked, Ordinary, Yielding, AtHerBack };
+    /// Asked: what the step wants that she is at, a marked station she faces or a marked piece under her hand.
+    enum class Tier { Asked, UnderHerHand, Marked, Ordinary, Yielding, AtHerBack };
     struct Rank {
         Tier tier = Tier::AtHerBack;
         float cost = kInfinity;
@@ -190,6 +191,8 @@ private:
     bool Aside(const Collider& other, bool kept) const;
     /// A marker points to it, as to an ingredient the recipe still wants.
     static bool Marked(const SceneObject& thing);
+    /// Shrunk, a station she faces that a marker points to, as the bellows when the step is to pump.
+    bool StationAsked(const Collider& other, bool marked) const;
     /// Shrunk, she takes food or a thing to carry from the counter.
     bool PieceOnCounter(const Collider& other) const;
     /// Shrunk, a piece she faces squarely with her hand all but on it.
