@@ -149,6 +149,7 @@ void ContextPrompt::OnPhysicsStep() {
     ShowChoice();
     lastChoice = currentTarget ? currentTarget : currentTalk;
     NoteWalkedUpTo();
+    NoteSetDown();
     lastTalk = currentTalk;
     NoteCameUpTo();
     currentTarget = nullptr;
@@ -173,6 +174,11 @@ void ContextPrompt::NoteWalkedUpTo() {
     const float atThing = aim(WayTo(*thing));
     const bool towards = atThing >= kFacingCosine && (!facedWay || atThing > aim(*facedWay));
     walkedUpTo = towards ? currentTarget.Get() : nullptr;
+}
+
+void ContextPrompt::NoteSetDown() {
+    if (heldLast && heldLast != player->m_Holding) setDown = heldLast;
+    heldLast = player->m_Holding;
 }
 
 // Each is counted as one more thing in reach, so the same rules and the same preference for what she faces apply.
@@ -616,7 +622,9 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const Vec3 way = WayTo(other);
     const float distance = Length(way);
     const float facing = distance > 0 ? Dot(way / distance, Normalized(Flat(player->Owner().Forward()))) : 1;
-    float cost = distance * (1 + turnCost * (1 - facing) / 2);
+    // One at her elbow is as near as it stands: she need hardly turn to lift it.
+    const float turn = AnimalAtHerElbow(other) ? 0 : turnCost;
+    float cost = distance * (1 + turn * (1 - facing) / 2);
     Tier tier = Tier::Ordinary;
     const bool marked = Marked(other.Owner());
     if (marked) cost *= markedShare;
@@ -671,11 +679,20 @@ bool ContextPrompt::PieceUnderHerHand(const Collider& other) const {
 // cat's fur to her reach lies well ahead of where it sits, and the corner of an egg at her side is as near her face as
 // the cheese. One offered already keeps a little more of the turn, so that it does not blink as she wavers at the
 // edge; but not against another piece she faces plainly, as when keys steer her a little off the way she walks and
-// the egg she brushed past sits just past the edge.
+// the egg she brushed past sits just past the edge. An animal at her elbow that she did not let down there is another
+// matter: it came to her, and is what the grab button is for.
 bool ContextPrompt::Aside(const Collider& other, bool kept) const {
     if (other.Owner().tag == tag::kNpc || (player->tiny && !PieceOnCounter(other))) return false;
+    if (AnimalAtHerElbow(other)) return false;
     const bool keepsTheTurn = kept && !otherPieceFaced;
     return FacingMiddleOf(other) < (keepsTheTurn ? kKeptFacingCosine : kFacingCosine);
+}
+
+// One that came to her side on its own is what she would lift: she did not let it down there to use something else.
+bool ContextPrompt::AnimalAtHerElbow(const Collider& other) const {
+    if (other.Owner().tag != tag::kAnimal || &other.Owner() == setDown) return false;
+    const float metres = Length(Flat(other.Owner().Position() - player->Owner().Position()));
+    return metres <= kLiftReachMetres && FacingMiddleOf(other) >= kAtHerBackCosine;
 }
 
 float ContextPrompt::FacingMiddleOf(const Collider& piece) const {

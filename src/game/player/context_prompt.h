@@ -208,6 +208,9 @@ private:
     std::optional<Offer> OfferUse(SceneObject& thing) const;
     void KeepTalkOffer();
     void NoteWalkedUpTo();
+    void NoteSetDown();
+    /// An animal within arm's reach at her side, not one she has just let down.
+    bool AnimalAtHerElbow(const Collider& other) const;
     void SettleTalkAndThing();
     void ShowChoice();
     void NameTalkTarget(SceneObject& npc);
@@ -220,6 +223,9 @@ private:
     bool otherPieceFaced = false;
     Ref<SceneObject> lastChoice;
     Ref<SceneObject> lastTalk;
+    /// What was in her hands in the last step, and the last thing she let out of them.
+    Ref<SceneObject> heldLast;
+    Ref<SceneObject> setDown;
     /// The thing offered as she walked towards it, while it is offered still.
     Ref<SceneObject> walkedUpTo;
     /// Whom she walked straight at a few steps off, while she stays by them.
