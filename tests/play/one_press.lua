@@ -65,6 +65,48 @@ press "Jump"
 expect(rise_within(0.8, ground) > AIRBORNE, "a jump from a new press once the talk is gone")
 wait(1)
 
+-- Read through with confirm at a steady beat, the press after the last line, and those run on after it, are the
+-- talk's; one made a moment later talks again. On touch the finger taps on where Next was, then the talk bubble.
+step "confirm pressed steadily through Kiva's talk ends it and begins no other; a press a moment later greets her"
+local STEADY = 0.3 -- seconds between presses, reading on at a steady beat
+local RUN_ON = 3   -- presses on the same beat after the talk has ended
+local next_at
+-- On touch, the talk's choices are tapped, and where no button shows the finger taps on where Next was.
+local function press_on()
+    if talking() then next_at = screen_box "Talk Screen/Footer" end
+    if device() ~= "touch" or has_touch_button "UISubmit" then return press "UISubmit" end
+    if talking() and #responses() > 0 then return choose(responses()[1]) end
+    local x, y = (next_at.right - 60) / 1280, (next_at.bottom + next_at.top) / 2 / 720
+    point_at(x, y, true)
+    frames(2)
+    point_at(x, y, false)
+end
+start_from { hour = 6, friends = { Kiva = 5 }, quests = { ["Getting Started"] = { state = "success" } } }
+wait_until("Kiva seated", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
+wait(2)
+greet "Kiva"
+local pressed_through = false
+for _ = 1, 60 do
+    press_on()
+    wait(STEADY)
+    if not talking() then pressed_through = true break end
+end
+expect(pressed_through, "the talk ended by pressing on")
+shot "kiva-talk-ended"
+for run_on = 1, RUN_ON do
+    press_on()
+    wait(STEADY)
+    expect(not talking(), ("no new talk from press %d run on after the end"):format(run_on))
+end
+shot "no-talk-after-pressing-on"
+wait(A_NEW_PRESS + 0.2)
+wait_until("the prompt offers Kiva again", function() return talk_target() == "Kiva" end, 2)
+press "UISubmit"
+wait_until("a new press a moment later greets Kiva", talking, 2)
+shot "kiva-greeted-again"
+press "UICancel"
+wait_until("the talk ends", function() return not talking() end, 3)
+
 step "beside Sorrel, the confirm that used a potion from the Bag greets her only as a new press"
 start_from { hour = 19, position = { 315.7, 48.5, -81.6 }, friends = { Sorrel = 5 },
     records = bag_records { { "Dreamer Potion", 2 } } }

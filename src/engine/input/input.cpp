@@ -197,7 +197,9 @@ void Input::GuardRecentPresses(std::string_view action, int frames, float realSe
         if (found == controls.end() || IsStick(found->first)) continue;
         Control& control = found->second;
         const bool recent = control.pressedFrame >= Time::Frame() - frames && now - control.pressedAt <= realSeconds;
-        if (recent) control.guardedUntil = now + realSeconds;
+        if (!recent) continue;
+        control.guardedUntil = now + realSeconds;
+        control.guardSeconds = realSeconds;
     }
 }
 
@@ -312,8 +314,11 @@ void Input::NoticePress(const std::string& name, Control& control) {
     control.pressedAt = Time::RealNow();
     // What else went down in the frame the wait took its control belongs to that answer: an Escape with it must not
     // go on to close the screen that waited.
+    const bool guarded = Time::RealNow() < control.guardedUntil;
+    // Pressed on at the beat that read a talk through, each press is still the closed screen's.
+    if (guarded) control.guardedUntil = Time::RealNow() + control.guardSeconds;
     control.swallowed = capture || captureTookPress || (mouseOverInterface && name.starts_with("mouse:")) ||
-                        (typing && !WorksWhileTyping(name)) || Time::RealNow() < control.guardedUntil;
+                        (typing && !WorksWhileTyping(name)) || guarded;
     if (!capture) return;
     captureTookPress = true;
     std::exchange(capture, nullptr)(name);

@@ -93,8 +93,9 @@ public:
     /// let go; the sticks go on. So what a screen took as it closed acts no more.
     void IgnoreRecentPresses(int frames);
     /// The controls of `action` pressed within the last `frames` frames, and no longer than `realSeconds` ago, are
-    /// pressed again in vain for `realSeconds`: a new press then feeds no action until it is let go. So a hurried
-    /// second confirm after a screen has closed stays that screen's, and does not also act in the world.
+    /// pressed again in vain for `realSeconds`: a new press then feeds no action until it is let go, and carries the
+    /// guard on for as long again. So a hurried second confirm after a screen has closed, or a run of them at the
+    /// beat that read it through, stays that screen's, and does not also act in the world.
     void GuardRecentPresses(std::string_view action, int frames, float realSeconds);
     /// "swapAB" trades the pad's confirm and cancel buttons; "default" does not.
     void SetLayout(std::string_view layout);
@@ -181,6 +182,7 @@ private:
         std::int64_t pressedFrame = -1;
         float pressedAt = -kInfinity;  // real seconds, as is the next
         float guardedUntil = -kInfinity;
+        float guardSeconds = 0;  // how long a press in vain carries the guard on
     };
 
     struct Action {

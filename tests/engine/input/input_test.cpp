@@ -177,6 +177,26 @@ TEST_F(InputTest, APadPluggedInBeforeAnythingIsUsedIsTheOneNamed) {
     EXPECT_EQ(input.LastDevice(), Device::Keyboard) << "a second pad plugged in while she plays on keys";
 }
 
+// Read through at a steady beat, the presses after the screen closed stay its own; a pause, then a press, acts.
+TEST_F(InputTest, AConfirmPressedOnAtTheSameBeatStaysTheClosedScreensUntilAPause) {
+    constexpr float kGuardSeconds = 0.5f;
+    constexpr float kBeatSeconds = 0.3f;
+    constexpr int kScreenFrames = 1000;
+    input.SetBindings({{"UISubmit", "key:Return"}});
+    Set("key:Return", 1);
+    Set("key:Return", 0);
+    input.GuardRecentPresses("UISubmit", kScreenFrames, kGuardSeconds);
+    for (int beat = 1; beat <= 4; ++beat) {
+        RunSeconds(kBeatSeconds);
+        Set("key:Return", 1);
+        EXPECT_FALSE(input.Pressed("UISubmit")) << "press " << beat << " on the same beat";
+        Set("key:Return", 0);
+    }
+    RunSeconds(kGuardSeconds * 2);
+    Set("key:Return", 1);
+    EXPECT_TRUE(input.Pressed("UISubmit")) << "a press after a pause";
+}
+
 TEST_F(InputTest, UnpluggingThePadLetsGoAndReturnsToTheKeyboard) {
     input.FeedPads(1, PadBrand::Xbox);
     Set("pad:a", 1);
