@@ -58,8 +58,10 @@ constexpr float kLeastDistances = 2.0f;  // from the head: nearer, the picture i
 // The way in to where the lens sees her head is halved this often: to within a few centimetres.
 constexpr int kSightHalvings = 7;
 constexpr float kOfferSightMetres = 0.15f;  // round the sight line to what she is offered, at her full size
-// Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
-// eaves of a roof over the wall behind her, which hide her.
+// Of itself the view is never steeper than this, risen, tipped to her feet or lifted off her head together: from higher
+// it sees the top of her head, or looks down past the eaves of a roof over the wall behind her, which hide her. By a
+// house's corner, hemmed in under its eaves, it looked straight down into her hair and stayed so; there the lens comes
+// nearer instead.
 constexpr float kSteepestRiseDegrees = 55;
 constexpr float kRiseAheadSeconds = 0.15f;  // of her walking on, and of the view turning round her
 constexpr float kFramingMarginDegrees = 2;  // inside the picture's edge, so that her feet are plainly in it
@@ -70,16 +72,23 @@ constexpr float kSteepeningDegrees = 15;
 constexpr float kLensOutCost = 3;  // metres of room lost for each that a steep lens stands out ahead of her
 // The look down to keep her feet in comes in and goes out at this pace: at once, the view tipped down onto her hair.
 constexpr float kFeetTiltDegreesPerSecond = 90;
+// Pinned with a wall behind her and eaves over it, no rise gives room: the view turns along the wall, by these steps
+// of yaw to either side, up to the last, to where it has room, at this pace.
+constexpr float kOffTheWallStepDegrees = 15;
+constexpr float kOffTheWallFarthestDegrees = 120;
+constexpr float kOffTheWallDegreesPerSecond = 120;
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
 // grass and shrinks with her.
 constexpr float kGroundClearanceHeights = 0.3f;
 
 // How far a lens `off` her head must rise to stand `least` from it: none where it stands that far off already, or as
 // far off beside her.
-float LiftOffHerHead(Vec3 off, float least) {
+// Never so far that the lens looks down on her head more steeply than `steepest` degrees.
+float LiftOffHerHead(Vec3 off, float least, float steepest) {
     const float across = Length(Flat(off));
     if (Length(off) >= least || across >= least) return 0;
-    return std::sqrt(least * least - across * across) - off.y;
+    const float highest = across * std::tan(Radians(steepest));
+    return std::max(0.0f, std::min(std::sqrt(least * least - across * across), highest) - off.y);
 }
 
 Vec2 LookInput() {
@@ -380,6 +389,7 @@ void my_Cam::UpdateTransform(float deltaTime) {
     }
     if (target && blockingLayers != kAllLayers && !freezeAngle)
         y = aboveGround.Keep(y, LeastPitchOffTheGround(target->Position() + kUp * offset.y, x, distanceTarget), easing);
+    if (target && blockingLayers != kAllLayers && !freezeAngle && !rotationSpace) TurnOffTheWall(easing);
     const Quat unswung = Owner().Rotation() * AngleAxis(-rise.Degrees(), kRight);
     const Quat held = talkRotation.value_or(manualRotation);
     rotation = freezeAngle ? TurnTowards(unswung, held, manualSpeed * Time::Delta()) : Euler(y, x, 0);
@@ -407,9 +417,10 @@ Quat my_Cam::KeepingHerFeetInView(Quat view, float deltaTime) {
         const float wanted = FeetTiltWanted(view);
         feetTilt = std::max(MoveTowards(feetTilt, wanted, kFeetTiltDegreesPerSecond * deltaTime),
                             wanted - kFramingMarginDegrees / 2);
-        // Never steeper than she could tip it herself: pressed in right over her head, as under an awning on a
-        // jumping cat, it tipped past straight down, and the view, and the way the keys steer, turned right round.
-        feetTilt = std::min(feetTilt, std::max(0.0f, yMaxLimit - DeltaAngle(0, EulerAngles(view).x)));
+        // Never steeper than the view rises of itself, or she tipped it: pressed in right over her head, as under an
+        // awning on a jumping cat, it tipped past straight down, and the view, and the way the keys steer, turned
+        // right round; by a house's corner it looked down into her hair.
+        feetTilt = std::min(feetTilt, std::max(0.0f, SteepestView() - DeltaAngle(0, EulerAngles(view).x)));
     }
     return feetTilt > 0 ? view * AngleAxis(feetTilt, kRight) : view;
 }
@@ -509,13 +520,17 @@ Vec3 my_Cam::LiftedOffTheGround(Vec3 lens) const {
 Vec3 my_Cam::KeptOffHerHead(Vec3 lens, Vec3 chosen) const {
     const Vec3 head = target->Position() + kUp * (headMetres * HerSize());
     const float least = std::min(kNearestToHerHeadMetres * HerSize(), Distance(chosen, head));
-    const float lift = LiftOffHerHead(lens - head, least);
+    const float lift = LiftOffHerHead(lens - head, least, SteepestView());
     if (lift <= 0) return lens;
     Physics& physics = Use<Physics>();
     const LayerMask layers = blockingLayers | roofs;
     const auto roof = physics.SphereCast(lens, blockingRadius, kUp, lift, layers);
     const Vec3 lifted = lens + kUp * (roof ? roof->distance : lift);
     return physics.Linecast(head, lifted, blockingLayers) ? lens : lifted;
+}
+
+float my_Cam::SteepestView() const {
+    return std::max(y, std::min(yMaxLimit, kSteepestRiseDegrees));
 }
 
 float my_Cam::HerSize() const {
@@ -635,10 +650,28 @@ Quat my_Cam::SwungUp(Quat view, float deltaTime) {
     };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
     const float usual = std::max(pitch, std::min(yMaxLimit, kSteepestRiseDegrees));
-    const bool inHerHair = Distance(Owner().Position(), target->Position() + kUp * target_Offset.y) < kHairMetres;
-    overHerHead = (overHerHead || inHerHair) && room(usual - pitch) < kHairRoomMetres;
-    const float highest = overHerHead ? std::max(pitch, yMaxLimit) : usual;
-    return view * AngleAxis(rise.Update(room, pitch, yMinLimit, highest, distanceTarget, deltaTime), kRight);
+    return view * AngleAxis(rise.Update(room, pitch, yMinLimit, usual, distanceTarget, deltaTime), kRight);
+}
+
+// Backed onto a house's wall under its eaves, the view had nowhere to go but up, right over her hair, and stayed so
+// while she stood there. It turns along the wall instead, the nearer way, to where the lens has room behind her; never
+// while she turns it herself, and only as far as it must.
+void my_Cam::TurnOffTheWall(float deltaTime) {
+    if (LookInput() != Vec2{}) {
+        offTheWall.reset();
+        return;
+    }
+    const Vec3 head = target->Position() + kUp * target_Offset.y;
+    if (!offTheWall && Distance(Owner().Position(), head) < kHairMetres) {
+        const auto roomy = [&](float yaw) { return RoomBehind(Euler(y, yaw, 0)) >= kHairRoomMetres; };
+        for (float turn = kOffTheWallStepDegrees; !offTheWall && turn <= kOffTheWallFarthestDegrees;
+             turn += kOffTheWallStepDegrees)
+            for (const float side : {-1.0f, 1.0f})
+                if (!offTheWall && roomy(x + side * turn)) offTheWall = x + side * turn;
+    }
+    if (!offTheWall) return;
+    x = MoveTowardsAngle(x, *offTheWall, kOffTheWallDegreesPerSecond * deltaTime);
+    if (DeltaAngle(x, *offTheWall) == 0) offTheWall.reset();
 }
 
 // Where she will be that much later, at the pace she goes; short of a wall that she walks into.

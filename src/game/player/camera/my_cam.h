@@ -26,7 +26,8 @@ public:
     enum class UpdateMode { EveryFrame, PhysicsStep, LateFrame, PhysicsStepLate };
 
     /// Pressed nearer her head than this, as with her back to a shop's wall under its eaves, the picture is all hair:
-    /// either camera rises on over her head, until there is `kHairRoomMetres` of room without that.
+    /// the automatic camera leans out over her head, and the follow camera turns along the wall, until there is
+    /// `kHairRoomMetres` of room.
     static constexpr float kHairMetres = 1.25f;
     static constexpr float kHairRoomMetres = 1.75f;
     /// Held in by a wall, never nearer her head than this at her full size: the lens stands up over it instead.
@@ -206,6 +207,9 @@ private:
     /// How far the corners of the lens's near plane stand from the eye, and no less than the blocking radius: metres.
     float LensReach() const;
     Quat SwungUp(Quat view, float deltaTime);
+    void TurnOffTheWall(float deltaTime);
+    /// Degrees of pitch: the steepest the view looks down on her, of itself or as she tipped it.
+    float SteepestView() const;
     Vec3 AheadOfHer(float seconds) const;
     float RoomBehind(Quat view, Vec3 ahead = {}) const;
     /// The view turned down, if need be, so that her feet stay in the picture with the camera held in close.
@@ -220,9 +224,9 @@ private:
     Vec3 lastUp{0, 1, 0};
     float blockedDistance = 10;
     float blockedDistanceV = 0;
-    float houseLean = 0;       // share of the house's pull on the view, eased
-    float feetTilt = 0;        // degrees down, eased, to keep her feet in the picture
-    bool overHerHead = false;  // pressed onto her hair, it rises steeper than of itself
+    float houseLean = 0;              // share of the house's pull on the view, eased
+    float feetTilt = 0;               // degrees down, eased, to keep her feet in the picture
+    std::optional<float> offTheWall;  // the yaw that the view turns to, pinned onto her hair by a wall
     LensRoom lensRoom;
     RiseOver rise;
     AboveGround aboveGround;
