@@ -77,6 +77,7 @@ constexpr float kFeetTiltDegreesPerSecond = 90;
 constexpr float kOffTheWallStepDegrees = 15;
 constexpr float kOffTheWallFarthestDegrees = 120;
 constexpr float kOffTheWallDegreesPerSecond = 120;
+constexpr float kOverHerSlackDegrees = 1;
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
 // grass and shrinks with her.
 constexpr float kGroundClearanceHeights = 0.3f;
@@ -662,8 +663,11 @@ void my_Cam::TurnOffTheWall(float deltaTime) {
         return;
     }
     const Vec3 head = target->Position() + kUp * target_Offset.y;
-    if (!offTheWall && Distance(Owner().Position(), head) < kHairMetres) {
-        const auto roomy = [&](float yaw) { return RoomBehind(Euler(y, yaw, 0)) >= kHairRoomMetres; };
+    const auto roomy = [&](float yaw) { return RoomBehind(Euler(y, yaw, 0)) >= kHairRoomMetres; };
+    // Risen as steeply as it rises of itself, with no room at her own tilt, it looks down on her from over the wall.
+    const float viewPitch = DeltaAngle(0, EulerAngles(Owner().Rotation()).x);
+    const bool overHer = viewPitch >= SteepestView() - kOverHerSlackDegrees && !roomy(x);
+    if (!offTheWall && (Distance(Owner().Position(), head) < kHairMetres || overHer)) {
         for (float turn = kOffTheWallStepDegrees; !offTheWall && turn <= kOffTheWallFarthestDegrees;
              turn += kOffTheWallStepDegrees)
             for (const float side : {-1.0f, 1.0f})
