@@ -5,15 +5,17 @@
 local GROUND = 48.5
 local STEEPEST = 60 -- degrees of pitch: steeper, the picture is the top of her head
 local CLOSEST = 1.25 -- metres from her head: nearer, the picture is all hair
-local MOMENT = 1 -- seconds that the view may take to come off her hair
+local MOMENT = 1.5 -- seconds that the view may take to come off her hair, and round off the wall
 local HELD = 1 -- seconds that it then stays off it, untouched
 local MOST_WALLED = 0.5 -- share of the picture that a wall before her may fill
 
 local function head() local me = player() return { me.x, me.y + 1.5, me.z } end
 
+-- Riding, the followed point stands over the mount, not on her: the picture is judged by her head alone.
 local function seen_well()
     local view = camera()
-    return view.pitch < STEEPEST and view.frames_player and distance(view, head()) > CLOSEST, view
+    local framed = ride() ~= nil or view.frames_player
+    return view.pitch < STEEPEST and framed and distance(view, head()) > CLOSEST, view
 end
 
 -- Waits a moment for the view to come off her hair, then watches it stay off, untouched.
@@ -42,6 +44,7 @@ for _, yaw in ipairs(YAWS) do
     start_from { hour = 8.85, day = 2, position = { 298.6, GROUND + 0.05, -80.9 } }
     turn_camera(yaw)
     walk_to(CORNER, 0.15, 10)
+    turn_camera(yaw)
     steer_to(INTO)
     local stop = now() + 0.8
     while now() < stop do

@@ -1,6 +1,7 @@
 #include "game/player/camera/my_cam.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -77,19 +78,18 @@ constexpr float kFeetTiltDegreesPerSecond = 90;
 constexpr float kOffTheWallStepDegrees = 15;
 constexpr float kOffTheWallFarthestDegrees = 120;
 constexpr float kOffTheWallDegreesPerSecond = 120;
-constexpr float kOverHerSlackDegrees = 1;
+// Pressed in onto her hair for a moment only, as when a wall first comes behind her, the rise takes it over her.
+constexpr float kPinnedSeconds = 0.4f;
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
 // grass and shrinks with her.
 constexpr float kGroundClearanceHeights = 0.3f;
 
 // How far a lens `off` her head must rise to stand `least` from it: none where it stands that far off already, or as
 // far off beside her.
-// Never so far that the lens looks down on her head more steeply than `steepest` degrees.
-float LiftOffHerHead(Vec3 off, float least, float steepest) {
+float LiftOffHerHead(Vec3 off, float least) {
     const float across = Length(Flat(off));
     if (Length(off) >= least || across >= least) return 0;
-    const float highest = across * std::tan(Radians(steepest));
-    return std::max(0.0f, std::min(std::sqrt(least * least - across * across), highest) - off.y);
+    return std::sqrt(least * least - across * across) - off.y;
 }
 
 Vec2 LookInput() {
@@ -521,13 +521,27 @@ Vec3 my_Cam::LiftedOffTheGround(Vec3 lens) const {
 Vec3 my_Cam::KeptOffHerHead(Vec3 lens, Vec3 chosen) const {
     const Vec3 head = target->Position() + kUp * (headMetres * HerSize());
     const float least = std::min(kNearestToHerHeadMetres * HerSize(), Distance(chosen, head));
-    const float lift = LiftOffHerHead(lens - head, least, SteepestView());
+    const float lift = LiftOffHerHead(lens - head, least);
     if (lift <= 0) return lens;
     Physics& physics = Use<Physics>();
     const LayerMask layers = blockingLayers | roofs;
     const auto roof = physics.SphereCast(lens, blockingRadius, kUp, lift, layers);
     const Vec3 lifted = lens + kUp * (roof ? roof->distance : lift);
     return physics.Linecast(head, lifted, blockingLayers) ? lens : lifted;
+}
+
+bool my_Cam::FramesHer() const {
+    if (!cam || !p_Control) return true;
+    const Vec3 feet = p_Control->Owner().Position();
+    return std::ranges::all_of(std::array{feet, HerHead()}, [&](Vec3 point) {
+        const Vec3 seen = cam->WorldToViewport(point);
+        return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    });
+}
+
+Vec3 my_Cam::HerHead() const {
+    if (!p_Control) return target->Position() + kUp * target_Offset.y;
+    return p_Control->Owner().Position() + kUp * (headMetres * HerSize());
 }
 
 float my_Cam::SteepestView() const {
@@ -660,14 +674,13 @@ Quat my_Cam::SwungUp(Quat view, float deltaTime) {
 void my_Cam::TurnOffTheWall(float deltaTime) {
     if (LookInput() != Vec2{}) {
         offTheWall.reset();
+        pinnedFor = 0;
         return;
     }
-    const Vec3 head = target->Position() + kUp * target_Offset.y;
-    const auto roomy = [&](float yaw) { return RoomBehind(Euler(y, yaw, 0)) >= kHairRoomMetres; };
-    // Risen as steeply as it rises of itself, with no room at her own tilt, it looks down on her from over the wall.
-    const float viewPitch = DeltaAngle(0, EulerAngles(Owner().Rotation()).x);
-    const bool overHer = viewPitch >= SteepestView() - kOverHerSlackDegrees && !roomy(x);
-    if (!offTheWall && (Distance(Owner().Position(), head) < kHairMetres || overHer)) {
+    const bool inHerHair = Distance(Owner().Position(), HerHead()) < kHairMetres * HerSize() && !FramesHer();
+    pinnedFor = inHerHair ? pinnedFor + deltaTime : 0;
+    if (!offTheWall && pinnedFor >= kPinnedSeconds) {
+        const auto roomy = [&](float yaw) { return RoomBehind(Euler(y, yaw, 0)) >= kHairRoomMetres; };
         for (float turn = kOffTheWallStepDegrees; !offTheWall && turn <= kOffTheWallFarthestDegrees;
              turn += kOffTheWallStepDegrees)
             for (const float side : {-1.0f, 1.0f})

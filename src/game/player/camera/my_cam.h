@@ -210,6 +210,10 @@ private:
     void TurnOffTheWall(float deltaTime);
     /// Degrees of pitch: the steepest the view looks down on her, of itself or as she tipped it.
     float SteepestView() const;
+    /// The top of her head, on foot or riding.
+    Vec3 HerHead() const;
+    /// Whether her feet and the top of her head are both in the picture as it was last drawn.
+    bool FramesHer() const;
     Vec3 AheadOfHer(float seconds) const;
     float RoomBehind(Quat view, Vec3 ahead = {}) const;
     /// The view turned down, if need be, so that her feet stay in the picture with the camera held in close.
@@ -227,6 +231,7 @@ private:
     float houseLean = 0;              // share of the house's pull on the view, eased
     float feetTilt = 0;               // degrees down, eased, to keep her feet in the picture
     std::optional<float> offTheWall;  // the yaw that the view turns to, pinned onto her hair by a wall
+    float pinnedFor = 0;              // seconds that the lens has been in her hair
     LensRoom lensRoom;
     RiseOver rise;
     AboveGround aboveGround;
