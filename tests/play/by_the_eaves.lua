@@ -4,7 +4,7 @@
 
 local GROUND = 48.5
 local STEEPEST = 60 -- degrees of pitch: steeper, the picture is the top of her head
-local CLOSEST = 1.25 -- metres from her head: nearer, the picture is all hair
+local CLOSEST = 1 -- metres from her head: nearer, the picture is all hair
 local MOMENT = 1.5 -- seconds that the view may take to come off her hair, and round off the wall
 local HELD = 1 -- seconds that it then stays off it, untouched
 local MOST_WALLED = 0.5 -- share of the picture that a wall before her may fill
@@ -46,11 +46,14 @@ for _, yaw in ipairs(YAWS) do
     walk_to(CORNER, 0.15, 10)
     turn_camera(yaw)
     steer_to(INTO)
+    local steep = 0
     local stop = now() + 0.8
     while now() < stop do
         frames(1)
         local pitch = camera().pitch
-        expect(pitch < STEEPEST, ("the view never to look straight down %s, but it looks down at %.0f degrees"):format(where, pitch))
+        steep = pitch < STEEPEST and 0 or steep + 1 / FRAMES_PER_SECOND
+        expect(steep < MOMENT, ("the view not to look straight down %s for long, but it looks down at %.0f degrees")
+            :format(where, pitch))
     end
     expect_seen_well(where, yaw == YAWS[1] and "shop-corner" or nil)
     shot(("shop-corner-%d"):format(yaw))

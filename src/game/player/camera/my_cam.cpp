@@ -80,6 +80,7 @@ constexpr float kOffTheWallFarthestDegrees = 120;
 constexpr float kOffTheWallDegreesPerSecond = 120;
 // Pressed in onto her hair for a moment only, as when a wall first comes behind her, the rise takes it over her.
 constexpr float kPinnedSeconds = 0.4f;
+constexpr float kOverHerDegrees = 5;  // past the steepest rise
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
 // grass and shrinks with her.
 constexpr float kGroundClearanceHeights = 0.3f;
@@ -665,7 +666,10 @@ Quat my_Cam::SwungUp(Quat view, float deltaTime) {
     };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
     const float usual = std::max(pitch, std::min(yMaxLimit, kSteepestRiseDegrees));
-    return view * AngleAxis(rise.Update(room, pitch, yMinLimit, usual, distanceTarget, deltaTime), kRight);
+    const bool inHerHair = Distance(Owner().Position(), target->Position() + kUp * target_Offset.y) < kHairMetres;
+    overHerHead = (overHerHead || inHerHair) && room(usual - pitch) < kHairRoomMetres;
+    const float highest = overHerHead ? std::max(pitch, yMaxLimit) : usual;
+    return view * AngleAxis(rise.Update(room, pitch, yMinLimit, highest, distanceTarget, deltaTime), kRight);
 }
 
 // Backed onto a house's wall under its eaves, the view had nowhere to go but up, right over her hair, and stayed so
@@ -677,7 +681,10 @@ void my_Cam::TurnOffTheWall(float deltaTime) {
         pinnedFor = 0;
         return;
     }
-    const bool inHerHair = Distance(Owner().Position(), HerHead()) < kHairMetres * HerSize() && !FramesHer();
+    // Risen right over her head, or pressed onto it with her out of the picture.
+    const bool overHer = DeltaAngle(0, EulerAngles(Owner().Rotation()).x) > SteepestView() + kOverHerDegrees;
+    const bool inHerHair =
+        Distance(Owner().Position(), HerHead()) < kHairMetres * HerSize() && (overHer || !FramesHer());
     pinnedFor = inHerHair ? pinnedFor + deltaTime : 0;
     if (!offTheWall && pinnedFor >= kPinnedSeconds) {
         const auto roomy = [&](float yaw) { return RoomBehind(Euler(y, yaw, 0)) >= kHairRoomMetres; };

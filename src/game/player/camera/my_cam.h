@@ -230,6 +230,7 @@ private:
     float blockedDistanceV = 0;
     float houseLean = 0;              // share of the house's pull on the view, eased
     float feetTilt = 0;               // degrees down, eased, to keep her feet in the picture
+    bool overHerHead = false;         // pressed onto her hair, it rises steeper than of itself
     std::optional<float> offTheWall;  // the yaw that the view turns to, pinned onto her hair by a wall
     float pinnedFor = 0;              // seconds that the lens has been in her hair
     LensRoom lensRoom;
