@@ -59,10 +59,8 @@ constexpr float kLeastDistances = 2.0f;  // from the head: nearer, the picture i
 // The way in to where the lens sees her head is halved this often: to within a few centimetres.
 constexpr int kSightHalvings = 7;
 constexpr float kOfferSightMetres = 0.15f;  // round the sight line to what she is offered, at her full size
-// Of itself the view is never steeper than this, risen, tipped to her feet or lifted off her head together: from higher
-// it sees the top of her head, or looks down past the eaves of a roof over the wall behind her, which hide her. By a
-// house's corner, hemmed in under its eaves, it looked straight down into her hair and stayed so; there the lens comes
-// nearer instead.
+// Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
+// eaves of a roof over the wall behind her, which hide her.
 constexpr float kSteepestRiseDegrees = 55;
 constexpr float kRiseAheadSeconds = 0.15f;  // of her walking on, and of the view turning round her
 constexpr float kFramingMarginDegrees = 2;  // inside the picture's edge, so that her feet are plainly in it
@@ -73,12 +71,13 @@ constexpr float kSteepeningDegrees = 15;
 constexpr float kLensOutCost = 3;  // metres of room lost for each that a steep lens stands out ahead of her
 // The look down to keep her feet in comes in and goes out at this pace: at once, the view tipped down onto her hair.
 constexpr float kFeetTiltDegreesPerSecond = 90;
-// Pinned with a wall behind her and eaves over it, no rise gives room: the view turns along the wall, by these steps
-// of yaw to either side, up to the last, to where it has room, at this pace.
+// Pinned with a wall behind her and eaves over it, where no rise short of right over her head gives room: the view
+// turns along the wall, by these steps of yaw to either side, up to the last, to where it has room, at this pace.
 constexpr float kOffTheWallStepDegrees = 15;
 constexpr float kOffTheWallFarthestDegrees = 120;
 constexpr float kOffTheWallDegreesPerSecond = 120;
-// Pressed in onto her hair for a moment only, as when a wall first comes behind her, the rise takes it over her.
+// Pressed in onto her hair for a moment only, as when a wall first comes behind her, the rise takes it over her; the
+// view turns only once it has stayed there.
 constexpr float kPinnedSeconds = 0.4f;
 constexpr float kOverHerDegrees = 5;  // past the steepest rise
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
@@ -419,10 +418,9 @@ Quat my_Cam::KeepingHerFeetInView(Quat view, float deltaTime) {
         const float wanted = FeetTiltWanted(view);
         feetTilt = std::max(MoveTowards(feetTilt, wanted, kFeetTiltDegreesPerSecond * deltaTime),
                             wanted - kFramingMarginDegrees / 2);
-        // Never steeper than the view rises of itself, or she tipped it: pressed in right over her head, as under an
-        // awning on a jumping cat, it tipped past straight down, and the view, and the way the keys steer, turned
-        // right round; by a house's corner it looked down into her hair.
-        feetTilt = std::min(feetTilt, std::max(0.0f, SteepestView() - DeltaAngle(0, EulerAngles(view).x)));
+        // Never steeper than she could tip it herself: pressed in right over her head, as under an awning on a
+        // jumping cat, it tipped past straight down, and the view, and the way the keys steer, turned right round.
+        feetTilt = std::min(feetTilt, std::max(0.0f, yMaxLimit - DeltaAngle(0, EulerAngles(view).x)));
     }
     return feetTilt > 0 ? view * AngleAxis(feetTilt, kRight) : view;
 }

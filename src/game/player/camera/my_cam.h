@@ -26,8 +26,8 @@ public:
     enum class UpdateMode { EveryFrame, PhysicsStep, LateFrame, PhysicsStepLate };
 
     /// Pressed nearer her head than this, as with her back to a shop's wall under its eaves, the picture is all hair:
-    /// the automatic camera leans out over her head, and the follow camera turns along the wall, until there is
-    /// `kHairRoomMetres` of room.
+    /// either camera rises on over her head, until there is `kHairRoomMetres` of room without that; left there, the
+    /// follow camera turns along the wall.
     static constexpr float kHairMetres = 1.25f;
     static constexpr float kHairRoomMetres = 1.75f;
     /// Held in by a wall, never nearer her head than this at her full size: the lens stands up over it instead.
@@ -208,7 +208,7 @@ private:
     float LensReach() const;
     Quat SwungUp(Quat view, float deltaTime);
     void TurnOffTheWall(float deltaTime);
-    /// Degrees of pitch: the steepest the view looks down on her, of itself or as she tipped it.
+    /// Degrees of pitch: the steepest the view rises to of itself, or as she tipped it.
     float SteepestView() const;
     /// The top of her head, on foot or riding.
     Vec3 HerHead() const;
