@@ -199,3 +199,19 @@ expect(active "Sale Notices/Sale Notice" and sees("+" .. math.floor(money() - pu
     "the sale's notice on screen")
 expect(not sees("while you were", "Sale Notices"), "no word of her being away")
 shot "first_sale_from_the_kitchen"
+
+-- Told Kiva in the afternoon and greeting the square in the evening, she took Oliver's errand: the list's card folded to
+-- its title, and nothing on screen said that bed was what the day still asked.
+step "the bed's step stays on its card while Oliver's errand and the greetings are under way"
+local BED = "sleep in your bed upstairs"
+start_from { hour = 18.5, friends = { Kiva = 20, Malcolm = 5 },
+    quests = { [QUEST] = { state = "active", entries = { ["1"] = "success", ["2"] = "success", ["3"] = "success",
+        ["4"] = "success", ["5"] = "success", ["6"] = "success", ["7"] = "active", ["8"] = "success" } },
+        ["The Welcome Committee"] = { state = "active", entries = { ["1"] = "active" } } } }
+wait_for_text(BED, 3)
+talk_to("Oliver", "Need a hand?")
+wait_until("Oliver's errand on the cards", function() return sees("Pick up a cat", "Quest Tracker") end, 3)
+wait(0.5)
+expect(sees(BED, "Quest Tracker"), "the bed's step still on the list's card")
+expect(sees("Greet Sorrel", "Quest Tracker"), "the greetings still told")
+shot "bed_step_with_errands"

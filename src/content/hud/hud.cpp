@@ -38,9 +38,7 @@ using namespace hud;
 namespace Do = InputAction;
 
 constexpr float kBeginnerHintSeconds = 25;
-constexpr float kCardsOverControls = 36;  // canvas units: 24 px at 720p
-// Of the screen's height, from its top, the most that the quest cards take: below, the world stays the player's.
-constexpr float kCardsReach = 0.5f;
+constexpr float kCardsOverControls = 36;    // canvas units: 24 px at 720p
 constexpr float kPurseBesideClock = 12;     // canvas units
 constexpr Vec2 kNoticesBelowClock{8, -28};  // canvas units
 constexpr float kHintOverKnob = 8;          // canvas units between the stick's word and its knob pushed fully up
@@ -347,8 +345,9 @@ void KeepCardsClearOfControls(const Scene& scene, QuestTracker& cards) {
     const Ref<UiRect> stick = controls.Require("Touch Glass/Base").Require<UiRect>();
     cards.room = [&column, hints, stick] {
         const float scale = column.GetCanvas() ? column.GetCanvas()->Scale() : 1;
-        const float lowest = std::max(TopOfControls(hints, stick.Get()) + kCardsOverControls * scale,
-                                      Use<Screen>().size.y * (1 - kCardsReach));
+        // The cards reach down to the controls, so that each quest under way keeps the step to do now in view; only
+        // where even that is too little do the ones left longest alone fold to their titles.
+        const float lowest = TopOfControls(hints, stick.Get()) + kCardsOverControls * scale;
         return (column.ScreenRect().Max().y - lowest) / scale;
     };
 }

@@ -1,6 +1,9 @@
 #include "content/hud/hud.h"
 
 #include "content/world/world_scene.h"
+#include "engine/dialogue/ui/quest_tracker.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/window/screen.h"
 #include "game/presentation/ui/controller_glyphs.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/input_mode_widgets.h"
@@ -165,6 +168,29 @@ TEST_F(HudTest, AHintForPadsAndFingersIsSetOnlyAsItsPanelOpens) {
     EXPECT_FALSE(hint.ActiveSelf()) << "a change of device alone changes nothing";
     hide.SetEnabled(true);
     EXPECT_TRUE(hint.ActiveSelf()) << "shown to the pad as the panel opens again";
+}
+
+// Three quests under way in the evening folded the oldest card to its title, as the cards stopped at the screen's
+// middle: they reach down to the hints instead, and no further.
+TEST_F(HudTest, TheQuestCardsReachDownToTheHintsPastTheMiddle) {
+    auto& cards = NewObject("Cards").Add<QuestTracker>();
+    cards.container = kit::Column(Hud().bottomHUD->Owner(), "Quest Tracker", 10);
+    kit::Box(*cards.container).Sized(360, 0).Pin(Anchor::TopLeft, {24, -120});
+    KeepCardsClearOfControls(cards.container->GetScene(), cards);
+    RunFrames();
+    // As a quest under way shows it.
+    cards.container->SetActive(true);
+    RunFrames();
+    const UiRect& column = cards.container->Require<UiRect>();
+    const float scale = column.GetCanvas()->Scale();
+    const float lowest = column.ScreenRect().Max().y - cards.room() * scale;
+    const UiRect& hints = Hud().bottomHUD->Owner().Require("Play Controls/Keyboard/Beginner Hints").Require<UiRect>();
+    ASSERT_TRUE(hints.Shown());
+    EXPECT_LT(lowest, Use<Screen>().size.y / 2) << "the cards reach below the middle";
+    // The hints stand aside in a row along the bottom for cards that reach down to them.
+    float tallest = 0;
+    for (const UiRect* hint : hints.LayoutChildren()) tallest = std::max(tallest, hint->ScreenRect().size.y);
+    EXPECT_GT(lowest, hints.ScreenRect().min.y + tallest) << "but stop above the hints";
 }
 
 }  // namespace
