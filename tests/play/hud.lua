@@ -76,10 +76,10 @@ for _, size in ipairs {{1024, 768, "narrow"}, {1680, 720, "wide"}} do
     shot(size[3])
 end
 
-step "four quest cards keep clear of the first hints, and of the stick, and stay in the top of the screen"
+step "four quest cards keep clear of the first hints, and of the stick, each with its step where the screen has room"
 local ACTIVE = { state = "active", entries = { ["1"] = "active" } }
--- Of the screen's height, from its top, the most that the cards take, the world below being the player's.
-local CARDS_REACH = 0.5
+-- The step to do now of each quest, in the order of UNDER_WAY.
+local STEPS = { "every village cat", "Place three different chairs", "Carry a bird to Sorrel", "Ask Malcolm for his favourite colour" }
 local UNDER_WAY = { "The Cat Census", "Sitting Pretty", "Flying Lessons", "A Second Opinion", "Quality Control", "The Nibbler", "Midnight Snack", "The Welcome Committee" }
 -- Every quest under way has its card, whole or only its title, or is counted in the last one.
 local function every_quest_told(count, at)
@@ -90,9 +90,9 @@ local function every_quest_told(count, at)
     local rest = translated("More Quests"):gsub("{count}", tostring(count - titled))
     expect(titled == count or sees(rest, "Quest Tracker"), "every quest titled or counted in the last card" .. at)
 end
-local function expect_cards_compact(height, at)
-    local low = screen_box("Quest Tracker").bottom
-    expect(low >= height * (1 - CARDS_REACH) - 1, ("the cards to end %.0f px up, in the top %d%% of the screen%s"):format(low, CARDS_REACH * 100, at))
+-- The cards reach down towards the controls before any folds to its title.
+local function expect_every_step(at)
+    for _, text in ipairs(STEPS) do expect(sees(text, "Quest Tracker"), ("%q on its card%s"):format(text, at)) end
 end
 start_from { quests = { ["The Cat Census"] = ACTIVE, ["Sitting Pretty"] = ACTIVE, ["Flying Lessons"] = ACTIVE, ["A Second Opinion"] = ACTIVE } }
 local below = ({ keyboard = "Keyboard/Beginner Hints", pad = "Controller/Beginner Hints", touch = "Touch Glass/Base" })[device()]
@@ -102,7 +102,7 @@ for _, size in ipairs {{1280, 720, "cards"}, {960, 540, "cards-small"}, {1024, 7
     local at = (" at %dx%d"):format(size[1], size[2])
     expect(sees("every village cat", "Quest Tracker"), "the first card whole" .. at)
     every_quest_told(4, at)
-    expect_cards_compact(size[2], at)
+    if size[1] == 1280 then expect_every_step(at) end
     expect(device() == "touch" or sees("Move", below), "the hints" .. at)
     expect(not overlap("Quest Tracker", below), "the cards clear of " .. below .. at)
     shot(size[3])
@@ -117,15 +117,15 @@ every_quest_told(6, "")
 expect(not overlap("Quest Tracker", below), "six cards clear of " .. below)
 shot "six-cards"
 
-step "the quest just advanced shows whole in its place, and the first folds to its title"
+step "the quest just advanced shows its next step in its place, and the others keep theirs"
 start_from { quests = { ["Sitting Pretty"] = ACTIVE, ["Quality Control"] = ACTIVE, ["Flying Lessons"] = ACTIVE, ["A Second Opinion"] = ACTIVE } }
 resize(1280, 720)
 wait(0.3)
 expect(sees("Place three different chairs", "Quest Tracker"), "the first card whole at first")
 pick_up "Marmalade"
 wait_until("the next step of Oliver's quest", function() return sees("Carry the cat to Oliver", "Quest Tracker") end, 5)
-expect(sees("Sitting Pretty", "Quest Tracker") and not sees("Place three different chairs", "Quest Tracker"), "the first card folded to its title")
-expect_cards_compact(720, " with a cat in her arms")
+expect(sees("Place three different chairs", "Quest Tracker") and sees("Carry a bird to Sorrel", "Quest Tracker"),
+    "the other cards whole with a cat in her arms")
 shot "advanced-quest-whole"
 
 step("with one to eight quests under way, at every size and standing tall, the cards stop well above " .. below)
@@ -143,7 +143,6 @@ for count = 1, #UNDER_WAY do
         local gap = screen_box("Quest Tracker").bottom - screen_box(below).top
         expect(gap >= margin - 1, ("a gap of %.0f px, no less than %.0f, above %s%s"):format(gap, margin, below, at))
         every_quest_told(count, at)
-        expect_cards_compact(size[2], at)
         if count == #UNDER_WAY and (size[1] == 1280 or size == TALL) then shot(("eight-cards-%d"):format(size[1])) end
     end
 end

@@ -404,7 +404,10 @@ void PlaceItemNotices(NewItemDisplay& popUps, SceneObject& corner) {
     column.room = kNoticeRoom;
     // As far in from the edges as the footer of a shop's prompts, which it stands level with.
     column.cornerMargin = {kit::kScreenMargin, kit::kFooterLift};
-    column.over = {corner.GetScene().Require("Bottom HUD/Play Controls/Touch Glass/Base").Require<UiRect>()};
+    // Below the cards, which may reach far down, the column ends above the stick and the first moments' hints.
+    const SceneObject& controls = corner.GetScene().Require("Bottom HUD/Play Controls");
+    column.over = {controls.Require("Touch Glass/Base").Require<UiRect>()};
+    for (const char* name : kBeginnerHints) column.over.emplace_back(controls.Require(name).Require<UiRect>());
     // A notice of a new design must not hide the offer to talk to whoever gave it.
     KeepMarkersClearOf(corner.GetScene(), popUps.Owner());
     HintsStepAsideFor(corner.GetScene(), popUps.Owner().Require<UiRect>());
