@@ -340,6 +340,7 @@ void KeepCardsClearOfControls(const Scene& scene, QuestTracker& cards) {
     const SceneObject& controls = scene.Require("Bottom HUD/Play Controls");
     UiRect& column = cards.container->Require<UiRect>();
     HintsStepAsideFor(scene, column);
+    if (auto* notices = scene.Root().GetInChildren<NoticeColumn>(Inactive::Include)) notices->beside = column;
     std::vector<Ref<UiRect>> hints;
     for (const char* name : kBeginnerHints) hints.emplace_back(controls.Require(name).Require<UiRect>());
     const Ref<UiRect> stick = controls.Require("Touch Glass/Base").Require<UiRect>();

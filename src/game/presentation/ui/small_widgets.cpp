@@ -104,7 +104,6 @@ void NoticeColumn::StandAtHome(UiRect& box, Vec2 home, float scale) {
     stack.direction = UiStack::Direction::Column;
     stack.align = Anchor::Left;
     box.pivot = Anchor::TopLeft;
-    box.screenPosition = home;
     // The whole column ends above what stands below it.
     float lowest = -kInfinity;
     for (const UiRect* part : over)
@@ -112,6 +111,13 @@ void NoticeColumn::StandAtHome(UiRect& box, Vec2 home, float scale) {
     // Here every notice shows, those that made way in a shop's corner too, as small as the room asks.
     ShowNewestThatFit([](std::size_t) { return true; });
     const float tall = Measured(UiStack::Direction::Column, 0) * scale;
+    // Where what hangs under that part, such as many quest cards, leaves too little room below it, the column stands
+    // beside it instead, level with its top.
+    if (beside && beside->Shown() && tall > 0 && (home.y - lowest) / tall < kReadableNotices) {
+        const Rect by = beside->ScreenRect();
+        home = {by.Max().x + besideGap * scale, by.Max().y};
+    }
+    box.screenPosition = home;
     Owner().SetLocalScale(tall > 0 ? std::clamp((home.y - lowest) / tall, kSmallestNotices, 1.f) : 1.f);
 }
 

@@ -62,6 +62,10 @@ public:
     /// Parts below its home, such as the touch stick, that the column ends above, shrinking if need be.
     std::vector<Ref<UiRect>> over;
     float overGap = 12;  ///< canvas units kept clear above them
+    /// A part hanging under `under`, such as the quest cards, that the column stands beside when it leaves too little
+    /// room below.
+    Ref<UiRect> beside;
+    float besideGap = 16;  ///< canvas units
 
 private:
     void StandAtHome(UiRect& box, Vec2 home, float scale);
