@@ -270,8 +270,8 @@ expect_led_to "Sorrel"
 talk_to "Sorrel"
 expect(quest_state "Flying Lessons" == "success" and owned "Griffin Potion" == 1, "the quest and its reward")
 
--- With three quests on the cards there is room for two whole: the chairs' card, taken after the greetings, kept only
--- its title once Oliver's was taken, and a continue forgot which came last.
+-- The chairs' card, taken after the greetings, once kept only its title when Oliver's was taken, and a continue forgot
+-- which came last; the cards taken latest stay whole, and the greetings keep at least their title.
 step "the quests taken latest keep their cards whole, after a continue too"
 start_from { hour = 11, day = 2, friends = { Malcolm = 5, Oliver = 5 },
     quests = { ["Getting Started"] = { state = "success" },
