@@ -1,6 +1,6 @@
 -- Who lives where and does what. Positions are spots of world/village.lua, with an `offset` {right, forward} and a `turn`.
 
-local WEEKDAYS, WEEKEND = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday" }, { "Saturday", "Sunday" }
+local WEEKEND = { "Saturday", "Sunday" }
 
 local function pastime(name, animation, spot, offset, turn, prop)
     return { name = name, animation = animation, spot = spot, offset = offset, turn = turn, prop = prop }
@@ -60,23 +60,25 @@ local function buys(hour, more) return at(hour, hour + 1, "Cat Cafe", "Counter",
 -- while she still stands by it. Only those she has met keep a plan, so
 -- Kiva, who keeps no shop, buys `stands_in_for` each neighbour, in their hours, until she has met them: no keeper
 -- leaves her counter for another's hour. People start the game at their `post`.
+-- The last customer comes at 20, and at 21 the village goes home, as the list's bed step says; Sorrel alone, who
+-- brews all night, keeps her stall open.
 local villagers = {
     {
         name = "Kiva", color = "e0567c", voice = "talk_high", home = "Kiva's Cottage", post = { spot = "cafe.door", offset = { 2.8, 4.1 }, turn = -60 },
         plan = { night(22), at(7, 21, "Village Square"), at(6, 8, "Cafe Yard"), at(12, 13, "Cafe Yard"), at(21, 22, ""), at(9, 11, "Flower Stall", nil, { days = WEEKEND }),
-            at(19, 20, "Cafe Yard"), buys(7), buys(8), buys(11), buys(14), buys(17), buys(19, { days = WEEKDAYS }), buys(20),
+            at(19, 20, "Cafe Yard"), buys(7), buys(8), buys(11), buys(14), buys(17), buys(19), buys(20),
             buys(9, { stands_in_for = "Tansy" }), buys(10, { stands_in_for = "Oliver" }), buys(12, { stands_in_for = "Malcolm" }),
             buys(13, { stands_in_for = "Zuzu" }), buys(15, { stands_in_for = "Oliver" }), buys(16, { stands_in_for = "Tansy" }),
-            buys(18, { stands_in_for = "Sorrel" }), buys(19, { days = WEEKEND, stands_in_for = "Zuzu" }) },
+            buys(18, { stands_in_for = "Sorrel" }) },
     },
     {
         name = "Malcolm", color = "a8603c", voice = "talk_low", home = "Malcolm's Tower", post = "General Store",
-        plan = { night(22), at(6, 7, "General Store"), at(7, 19, "General Store", "Keep Shop"), at(19, 22, "Village Square"),
+        plan = { night(21), at(6, 7, "General Store"), at(7, 19, "General Store", "Keep Shop"), at(19, 21, "Village Square"),
             at(18, 19, "Flower Stall", nil, { days = { "Friday" } }), buys(12) },
     },
     {
         name = "Oliver", color = "e07b26", voice = "talk_tiny", home = "Oliver's Toadstool", post = "Toy Stall",
-        plan = { night(22), at(6, 7, "Toy Stall"), at(7, 18, "Toy Stall", "Keep Shop"), at(18, 22, "Village Square"), buys(10), buys(15) },
+        plan = { night(21), at(6, 7, "Toy Stall"), at(7, 18, "Toy Stall", "Keep Shop"), at(18, 21, "Village Square"), buys(10), buys(15) },
     },
     {
         name = "Sorrel", color = "6d5bb0", voice = "talk_mid", home = "Sorrel's Teapot", post = "Potion Stall",
@@ -88,8 +90,8 @@ local villagers = {
     },
     {
         name = "Zuzu", color = "b03f78", voice = "talk_high", home = "Zuzu's House", post = "Boutique",
-        plan = { night(23), at(7, 8, "Boutique"), at(8, 19, "Boutique", "Keep Shop"), at(19, 23, "Village Square"),
-            at(21, 23, "Duck Pond", nil, { days = WEEKEND }), buys(13), buys(19, { days = WEEKEND }) },
+        plan = { night(21), at(7, 8, "Boutique"), at(8, 19, "Boutique", "Keep Shop"), at(19, 21, "Village Square"),
+            at(19, 21, "Duck Pond", nil, { days = WEEKEND }), buys(13) },
     },
 }
 

@@ -325,7 +325,7 @@ expect(not talk_to("Zuzu"):find("I am Zuzu"), "Zuzu to remember the player")
 
 step "the list follows Malcolm"
 local entries = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "success", ["5"] = "success", ["6"] = "active" }
-start_from { hour = 21.3, friends = { Malcolm = 5 }, quests = { ["Getting Started"] = { state = "active", entries = entries } } }
+start_from { hour = 20.7, friends = { Malcolm = 5 }, quests = { ["Getting Started"] = { state = "active", entries = entries } } }
 wait_for_text("Buy a chair from Malcolm, by the fountain", 30)
 expect(sees "sleep until morning", "advice for a shopper out late")
 expect(not sees "You have one now", "no word of a chair not yet bought")
@@ -473,28 +473,28 @@ frames(10)
 expect(not talk_target(), "a sleeper not to be offered for a talk")
 shot "asleep"
 
--- At ten on a Saturday night Zuzu's plan names the square and then the pond, where she has settled: the pond wins, and
--- she never gets up.
+-- At eight on a Saturday evening Zuzu's plan names the square and then the pond, where she has settled: the pond wins,
+-- and she never gets up.
 step "Zuzu keeps her place by the pond as the hour strikes"
 local SATURDAY = 6
-start_from { day = SATURDAY, hour = 21.02, position = { 331, 48.6, -84 }, friends = { Zuzu = 5 } }
+start_from { day = SATURDAY, hour = 19.02, position = { 331, 48.6, -84 }, friends = { Zuzu = 5 } }
 local settled
 wait_until("Zuzu settles by the pond", function()
     settled = position "Zuzu"
     wait(2)
     return actor_field("Zuzu", "CurrentLocation") == "Duck Pond" and flat_distance(settled, "Zuzu") < 0.01
 end, 60)
-expect(clock().hour < 22, "her settled before ten")
+expect(clock().hour < 20, "her settled before eight")
 face "Zuzu"
 look_towards "Zuzu"
 shot "zuzu-settled"
 local moved = 0
-while clock().hour < 22.3 do
+while clock().hour < 20.3 do
     frames(10)
     moved = math.max(moved, flat_distance(settled, "Zuzu"))
 end
-expect(moved < 0.05, "Zuzu to stay by the pond across ten, not " .. moved .. " m off her place")
-expect_equal(actor_field("Zuzu", "CurrentLocation"), "Duck Pond", "where she is after ten")
+expect(moved < 0.05, "Zuzu to stay by the pond across eight, not " .. moved .. " m off her place")
+expect_equal(actor_field("Zuzu", "CurrentLocation"), "Duck Pond", "where she is after eight")
 shot "zuzu-still-settled"
 
 -- Keepers set off the hour before their shops open, so that the sign's hours are when they stand behind them.
