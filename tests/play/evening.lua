@@ -38,6 +38,7 @@ wait_until("a bubble to lead the way to the bed", function() return pointed_to "
 expect(way_point "Basic Bed", "from the square, the bed's bubble on the way, at the yard's gate")
 expect_bubbles_clear_of_hud()
 shot "nine-in-the-square"
+strip("going-home", 6, 40)
 wait_until("the square empties", function() return #in_the_square() == 0 end, (EMPTIED_BY - BEDTIME) * 3600 / 50)
 expect(clock().hour < EMPTIED_BY, "the square empty within half an hour of nine")
 for _, name in ipairs(NEIGHBOURS) do
