@@ -21,6 +21,7 @@ local function in_the_square()
 end
 
 step "the village in the square after the shops shut"
+-- She has met them all: a neighbour not yet met keeps no plan, and stands at her post through the night.
 start_from { hour = 20.4, position = BY_THE_FOUNTAIN,
     friends = { Kiva = 20, Malcolm = 5, Oliver = 5, Sorrel = 5, Tansy = 5, Zuzu = 5 },
     quests = { [QUEST] = { state = "active", entries = { ["1"] = "success", ["2"] = "success", ["3"] = "success",
