@@ -494,3 +494,30 @@ for _, case in ipairs(WALKS_UP) do
     expect(from > STEP_METRES, where .. ": set off from beyond a step")
     expect_talk_offered(where, ("walked-up-%s-%d-%d"):format(case.who, case.back * 10, case.side * 10), case.who)
 end
+
+-- Touching someone, she is offered the talk whichever way she faces, and never told to step up, which she cannot: Sorrel
+-- walked into from the bench's side of her stall, and Oliver at his stall at her side.
+local TOUCHING_METRES = 0.7 -- between middles: her body against theirs, as near as they let her
+local TOUCHING = {
+    { who = "Sorrel", game = { hour = 19.77, day = 2, friends = { Sorrel = 5 } }, from = "Bench 3", turned = 0 },
+    { who = "Oliver", game = { hour = 13, day = 2, friends = { Oliver = 5 } }, degrees = 100, turned = 90 },
+}
+
+for _, case in ipairs(TOUCHING) do
+    start_from(case.game)
+    wait(2)
+    if case.from then
+        pcall(walk_to, case.from, 1, 20)
+        face(case.who)
+    else
+        stand_around(case.who, case.degrees, 1.3)
+    end
+    steer_until_still(case.who)
+    pcall(walk_to, case.who, 0.1, 4) -- as far as they let her: up against them
+    face_past(case.who, case.turned)
+    wait(0.5)
+    apart = flat_distance(case.who, player())
+    local where = ("touching %s, %.0f degrees round, %.2f m apart"):format(case.who, turn_to(case.who), apart)
+    expect(apart < TOUCHING_METRES, where .. ": against them")
+    expect_talk_offered(where, ("touching-%s"):format(case.who), case.who)
+end

@@ -205,7 +205,7 @@ bool ContextPrompt::InLiftReach(const kitty_AI& animal, const Collider& body, bo
     const bool stepBeside = animal.sizeClass == kitty_AI::kSmall && !atHerBack && middle <= beside;
     // A big one's fur stands out past its body: where her hand meets its side to pet it, it lifts it too.
     const bool atBigSide = animal.sizeClass == kitty_AI::kBig && player->InPetReach(animal);
-    return Length(way) <= reach || stepBeside || atBigSide;
+    return Length(way) <= reach || stepBeside || atBigSide || AgainstHer(body);
 }
 
 SceneObject* ContextPrompt::LiftedOnTurning() const {
@@ -258,7 +258,7 @@ bool ContextPrompt::Greetable(const Collider& talkTrigger) const {
 
 bool ContextPrompt::WithinAStep(const Collider& talkTrigger) const {
     const float metres = Length(WayTo(talkTrigger));
-    if (metres <= TalkReachOf(talkTrigger.Owner())) return true;
+    if (metres <= TalkReachOf(talkTrigger.Owner()) || Touches(talkTrigger.Owner())) return true;
     if (metres > PressedOverMetres(talkTrigger.Owner())) return false;
     const std::optional<Vec3> thing = ThingInHerWay(talkTrigger.Owner());
     if (!thing) return false;
@@ -363,7 +363,8 @@ bool ContextPrompt::Before(Vec3 way) const {
 ContextPrompt::Placing ContextPrompt::TalkPlacing(const Collider& talkTrigger) const {
     const Vec3 way = Flat(talkTrigger.Owner().Position() - player->Owner().Position());
     if (Faces(talkTrigger.Owner())) return Placing::Before;  // how far before her is the caller's reach
-    if (Length(way) <= kArmsLengthMetres || StoodAfterComingUpTo(talkTrigger.Owner())) return Placing::AtHand;
+    if (Length(way) <= kArmsLengthMetres || Touches(talkTrigger.Owner()) || StoodAfterComingUpTo(talkTrigger.Owner()))
+        return Placing::AtHand;
     return Placing::OutOfReach;
 }
 
@@ -497,8 +498,25 @@ void ContextPrompt::OnLateFrame() {
 
 // The one she faces keeps the talk prompt beside whatever the grab prompt offers, as a seat behind them or a cat at her
 // feet; someone at her back or elbow only while nothing else is offered.
+// But one she touches keeps it too: a seat at her back does not take it from them.
 void ContextPrompt::SettleTalkAndThing() {
-    if (currentTalk && currentTarget && chosenTalk.tier == Tier::AtHerBack) currentTalk = nullptr;
+    if (currentTalk && currentTarget && chosenTalk.tier == Tier::AtHerBack && !Touches(*currentTalk))
+        currentTalk = nullptr;
+}
+
+bool ContextPrompt::Touches(const SceneObject& someone) const {
+    const SceneObject& them = someone.Parent() ? *someone.Parent() : someone;
+    const Collider* body = them.Get<Collider>();
+    return body && !body->isTrigger && body->ActiveAndEnabled() && OnHerStorey(someone) && AgainstHer(*body);
+}
+
+// Measured level from her side, so that a cat at her feet or one a step below her on a stair counts as one beside her.
+bool ContextPrompt::AgainstHer(const Collider& body) const {
+    const SceneObject& her = player->Owner();
+    const float scale = her.WorldScale().y;
+    const float radius = player->playerCapsule ? player->playerCapsule->radius * scale : kHalfHerWidthMetres;
+    const Vec3 knees = her.Position() + kUp * kKneeMetres * scale;
+    return Length(Flat(body.ClosestPoint(knees) - her.Position())) <= radius + kPressedGapMetres * scale;
 }
 
 void ContextPrompt::ShowChoice() {

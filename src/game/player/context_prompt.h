@@ -80,6 +80,8 @@ public:
     SceneObject* NamedOnTurning() const;
     /// Whom the talk button would greet, at once or once turned.
     SceneObject* TalkButtonGreets() const;
+    /// Her body against theirs, within a few centimetres, whichever way she faces: the talk is hers to begin.
+    bool Touches(const SceneObject& someone) const;
     /// Whether she faces someone, as a talk begins face to face.
     bool Faces(const SceneObject& someone) const;
     /// The talk button's word: the hint, or else whom she faces a few steps off, to step up to.
@@ -141,6 +143,8 @@ private:
     /// Within her arms' reach, or for a small one a step off at her side; one offered already a little further.
     /// Faced, one at her back is as near her side.
     bool InLiftReach(const kitty_AI& animal, const Collider& body, bool kept, bool faced) const;
+    /// A solid thing, person or animal, pressed against her side.
+    bool AgainstHer(const Collider& body) const;
     void OfferTalkRoundHer();
     /// Shrunk on the counter, a piece at her side or before her is offered as far off as it looks within reach from
     /// behind her.

@@ -48,6 +48,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The game's own village at noon on Monday, with the clock standing still.
 class TownsfolkTest : public GameTest {
@@ -1441,6 +1442,58 @@ TEST_F(TownsfolkTest, ACatAtHerFeetIsOfferedToLiftBesideTheTalk) {
     RunSeconds(1.2f);
     EXPECT_TRUE(her.HoldsAnimalInArms());
     EXPECT_FALSE(Dialogue().IsConversationActive());
+}
+
+// Touching someone, whichever way she faces and whatever stands behind her, one press of the talk button greets them,
+// with no word to step up: a keeper at her counter too, from its side or behind her, where the counter does not part
+// them.
+TEST_F(TownsfolkTest, SomeoneSheTouchesIsGreetedWhicheverWaySheFaces) {
+    constexpr float kTouchingMetres = 0.47f;  // between middles: her body against theirs
+    SceneObject& player = MireloGlobal::player()->Owner();
+    const struct {
+        const char* where;
+        const char* who;
+        const char* stall;  // kept, or none for one standing idle in the open
+        float around;       // her place, degrees round from the way they face
+        float turned;       // her facing, degrees round from the way to them
+    } cases[] = {
+        {"face to face", "Oliver", nullptr, 0, 0},
+        {"at her shoulder", "Oliver", nullptr, 0, 50},
+        {"at her side", "Oliver", nullptr, 0, 90},
+        {"behind her shoulder", "Oliver", nullptr, 0, 140},
+        {"at her back", "Oliver", nullptr, 0, 180},
+        {"Sorrel at her stall, from her side", "Sorrel", "Potion Stall", 80, 0},
+        {"Sorrel at her stall, from her side, turned from her", "Sorrel", "Potion Stall", -80, 100},
+        {"Sorrel at her stall, from behind her", "Sorrel", "Potion Stall", 180, 0},
+        {"Oliver at his stall, at her side", "Oliver", "Toy Stall", 90, 90},
+        {"Oliver at his stall, from behind him", "Oliver", "Toy Stall", 180, 0},
+        {"Malcolm in his store, at his side, turned from him", "Malcolm", "General Store", 90, 120},
+    };
+    for (const auto& [where, who, stall, around, turned] : cases) {
+        SCOPED_TRACE(where);
+        Use<Alerts>().Withdraw(std::string(Use<Alerts>().Current()));
+        Story().SetFriendship(who, 5);
+        NPCNav& nav = *Villager(who).nav;
+        if (stall) {
+            nav.SetDestination(stall, "Keep Shop");
+            ASSERT_TRUE(RunUntil([&] { return !nav.OnTheWay() && nav.activity && nav.activity->inUse; }, 60));
+        } else {
+            IdleVillagerAt(who, {308, 48.6f, -62});
+        }
+        const SceneObject& them = nav.Owner();
+        const Vec3 toHer = AngleAxis(around, kUp) * Normalized(Flat(them.Forward()));
+        const Vec3 facing = AngleAxis(turned, kUp) * -toHer;
+        player.SetRotation(LookRotation(facing));
+        PutPlayerAt(them.Position() + toHer * kTouchingMetres + kUp * 0.3f);
+        player.SetRotation(LookRotation(facing));
+        RunSeconds(1);
+        ASSERT_LT(Length(Flat(them.Position() - player.Position())), kTouchingMetres + 0.2f) << "touching";
+        Tap(InputAction::UISubmit);
+        EXPECT_TRUE(RunUntil([] { return Dialogue().IsConversationActive(); }, 1)) << Use<Alerts>().Current();
+        EXPECT_THAT(std::string(Use<Alerts>().Current()), Not(HasSubstr("Step up")));
+        Dialogue().StopConversation();
+        RunSeconds(0.8f);
+    }
 }
 
 // Talk goes face to face: over a counter or a crate, and past a doorway's post or an open door's edge that hides a
