@@ -413,3 +413,54 @@ for _, degrees in ipairs { 0, 90, 200 } do
     expect(farthest < 1, ("it to stay inside the fence, thrown at %d degrees round"):format(degrees))
     expect_near(animal(GIANT).y, player().y, 0.6, "its height after landing")
 end
+
+-- A cat against her legs is hers to lift whichever way she faces and whatever hides it from the camera, and she is never
+-- told to step up to it: Domino at her feet before her, hidden by her body from the view behind her; Marmalade at the
+-- foot of the café's stairs, with her on the bottom step.
+local AGAINST_METRES = 0.6 -- between middles: the cat at her feet
+local ARMS_METRES = 1 -- within her arms' reach, a step below her
+
+local function lift_at_her_feet(name, where, metres)
+    step(where)
+    local me = player()
+    expect(flat_distance(name, me) < (metres or AGAINST_METRES), ("%s: %.2f m off"):format(where, flat_distance(name, me)))
+    wait_until("the grab prompt to name " .. name .. ", " .. where, function() return player().target == name end, 2)
+    shot(("at-her-feet-%s"):format(name))
+    press "Grab"
+    wait_until(name .. " in her arms, " .. where, function() return player().holding == name end, 3)
+    local said = alert() or ""
+    expect(not said:find "Step up", "no word to step up, " .. where)
+end
+
+-- Let down before her, then stepped up to until her toes are at its side, the view straight behind her.
+local function let_down_and_step_to(name)
+    press "Grab"
+    wait_until(name .. " let down", function() return not player().holding end, 3)
+    wait(0.5)
+    pcall(walk_to, name, 0.1, 3)
+    face(name)
+    turn_camera(player().yaw)
+    wait(0.5)
+end
+
+start_from { hour = 9, records = { ["Animal Domino"] = { hasBeenMet = true, position = { x = 308, y = 48.6, z = -68 } } } }
+pick_up "Domino"
+let_down_and_step_to "Domino"
+lift_at_her_feet("Domino", "Domino at her feet, hidden by her body")
+
+start_from { hour = 9 }
+pick_up(CAT)
+local FLOOR_BY_STAIRS, BOTTOM_STEP = 48.55, { 308.6, 48.55, -39.05 }
+local DOWN_THE_STAIRS = { 312, FLOOR_BY_STAIRS, -39.05 }
+walk_to({ 310.2, FLOOR_BY_STAIRS, -39 }, 0.2, 60)
+pcall(walk_to, BOTTOM_STEP, 0.08, 5)
+face(DOWN_THE_STAIRS)
+wait(0.3)
+expect(player().y > FLOOR_BY_STAIRS + 0.05, ("her on the bottom step, %.2f m up"):format(player().y - FLOOR_BY_STAIRS))
+press "Grab"
+wait_until("the cat let down at the foot of the stairs", function() return not player().holding end, 3)
+wait(0.8)
+face(CAT)
+wait(0.5)
+expect(player().y > FLOOR_BY_STAIRS + 0.05, "her still on the bottom step")
+lift_at_her_feet(CAT, "the cat at the foot of the stairs, her on the bottom step", ARMS_METRES)

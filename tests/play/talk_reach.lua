@@ -519,5 +519,6 @@ for _, case in ipairs(TOUCHING) do
     apart = flat_distance(case.who, player())
     local where = ("touching %s, %.0f degrees round, %.2f m apart"):format(case.who, turn_to(case.who), apart)
     expect(apart < TOUCHING_METRES, where .. ": against them")
+    look_towards(case.who) -- for the picture: at her back they stand between her and the lens
     expect_talk_offered(where, ("touching-%s"):format(case.who), case.who)
 end
