@@ -19,6 +19,7 @@
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/cam_zone.h"
 #include "game/player/camera/free_movement.h"
+#include "game/player/camera/in_use_in_view.h"
 #include "game/player/camera/lens_room.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/camera/rise_over.h"
@@ -2130,6 +2131,9 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
     constexpr float kBodyMetres = 1.4f;
     Dialogue().database.MergeConversations("== Hello\nOliver: Hello.\n", "test.talk");
     const Way way = RestFourMetresOff();
+    SceneObject& her = player->Owner().AddChild("Her Look", kUp);
+    her.SetLocalScale({0.4f, 1.2f, 0.4f});
+    const MeshRenderer& herLook = her.Add<MeshRenderer>(CubeMesh(), Material::Toon());
     struct Case {
         const char* where;
         float along, aside;  // of the way to the player; metres off it
@@ -2148,7 +2152,9 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
           Case{"offered a talk, before her shoulder", 0.75f, 0.3f, 1, false, false, true},
           Case{"offered a talk, right before her", 0.75f, 0, 0.2f, false, false, true},
           Case{"offered a talk, crowding the lens", 0.25f, 0.5f, 0, false, false, true},
-          Case{"before her, with another offered a talk", 0.75f, 0, 0.2f, false, false, false, true}}) {
+          Case{"before her, with another offered a talk", 0.75f, 0, 0.2f, false, false, false, true},
+          Case{"offered a talk, their face right behind her head", 1.15f, 0, 1, false, false, true},
+          Case{"talking to her, their face right behind her head", 1.15f, 0, 1, true}}) {
         SCOPED_TRACE(stands.where);
         const SceneObject* offered = nullptr;
         std::vector<MeshRenderer*> looks;
@@ -2174,6 +2180,7 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
         if (stands.talking) Dialogue().StartConversation("Hello", nullptr, &villager);
         RunSeconds(0.5f);
         for (const MeshRenderer* look : looks) EXPECT_NEAR(look->material->Opacity(), stands.opacity, 0.01f);
+        EXPECT_EQ(herLook.material->Opacity(), 1) << "she is never faded for whom she hides";
         if (stands.thenTalks) {
             Dialogue().StartConversation("Hello", nullptr, &villager);
             RunFrames();
@@ -2293,6 +2300,38 @@ TEST_F(SceneryAtTheLens, AnAnimalSheHoldsWearsOrRidesStaysSolidBeforeHer) {
         player->m_Holding = player->m_Stored_1 = nullptr;
         Destroy(cat);
         RunFrames();
+    }
+}
+
+// What she pets at her feet, right behind her from the lens, is brought out by the least turn round her, either way;
+// what already shows past her side, or stands before her, or in the tiny kitchen shows past her shrunk body, is left.
+TEST(InUseInView, TurnsTheLeastWayThatShowsWhatSheUsesPastHer) {
+    struct Case {
+        const char* what;
+        Vec3 at;     // from her feet, the lens behind her
+        float size;  // hers, as a share of her full size
+        bool turns;
+    };
+    const Case cases[] = {
+        {"a cat right before her feet", {0, 0.2f, 0.6f}, 1, true},
+        {"a cat before her feet, a little to her left", {-0.1f, 0.2f, 0.6f}, 1, true},
+        {"a cat out to her side", {0.9f, 0.2f, 0.3f}, 1, false},
+        {"a cat between her and the lens", {0, 0.2f, -0.6f}, 1, false},
+        {"in the kitchen, a cat at her feet", {0, 0.02f, 0.06f}, 0.1f, true},
+        {"in the kitchen, an egg out to her side", {0.09f, 0.02f, 0.03f}, 0.1f, false},
+    };
+    for (const auto& [what, at, size, turns] : cases) {
+        SCOPED_TRACE(what);
+        const Vec3 feet{10, 2, 10}, head = feet + kUp * 1.2f * size, eye = head + Vec3{0, 1.1f, -4.3f} * size;
+        const float turn = InUseInView::TurnToShow(eye, feet, head, feet + at, size);
+        EXPECT_EQ(turn != 0, turns) << "turned " << turn;
+        EXPECT_FALSE(InUseInView::SheHides(head + AngleAxis(turn, kUp) * (eye - head), feet, head, feet + at, size));
+        EXPECT_LE(std::abs(turn), InUseInView::kMostTurnDegrees);
+        if (!turns) continue;
+        // No smaller turn either way shows it.
+        for (const float less :
+             {std::abs(turn) - InUseInView::kSearchStepDegrees, -std::abs(turn) + InUseInView::kSearchStepDegrees})
+            EXPECT_TRUE(InUseInView::SheHides(head + AngleAxis(less, kUp) * (eye - head), feet, head, feet + at, size));
     }
 }
 

@@ -131,6 +131,7 @@ void my_Cam::OnLateFrame() {
     // Turned before the orbit's yaw is noted, as others turn it, and told as theirs.
     if (target) throwWatch.Step(*this, target->Position() + kUp * offset.y);
     if (target) offeredInView.Step(*this, target->Position() + kUp * offset.y, Length(walking));
+    if (target) inUseInView.Step(*this, target->Position(), Length(walking));
     const float unturned = x;
     const bool takenOver = swapMoveCam || freezeAngle || freezeAll;
     if (!takenOver && (updateShadersOnly || fixedCam)) {

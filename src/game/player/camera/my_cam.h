@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/player/camera/above_ground.h"
+#include "game/player/camera/in_use_in_view.h"
 #include "game/player/camera/lens_room.h"
 #include "game/player/camera/offered_in_view.h"
 #include "game/player/camera/rise_over.h"
@@ -169,6 +170,8 @@ public:
     LayerMask roofs = 0;
     /// Brings someone offered a talk into the picture.
     OfferedInView offeredInView;
+    /// Brings what she uses, such as an animal she pets, out from behind her.
+    InUseInView inUseInView;
     /// What fades where it hides the player, brought to rest with the camera.
     Ref<SeeThrough> fading;
 

@@ -84,15 +84,6 @@ public:
     Ref<SceneObject> player;
     /// Of a ghost: whatever hides her, scenery or a villager, fades this far.
     float leastOpacity = 0.2f;
-    /// She fades while she stands between the lens and the face of whom she talks to, or whom the talk prompt offers,
-    /// or the animal she pets or the grab prompt offers, so that they are seen through her: only while she hides its
-    /// middle or this share of it, not merely its edge or an animal's legs, and the more of it she hides the further,
-    /// down to `herOpacity` when she hides it all; no further, as she is still the one played.
-    float leastHiddenShare = 0.5f;
-    float herOpacity = 0.6f;
-    float herLightestOpacity = 0.85f;  ///< hiding only its middle or that least share
-    /// Metres round her head, hair and all, that hide a face seen past it.
-    float herHeadRadius = 0.35f;
     /// A load that she holds overhead to throw, such as a broad pizza or tray seen from above, fades this far while it
     /// hides her, so that she stays in sight under it, and is given back solid at once when she lets it go.
     float loadOpacity = 0.35f;
@@ -308,19 +299,6 @@ private:
     void FindWhatIsAtTheLens(Vec3 eye);
     void ClearWhatCoversThePicture(Vec3 eye);
     void FindWhoHidesThePlayer(Vec3 eye);
-    /// How much of the face of whom she talks to or is offered a talk with she hides, and whether she hides its
-    /// middle; nothing while there is none.
-    struct Hidden {
-        float share = 0;
-        bool middle = false;
-    };
-    Hidden WhatOfTheirFaceSheHides(Vec3 eye) const;
-    /// Notes the animal she has just put down, which stands at her feet where she let it go.
-    void NoteAnimalLetGo();
-    Hidden WhatOfTheAnimalSheHides(Vec3 eye) const;
-    /// Of the points round `middle`, spread across the view and up and down by those metres, how many her body or her
-    /// head stands before.
-    Hidden WhatSheHides(Vec3 eye, Vec3 middle, float across, float up) const;
     static bool TalksWithHer(const Figure& one);
     bool Offered(const Figure& one) const;
     /// Whether `meets` holds for the lines from the eye to the middle of both her waist and her face.
@@ -411,10 +389,6 @@ private:
     std::map<const SceneObject*, std::size_t> piecesIn;  ///< how many things stand in each room, as last looked over
     std::vector<Veiled> veiled;
     std::vector<Figure> crowd;
-    Figure herself;                   // faded by herself, never with whoever she hides
-    float herShareHidden = 0;         ///< of what she hid at the last look that she did hide
-    Ref<SceneObject> heldAtLastLook;  ///< the animal in her arms or on her head, if any
-    Ref<SceneObject> letGo;           ///< the one she last put down, until it is a step or two from her
 };
 
 }  // namespace mirelo

@@ -1,7 +1,5 @@
-#include "game/animals/care/petbutton.h"
 #include "game/animals/kitty_ai.h"
 #include "game/player/camera/see_through_shapes.h"
-#include "game/player/context_prompt.h"
 
 namespace mirelo {
 
@@ -47,95 +45,6 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         one.crowds = !one.hides && CrowdsTheLens(body, eye);
         if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
     }
-    herself.object = player;
-    NoteAnimalLetGo();
-    const Hidden face = near ? WhatOfTheirFaceSheHides(eye) : Hidden{};
-    const Hidden animal = near ? WhatOfTheAnimalSheHides(eye) : Hidden{};
-    const auto hides = [&](const Hidden& what) { return what.middle || what.share >= leastHiddenShare; };
-    herself.hides = hides(face) || hides(animal);
-    if (!herself.hides) return;
-    herself.hidUntil = Time::RealNow() + lingerSeconds;
-    herShareHidden = std::max(hides(face) ? face.share : 0, hides(animal) ? animal.share : 0);
-}
-
-namespace {
-// Sampled across and up and down from the middle, out to the edges.
-constexpr float kSampledShares[] = {-1, -0.5f, 0, 0.5f, 1};
-constexpr float kFaceMetres = 0.2f;           // across and up from the middle of a face, at its normal size
-constexpr float kFaceOverHeadMetres = 0.18f;  // from the head's joint at the neck up to the face's middle
-constexpr float kAnimalMiddleMetres = 0.2f;   // over its feet, at its normal size
-constexpr float kAnimalAcrossMetres = 0.15f;  // from its middle to its flank as seen, at its normal size
-constexpr float kAnimalUpMetres = 0.1f;       // its back and its belly from its middle, above its legs
-constexpr float kLetGoMetres = 1.5f;          // from her, at her normal size: past her reach, the animal put down
-}  // namespace
-
-// Her body is the upright capsule of her collider, not the box round it, which seen at a slant stands out past her
-// sides; her head, hair and all, is round about the middle of her face.
-SeeThrough::Hidden SeeThrough::WhatSheHides(Vec3 eye, Vec3 middle, float across, float up) const {
-    const auto* her = player->Get<char_controller>();
-    if (!her || !her->playerCapsule) return {};
-    const Bounds box = her->playerCapsule->WorldBounds();
-    const float radius = std::min(box.max.x - box.min.x, box.max.z - box.min.z) / 2;
-    const Vec3 spine(box.Center().x, 0, box.Center().z);
-    const Vec3 feet = spine + kUp * (box.min.y + radius), crown = spine + kUp * std::max(box.max.y - radius, box.min.y);
-    const SceneObject* head = player->Find("Head");
-    const Vec3 hair = head ? head->Position() + kUp * kFaceOverHeadMetres * HerSize() : Vec3{};
-    const float headRadius = herHeadRadius * HerSize();
-    // Only what stands beyond her is hidden by her: a face at her shoulder, nearer the lens, is in front of her.
-    const auto before = [&](Vec3 hers, Vec3 seen) { return Dot(hers - eye, seen - eye) < SqrLength(seen - eye); };
-    const auto covered = [&](Vec3 seen) {
-        const bool byHead =
-            head && before(hair, seen) && Distance(ClosestPointOnSegment(hair, eye, seen), hair) <= headRadius;
-        return byHead || (before(box.Center(), seen) && DistanceBetweenSegments(eye, seen, feet, crown) <= radius);
-    };
-    const Vec3 sideways = Normalized(Cross(kUp, Flat(middle - eye)));
-    int hidden = 0, seen = 0;
-    for (const float side : kSampledShares)
-        for (const float height : kSampledShares) {
-            ++seen;
-            if (covered(middle + sideways * side * across + kUp * height * up)) ++hidden;
-        }
-    return {static_cast<float>(hidden) / static_cast<float>(seen), covered(middle)};
-}
-
-// Their face over the joint of their head, or where a head would be on one without.
-SeeThrough::Hidden SeeThrough::WhatOfTheirFaceSheHides(Vec3 eye) const {
-    const SceneObject* them = Dialogue().IsConversationActive() ? Dialogue().Conversant() : nullptr;
-    if (!them && offeredTalk) them = offeredTalk();
-    if (!them) return {};
-    const auto theirs = std::ranges::find_if(
-        crowd, [&](const Figure& one) { return one.body && one.object && them->IsWithin(*one.object); });
-    if (theirs == crowd.end()) return {};
-    const SceneObject* head = theirs->object->Find("Head");
-    const float scale = theirs->object->WorldScale().y, size = kFaceMetres * scale;
-    const Vec3 face =
-        head ? head->Position() + kUp * kFaceOverHeadMetres * scale : theirs->body->WorldBounds().Center();
-    return WhatSheHides(eye, face, size, size);
-}
-
-void SeeThrough::NoteAnimalLetGo() {
-    const auto* her = player->Get<char_controller>();
-    const kitty_AI* held = her ? (her->HeldAnimal() ? her->HeldAnimal() : her->StoredAnimal()) : nullptr;
-    SceneObject* holding = held ? &held->Owner() : nullptr;
-    if (heldAtLastLook && !holding) letGo = heldAtLastLook;
-    heldAtLastLook = holding;
-    if (letGo && Length(Flat(letGo->Position() - player->Position())) > kLetGoMetres * HerSize()) letGo = nullptr;
-}
-
-// A small animal at her feet is hidden by her body from a camera behind her: petting it or about to lift it, the
-// player would see only her crouch. Its middle is measured from where it stands, not from its body's box, which shifts
-// as it rolls under her hand. One she has just put down stands before her because she put it there: she does not fade
-// for it, which would make a ghost of her as she lets it go, until she has stepped away and comes up to it again.
-SeeThrough::Hidden SeeThrough::WhatOfTheAnimalSheHides(Vec3 eye) const {
-    const auto* her = player->Get<char_controller>();
-    if (!her || her->m_Holding) return {};
-    const kitty_AI* animal = her->currentPetting ? her->currentPetting->kittyAI.Get() : nullptr;
-    const SceneObject* offered = her->prompt ? her->prompt->ShownTarget() : nullptr;
-    if (!animal && offered && offered != letGo.Get()) animal = offered->Get<kitty_AI>();
-    if (!animal) return {};
-    const float size = animal->Owner().WorldScale().y;
-    const Vec3 middle = animal->Owner().Position() + kUp * kAnimalMiddleMetres * size;
-    return WhatSheHides(eye, middle, kAnimalAcrossMetres * size, kAnimalUpMetres * size);
 }
 
 // Within a step of her and no nearer the lens than the seat next to hers, whichever way the camera looks: seen along
@@ -226,8 +135,6 @@ void SeeThrough::GiveBack(Figure& one) {
 // One who only crowds the view clears away, as scenery does; a ghost of them would be a pale band.
 float SeeThrough::GoalOf(const Figure& one) const {
     if (one.carried) return one.hides ? loadOpacity : 1;
-    if (&one == &herself)
-        return Time::RealNow() < one.hidUntil ? Lerp(herLightestOpacity, herOpacity, herShareHidden) : 1;
     const float now = Time::RealNow();
     return one.atLens ? 0 : now < one.hidUntil ? leastOpacity : now < one.crowdedUntil ? 0 : 1;
 }
@@ -243,7 +150,6 @@ bool SeeThrough::TakesTheFade(const Figure& one, const MeshRenderer& renderer) c
 // since been given another material, such as a villager's by a potion, keeps that.
 void SeeThrough::FadeFigures() {
     for (Figure& one : crowd) Fade(one);
-    Fade(herself);
 }
 
 void SeeThrough::Fade(Figure& one) {
