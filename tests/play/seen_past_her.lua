@@ -1,6 +1,6 @@
--- Whoever the talk prompt offers, and whoever she talks to, is never hidden behind her: with the view behind her, beside
--- her or before her, at a stall, in the square and in the café's yard, their face is seen, through her where she stands in
--- front of it, and once the talk has begun it is on screen and uncovered.
+-- Whoever the talk prompt offers, and whoever she talks to, is never lost behind her: with the view behind her, beside
+-- her or before her, at a stall, in the square and in the café's yard, the prompt names them while she stays drawn solid,
+-- never see-through for their sake, and once the talk has begun their face is on screen and uncovered.
 
 local FRIENDS = { Kiva = 10, Malcolm = 10, Oliver = 10, Sorrel = 10, Tansy = 10, Zuzu = 10 }
 local SETTLE = 1.5 -- seconds: the talk's swing is over
@@ -17,7 +17,7 @@ local function in_view(name)
     return at.ahead > 0 and at.x > screen.left and at.x < screen.right and at.y > screen.bottom and at.y < screen.top
 end
 
-local offered_hidden, offers, talks = {}, 0, 0
+local offered_faded, offers, talks = {}, 0, 0
 for _, visit in ipairs(VISITS) do
     for _, side in ipairs(visit.sides) do
         for _, view in ipairs(VIEWS) do
@@ -31,8 +31,8 @@ for _, visit in ipairs(VISITS) do
             wait(1)
             if talk_target() == name then
                 offers = offers + 1
-                local cover = in_the_way(name)
-                if cover then offered_hidden[#offered_hidden + 1] = ("%s %s behind %s"):format(name, where, cover) end
+                local opacity = find("Player").opacity
+                if opacity < 0.99 then offered_faded[#offered_faded + 1] = ("%s %s, to %.2f"):format(name, where, opacity) end
                 if view[2] == 0 then shot(("%s-offered-%d"):format(name, side)) end
             end
             greet(name)
@@ -47,4 +47,4 @@ for _, visit in ipairs(VISITS) do
     end
 end
 expect(offers >= 9, ("the prompt to offer the talk as she faces them, but it did %d times"):format(offers))
-expect(#offered_hidden == 0, "no face hidden while its talk is offered: " .. table.concat(offered_hidden, "; "))
+expect(#offered_faded == 0, "her drawn solid while a talk is offered: " .. table.concat(offered_faded, "; "))
