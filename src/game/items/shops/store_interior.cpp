@@ -1,9 +1,12 @@
 #include "game/items/shops/store_interior.h"
 
 #include "engine/dialogue/localization.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/meshes/spawn_model.h"
+#include "engine/scene/time.h"
+#include "game/input_action.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/item.h"
 #include "game/items/item_database.h"
@@ -32,6 +35,24 @@ void StoreInterior::BuyItem(StoreSlot& slot) {
     if (!slot.Bought()) return AlertNoRoom();
     Pay(item);
     TellBought(item);
+    Settle();
+}
+
+void StoreInterior::Settle() {
+    settling = true;
+    quietUntil = Time::RealNow() + kSettleSeconds;
+    for (StoreSlot* spot : itemSpawnPoints) spot->LabelForSale();
+}
+
+// A press, or a button still held, while the shop settles puts the moment off again.
+void StoreInterior::OnFrame() {
+    if (!settling) return;
+    const Input& input = mirelo::Use<Input>();
+    if (input.Held(InputAction::Grab) || input.Pressed(InputAction::Grab))
+        quietUntil = Time::RealNow() + kSettleSeconds;
+    if (Time::RealNow() < quietUntil) return;
+    settling = false;
+    for (StoreSlot* spot : itemSpawnPoints) spot->LabelForSale();
 }
 
 void StoreInterior::Inside(Collider& other) {
@@ -83,13 +104,14 @@ SceneObject& StoreSlot::EquipMannequin(const Item& garment) const {
 
 // One press buys, so the tag says what it buys as well as the price.
 void StoreSlot::LabelForSale() {
-    promptLabel = item ? BuyLabel(*item) + " " + MoneyText(item->price) : "";
+    const bool offered = item && !(store && store->Settling());
+    promptLabel = offered ? BuyLabel(*item) + " " + MoneyText(item->price) : "";
 }
 
 void StoreSlot::Use(SceneObject& user) {
     UseObject::Use(user);
     inUse = false;
-    store->BuyItem(*this);
+    if (!store->Settling()) store->BuyItem(*this);
 }
 
 bool StoreSlot::Bought() {

@@ -16,6 +16,11 @@ class StoreSlot;
 /// A walk-in shop, on the object of the trigger that fills its room. Nothing of it is saved.
 class StoreInterior : public Component, public PhysicsListener {
 public:
+    /// One press buys here, with no question. After a purchase the floor offers nothing until the use button has been
+    /// left alone this long, so a press held on, or tapped again in a hurry, never buys the piece beside it (real
+    /// seconds).
+    static constexpr float kSettleSeconds = 0.8f;
+
     /// Fills the spots from the pool, at random.
     void RefreshItems();
     void BuyItem(StoreSlot& slot);
@@ -23,7 +28,10 @@ public:
     void Inside(Collider& other);
 
     void OnFirstFrame() override { RefreshItems(); }
+    void OnFrame() override;
     void OnPhysicsStep() override;
+    /// Just bought something, and the use button not yet left alone since.
+    bool Settling() const { return settling; }
     void OnTriggerStay(Collider& other) override { Inside(other); }
 
     Ref<Renderer> storeFront;  ///< only its shadow is drawn while the player is inside
@@ -33,7 +41,11 @@ public:
     bool playerInStore = false;
 
 private:
+    void Settle();
+
     bool seenThisStep = false;
+    bool settling = false;
+    float quietUntil = 0;  // real seconds
 };
 
 /// A spot of a walk-in shop that shows one item. Using it buys that.
@@ -58,8 +70,10 @@ public:
     /// Another item, or none, is on show.
     Event<> OnItemChanged;
 
-private:
+    /// The tag says what one press buys; none while the shop settles after a purchase.
     void LabelForSale();
+
+private:
     SceneObject& EquipMannequin(const Item& garment) const;
 };
 
