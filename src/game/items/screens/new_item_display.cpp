@@ -84,6 +84,13 @@ double NewItemDisplay::MoneyNotYetShown() const {
     return sum;
 }
 
+double NewItemDisplay::GainsNotYetSeen() const {
+    double sum = heldTakings;
+    for (const double change : waiting) sum += std::max(change, 0.0);
+    if (LineUp() && tempMoney > 0) sum += tempMoney - seenOfLine;
+    return sum;
+}
+
 bool NewItemDisplay::LineUp() const {
     return lineSeconds >= 0;
 }
@@ -94,6 +101,8 @@ bool NewItemDisplay::LineInSight() const {
 }
 
 void NewItemDisplay::ShowOnLine(double change) {
+    // Gains added to one on the line keep what of it was read.
+    if (change <= 0 || tempMoney <= 0) seenOfLine = 0;
     tempMoney = change;
     lineSeconds = 0;
     fadingOut = false;
@@ -114,6 +123,7 @@ void NewItemDisplay::OnFrame() {
     if (!moneyText || !LineUp()) return;
     ForgetPutOutLine();
     if (!LineUp() || !LineInSight()) return;
+    seenOfLine = tempMoney;
     // Real seconds, so that neither a fast clock nor a paused one holds the line.
     lineSeconds += Time::RealDelta();
     if (!waiting.empty() && lineSeconds >= moneyReadSeconds) {

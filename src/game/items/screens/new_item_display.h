@@ -25,6 +25,9 @@ public:
     /// The sum of the changes still waiting for the line: the purse leaves them out, so that it always reads the total
     /// that the change on the line has brought it to.
     double MoneyNotYetShown() const;
+    /// The takings that have come in unseen, as behind a shop's window: its purse leaves them out, so that it never
+    /// goes up with no word of why. What she pays there it shows at once, as the price she just agreed to.
+    double GainsNotYetSeen() const;
 
     void OnFrame() override;
     void OnDisable() override;
@@ -54,6 +57,8 @@ private:
 
     /// The change on the line: the gains in a row, or one loss.
     double tempMoney = 0;
+    /// As much of it as has been in sight.
+    double seenOfLine = 0;
     /// Changes to come on the line, in order; gains in a row are one.
     std::deque<double> waiting;
     /// Takings held back until the talk they came in is over.
