@@ -100,9 +100,9 @@ CharCreatorMain& AddHub(World& world) {
 }
 
 /// Keys and pads reach it through "Pause", whose glyph it shows while one press would leave: its own key, such as P,
-/// leaves from anywhere, while the key it shares with the way back first steps back from inside a tab to the tabs,
-/// and says so. On the tabs that shared key leaves too, and Done names it there, so that the bar always says what
-/// it does.
+/// leaves from anywhere, and Done always names that one, so that the bar reads alike on every tab and under the mouse
+/// as under the keys. The key it shares with the way back first steps back from inside a tab to the tabs, and says
+/// so; only where "Pause" has no key of its own does Done name the shared one, on the tabs, where it leaves.
 UiButton& AddDoneButton(SceneObject& footer, const CC_Main& main) {
     UiButton& done = kit::Button(footer, "Done", "check");
     done.navigation = Selectable::Navigation::None;
@@ -112,8 +112,9 @@ UiButton& AddDoneButton(SceneObject& footer, const CC_Main& main) {
     const auto wayBackLeaves = [&main] { return main.WayBackLeaves(); };
     UIControl& key = AddGlyph(done.Owner(), InputAction::Pause);
     key.apartFrom = InputAction::UICancel;
-    offered.Offer(key, [=] { return !wayBackLeaves() && (leaves() || CC_Main::PauseHasOwnKey()); });
-    offered.Offer(AddGlyph(done.Owner(), InputAction::UICancel), wayBackLeaves);
+    offered.Offer(key, [=] { return CC_Main::PauseHasOwnKey() || (leaves() && !wayBackLeaves()); });
+    offered.Offer(AddGlyph(done.Owner(), InputAction::UICancel),
+                  [=] { return wayBackLeaves() && !CC_Main::PauseHasOwnKey(); });
     UIControl& back = kit::Hint(footer, InputAction::Pause, "Back");
     back.Owner().SetSiblingIndex(done.Owner().SiblingIndex());
     offered.Offer(back, [leaves] { return !leaves(); });
