@@ -118,7 +118,7 @@ local function clock_stands(how)
     end
 end
 
-local bag = bag_records { "Toe Bean Oliver Plush", "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet", "Basic Lamp", { "Basic Chair", 2 } }
+local bag = bag_records { "Lilypad Frog Dish", "Cute Cat Basket", "Toe Bean Oliver Plush", "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet", "Basic Lamp", { "Basic Chair", 2 } }
 bag["Animal Marmalade"] = { team = 0, size = 1, hasBeenMet = true, position = { x = 309, y = 48.6, z = -54 } }
 start_from { money = 200, hour = 10, position = { 301, 48.6, -72 }, records = bag }
 local first_pieces = #furniture()
@@ -137,6 +137,27 @@ walk_to { 308, FLOOR, -45.5 }
 turn_camera(-35)
 wait(1)
 shot "1-cafe"
+
+step "a small piece carried over a soft one is drawn over it, not hidden inside it"
+local BASKET_AT = { 308.6, FLOOR, -44.5 }
+place_piece("Cute", "Cute Cat Basket", BASKET_AT)
+take_out("Lilypad", "Lilypad Frog Dish")
+wait(0.3)
+local basket
+for _, piece in ipairs(pieces_named "Cute Cat Basket") do
+    if not basket or flat_distance(piece, BASKET_AT) < flat_distance(basket, BASKET_AT) then basket = piece end
+end
+slide_to { basket.x, FLOOR, basket.z }
+wait(0.5)
+local basket_top = drawn_bounds(nearest_named("Cute Cat Basket", basket)).max.y
+expect(drawn_bounds(nearest_named("Lilypad Frog Dish", basket)).min.y > basket_top,
+       "the dish in hand drawn over the basket, not hidden inside it")
+shot "1-dish-over-the-basket"
+press "Store Furniture"
+expect_equal(owned "Lilypad Frog Dish", 1, "the dish back in the bag")
+take_piece(basket)
+press "Store Furniture"
+expect_equal(owned "Cute Cat Basket", 1, "the basket back in the bag")
 
 step "place and stack"
 place_piece("Citrus", "Citrus Table", TABLE_AT)

@@ -51,6 +51,8 @@ constexpr float kBobMetres = 0.1f;
 /// The top of the ring: a held piece rides over it, so that a small one stands clear of the ring rather than in it.
 constexpr float kOverRingMetres = 0.12f;
 constexpr float kSpawnLiftMetres = 0.01f;
+/// Of the held piece's width: a neighbour it only grazes does not lift it.
+constexpr float kOverlapShare = 0.8f;
 constexpr float kWallReachMetres = 0.25f;
 constexpr float kSpawnGuardSeconds = 0.2f;
 /// A point on the yard box's face would count as outside it.
@@ -335,9 +337,34 @@ void my_cursor::OnFrame() {
         // On what the piece would be set down, such as a table's top.
         if (marker) marker->SetLocalPosition(kUp * pickupPos.y);
     }
-    const float lift = heldPickup->isWall ? 0 : kOverRingMetres;
+    const float lift = heldPickup->isWall ? 0 : kOverRingMetres + RiseOverPieces();
     heldPickup->Owner().SetLocalPosition(pickupPos +
                                          kUp * (lift + std::abs(std::sin(2 * kPi * Time::Now())) * kBobMetres));
+}
+
+// A small piece held over a bigger one, as a dish over a cat bed, would be hidden inside it: it rides over it, plainly
+// seen, while the ring still shows where it would be set down. Judged from where it would rest, so that its rising
+// does not undo itself; and by each piece's own box, as soft pieces have no solid to be found while the mode is open.
+float my_cursor::RiseOverPieces() const {
+    SceneObject& held = heldPickup->Owner();
+    Bounds box = SolidBounds(held);
+    if (box.Empty()) return 0;
+    const float above = held.Position().y - Owner().LocalToWorld(pickupPos).y;
+    box.min.y -= above;
+    box.max.y -= above;
+    const Vec3 inset = Flat(box.Size()) * (1 - kOverlapShare) * 0.5f;
+    const Bounds footprint{box.min + inset, box.max - inset};
+    float top = box.min.y;
+    for (SceneObject* area : {house->BottomFurniture, house->TopFurniture, house->YardFurniture}) {
+        if (!area) continue;
+        for (const PickUpItem* piece : area->GetAllInChildren<PickUpItem>()) {
+            const Collider* solid = piece->Owner().Get<Collider>();
+            if (!solid || piece->isCarpet || piece->isWall || piece->Owner().IsWithin(held)) continue;
+            const Bounds other = solid->WorldBounds();
+            if (other.Overlaps(footprint)) top = std::max(top, other.max.y);
+        }
+    }
+    return top - box.min.y;
 }
 
 float my_cursor::RoomForMarker(Vec3 across) const {

@@ -154,6 +154,8 @@ private:
     bool InYardArea() const;
     /// Metres from the cursor to the nearest wall on either side along `across`, up to the marker's reach.
     float RoomForMarker(Vec3 across) const;
+    /// How far the held piece, at rest, must rise to ride over the pieces it stands in (metres); 0 over none.
+    float RiseOverPieces() const;
     void FitMarker();
     /// Reaches as far round the cursor as the piece does, and a little more.
     void FitDoorPusher(PickUpItem& piece);
