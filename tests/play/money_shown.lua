@@ -103,6 +103,33 @@ local price = math.floor(piece.price)
 expect_changes("the price, then the takings", changes, { -price, money() - start + price })
 expect(sees("Sold while you were out", "Sale Notices"), "the sale's card says where she was")
 
+-- Takings that come in while a shop is open wait behind its window with their card: its purse shows no more than she
+-- has been told of, and what she pays there it shows at once.
+step "takings that come in as a shop opens wait with their card, and the shop's purse with them"
+start_from { money = 182, hour = 11, position = SQUARE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+    records = { Food = cookies(4) } }
+walk_to("Malcolm", 1.2)
+-- A few steps from it, so that she pays while Malcolm talks, and the takings come to the purse as his shop opens.
+wait_until("Kiva on her way to the counter", function() return flat_distance("Kiva", "Counter") < 3 end, 120)
+local before_sale = money()
+talk_into_shop "general"
+wait_until("the takings of a sale made during the talk", function() return money() > before_sale end, 30)
+local takings = money() - before_sale
+-- A player takes in the shop before choosing, long enough that her presses are no more of the talk's.
+wait(2)
+expect(sees("$" .. math.floor(before_sale), "Store general/Shop Screen"), "the shop's purse before the sale's card")
+shot "sale-behind-the-shop"
+local cheapest = stacks "general Grid"
+table.sort(cheapest, function(a, b) return a.price < b.price end)
+buy(cheapest[1].name)
+wait(0.5)
+expect(sees("$" .. math.floor(before_sale - cheapest[1].price), "Store general/Shop Screen"),
+       "the shop's purse down by the price at once, the takings still to be told")
+close_screen()
+wait_until("the sale's card", function() return sees("Cookie sold", "Sale Notices") end, 5)
+expect(sees("+" .. takings, "Sale Notices"), "the sale's card with its takings")
+shot "sale-told-after-the-shop"
+
 -- Two things bought in Malcolm's shop, whose window hides the purse: both prices wait unseen while she takes her time
 -- over the wares, and show in turn once the shop has gone.
 step "prices paid behind a shop show once it goes"

@@ -123,9 +123,9 @@ void NewItemDisplay::OnFrame() {
     if (!moneyText || !LineUp()) return;
     ForgetPutOutLine();
     if (!LineUp() || !LineInSight()) return;
-    seenOfLine = tempMoney;
     // Real seconds, so that neither a fast clock nor a paused one holds the line.
     lineSeconds += Time::RealDelta();
+    if (lineSeconds >= moneyReadSeconds) seenOfLine = tempMoney;
     if (!waiting.empty() && lineSeconds >= moneyReadSeconds) {
         const double next = waiting.front();
         waiting.pop_front();

@@ -25,8 +25,8 @@ public:
     /// The sum of the changes still waiting for the line: the purse leaves them out, so that it always reads the total
     /// that the change on the line has brought it to.
     double MoneyNotYetShown() const;
-    /// The takings that have come in unseen, as behind a shop's window: its purse leaves them out, so that it never
-    /// goes up with no word of why. What she pays there it shows at once, as the price she just agreed to.
+    /// The takings not yet read beside the purse, as those come in behind a shop's window: its purse leaves them out,
+    /// so that it never goes up with no word of why. What she pays there it shows at once, as the price she agreed to.
     double GainsNotYetSeen() const;
 
     void OnFrame() override;
@@ -57,7 +57,7 @@ private:
 
     /// The change on the line: the gains in a row, or one loss.
     double tempMoney = 0;
-    /// As much of it as has been in sight.
+    /// As much of it as has been in sight long enough to be read.
     double seenOfLine = 0;
     /// Changes to come on the line, in order; gains in a row are one.
     std::deque<double> waiting;
