@@ -493,24 +493,30 @@ for _, key in ipairs { "general", "clothes" } do
     expect_texts_fit()
     expect_bought(1, piece, function() use(piece.slot) end)
     expect_equal(#on_display(key), shown - 1, "the pieces on display")
-    -- Pressed again in a hurry, or held on, the press meant for the one bought buys nothing beside it.
+    -- Pressed again in a hurry, or held on past the purchase and walked on to the next piece, then let go and pressed
+    -- again at once, the presses meant for the one bought buy nothing more.
     local purse, next_piece = money(), on_display(key)[1]
-    if device() ~= "touch" then
+    if device() == "touch" then
+        for _ = 1, 3 do
+            expect(not sees "Buy ", "no ware offered the moment after one was bought")
+            if has_touch_button "Grab" then press "Grab" end
+            wait(0.25)
+        end
+    else
         hold "Grab"
-        wait(0.6)
+        walk_to(next_piece.slot, 0.9)
+        expect(not sees "Buy ", "no ware offered while the button is held on from a purchase")
         release "Grab"
-    end
-    for _ = 1, 3 do
-        expect(not sees "Buy ", "no ware offered the moment after one was bought")
-        if device() ~= "touch" or has_touch_button "Grab" then press "Grab" end
-        wait(0.25)
+        wait(0.1)
+        press "Grab"
+        wait(0.3)
     end
     expect_equal(money(), purse, "the money after pressing on past a purchase")
     expect_equal(#on_display(key), shown - 1, "the pieces on display after pressing on past a purchase")
     shot("walk-in-bought-" .. key)
     -- Left alone a moment, the floor offers its wares again, one press each.
-    approach(next_piece.slot)
     wait(1)
+    approach(next_piece.slot)
     expect(sees "Buy ", "the next ware offered once the button is left alone")
     shot("walk-in-next-" .. key)
 end

@@ -69,6 +69,11 @@ expect(can_choose("Garments/" .. bought), "what was bought can be worn")
 open_slot "Head"
 expect(not can_choose "Garments/Lily Crown", "the crown is not owned")
 expect(sees "Sold at the Boutique", "the hats to say where those with a shop badge are sold")
+-- Done names the one key that leaves from anywhere, on this tab under the mouse as on the others under the keys.
+if device() == "keyboard" then
+    local footer = texts "Creator Tabs/Footer"
+    expect(footer[#footer - 1] == "Done" and footer[#footer] == "P", "Done and its own key: " .. table.concat(footer, " "))
+end
 shot "where-sold"
 -- A hat for sale, clicked, or focused and pressed on a pad, wears nothing, and says again where it is sold.
 if device() == "pad" then
