@@ -496,5 +496,27 @@ TEST_F(Bag, TakingsDuringATalkWaitForItsEnd) {
     EXPECT_EQ(line.text, "+12") << "out of a talk, at once";
 }
 
+// A shop's purse leaves out takings not yet read beside the purse, as those that come in behind its window, but never
+// a price paid in it.
+TEST_F(Bag, TakingsNotYetReadStayOutOfAShopsPurse) {
+    NewItemDisplay& display = *MireloGlobal::newItem();
+    const float read = display.moneyReadSeconds + 0.1f;
+    MireloGlobal::lua()->AddTakings(16);
+    EXPECT_EQ(display.GainsNotYetSeen(), 16) << "just come";
+    RunSeconds(read);
+    EXPECT_EQ(display.GainsNotYetSeen(), 0) << "read";
+    RunSeconds(display.moneyDisplayDelay + 3);
+
+    display.moneyText->Owner().SetActive(false);  // under a shop's window
+    MireloGlobal::lua()->AddRemoveMoney(-40);
+    MireloGlobal::lua()->AddTakings(32);
+    MireloGlobal::lua()->AddTakings(8);
+    RunSeconds(5);
+    EXPECT_EQ(display.GainsNotYetSeen(), 40) << "behind the window";
+    display.moneyText->Owner().SetActive(true);
+    RunSeconds(2 * read);
+    EXPECT_EQ(display.GainsNotYetSeen(), 0) << "once the window has gone, and the line told them";
+}
+
 }  // namespace
 }  // namespace mirelo
