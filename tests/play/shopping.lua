@@ -555,6 +555,17 @@ for _, tab in ipairs { "Toys", "Potions" } do
     expect(not sees("No " .. tab:lower() .. " yet"), "no note of an empty tab over the " .. tab:lower())
     shot(tab:lower())
 end
+if device() ~= "touch" then
+    -- Keys may be tapped twice within one frame; a pad's buttons come a frame apart at the quickest.
+    local right, each = "key:Right", 0
+    if device() == "pad" then right, each = "pad:dpright", 1 end
+    local start = grid_cursor()
+    local column = start.slot % start.width
+    for _ = 1, 2 do control(right, 1) frames(each) control(right, 0) frames(each) end
+    frames(2)
+    local wanted = start.slot - column + (column + 2) % start.width
+    expect_equal(grid_cursor().slot, wanted, "two slots along the potions for two quick taps")
+end
 open_tab "Furniture"
 wait(0.3)
 expect(sees("Open", "Inventory Screen/Footer") and sees("Cloud set", "Sets/Cloud"), "a set reads as one, and confirming opens it")

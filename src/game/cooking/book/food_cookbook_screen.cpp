@@ -15,6 +15,7 @@
 #include "game/cooking/food_manager.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/input_action.h"
+#include "game/items/inventory/slot_cursor.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
 #include "game/presentation/audio/sound_banks.h"
@@ -28,11 +29,6 @@ constexpr int kSlotsPerShelf = 3;
 constexpr Color kFreshColor{0.5f, 1, 0.5f};
 constexpr Color kStaleColor{1, 0.5f, 0.5f};
 constexpr Color kUnmadeColor{0.5f, 0.5f, 0.5f};
-
-int AxisStep(const char* axis) {
-    const Input& input = Use<Input>();
-    return input.Repeating(axis) - input.NegativeRepeating(axis);
-}
 
 void ShowStockOf(const BookRecipe& entry, UiText& label) {
     const bool fresh = entry.stock >= 1;
@@ -171,8 +167,8 @@ bool FoodCookbook::SelectedIsMade() const {
 
 void FoodCookbook::OnFrame() {
     if (std::exchange(caseCloseFrame, false)) return;
-    const int vertical = AxisStep(InputAction::MoveVertical);
-    displayCaseOpen ? ReadCaseInput(AxisStep(InputAction::MoveHorizontal), vertical) : ReadBookInput(vertical);
+    const int vertical = RepeatedSteps(InputAction::MoveVertical);
+    displayCaseOpen ? ReadCaseInput(RepeatedSteps(InputAction::MoveHorizontal), vertical) : ReadBookInput(vertical);
 }
 
 void FoodCookbook::ReadBookInput(int vertical) {

@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/ui_image.h"
 #include "game/input_action.h"
+#include "game/items/inventory/slot_cursor.h"
 
 namespace mirelo {
 namespace {
@@ -92,9 +93,7 @@ void HsvPicker::OnFrame() {
     if (std::abs(across) > std::abs(input.Axis(InputAction::MoveVertical))) {
         SetBar(focusedBar, hsv[focusedBar] + across * kBarsPerSecond * Time::RealDelta());
     } else {
-        const int down =
-            input.NegativeRepeating(InputAction::MoveVertical) - input.Repeating(InputAction::MoveVertical);
-        focusedBar = WrapIndex(focusedBar + down, std::ssize(bars));
+        focusedBar = WrapIndex(focusedBar - RepeatedSteps(InputAction::MoveVertical), std::ssize(bars));
     }
     for (int index = 0; index < std::ssize(bars); ++index)
         bars[index].focus->SetActive(controllerCursor && index == focusedBar);

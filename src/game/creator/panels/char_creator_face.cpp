@@ -143,7 +143,7 @@ void CharCreatorFace::OnFrame() {
     if (colorPickerOpen) return ReadPalette();
     if (inventoryOpen) return ReadGrid();
     if (Use<Input>().Pressed(InputAction::Pause)) return ccMain->CloseCreator();
-    if (const float v = RepeatedStep(InputAction::MoveVertical); v != 0) MoveVertical(v);
+    EachStep(RepeatedSteps(InputAction::MoveVertical), [this](int along) { MoveVertical(along); });
 }
 
 // The grid
@@ -189,7 +189,8 @@ void CharCreatorFace::MarkEquipped() const {
 }
 
 void CharCreatorFace::ReadGrid() {
-    Move(RepeatedStep(InputAction::MoveHorizontal), RepeatedStep(InputAction::MoveVertical));
+    EachStep(RepeatedSteps(InputAction::MoveHorizontal), [this](int across) { Move(across, 0); });
+    EachStep(RepeatedSteps(InputAction::MoveVertical), [this](int along) { Move(0, along); });
     const Input& input = Use<Input>();
     if (input.Pressed(InputAction::UICancel)) return CloseInventory();
     if (input.Pressed(InputAction::UIOption)) OpenColorPicker();

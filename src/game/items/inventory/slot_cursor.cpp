@@ -8,9 +8,9 @@
 
 namespace mirelo {
 
-float RepeatedStep(const char* axis) {
+int RepeatedSteps(const char* axis) {
     const Input& input = Use<Input>();
-    return input.Repeating(axis) ? 1 : input.NegativeRepeating(axis) ? -1 : 0;
+    return input.Repeats(axis) - input.NegativeRepeats(axis);
 }
 
 int TabStep() {
@@ -19,7 +19,8 @@ int TabStep() {
 }
 
 void SlotCursor::ReadMovement() {
-    Move(RepeatedStep(InputAction::MoveHorizontal), RepeatedStep(InputAction::MoveVertical));
+    EachStep(RepeatedSteps(InputAction::MoveHorizontal), [this](int across) { Move(across, 0); });
+    EachStep(RepeatedSteps(InputAction::MoveVertical), [this](int along) { Move(0, along); });
 }
 
 void SlotCursor::Move(float h, float v) {

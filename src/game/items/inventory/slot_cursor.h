@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -78,8 +80,13 @@ public:
     Ref<SlotCursor> cursor;
 };
 
-/// -1, 0 or 1: an axis counted only when it is first pushed and at each repeat.
-float RepeatedStep(const char* axis);
+/// The steps an axis takes this frame, up or right positive: one for each quick tap, else one at each repeat.
+int RepeatedSteps(const char* axis);
+/// Calls `step` with +1 or -1 once for each of `steps`, so that two taps within a frame move twice.
+template <class Step>
+void EachStep(int steps, Step step) {
+    for (int taken = 0; taken < std::abs(steps); ++taken) step(steps > 0 ? 1 : -1);
+}
 /// -1, 0 or 1, from the tab actions.
 int TabStep();
 

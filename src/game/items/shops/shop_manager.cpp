@@ -181,7 +181,7 @@ void ShopInput::OnFrame() {
     shop.carriedOver.Heed(Use<Input>());
     if (shop.buyPrompt) shop.buyPrompt->Require<CanvasGroup>().alpha = shop.carriedOver.Opacity();
     if (Use<UiSystem>().TakeCancel()) return void(shop.StartRoutine(shop.ExitShop()));
-    if (const float h = RepeatedStep(InputAction::MoveHorizontal); h != 0) shop.Select(h);
+    EachStep(RepeatedSteps(InputAction::MoveHorizontal), [&shop](int across) { shop.Select(across); });
     if (Use<Input>().Pressed(InputAction::UISubmit)) shop.Buy();
 }
 
