@@ -32,6 +32,13 @@ function scenery.mount_stop(t)
     return part "Mount Stop" { at = at, rot = t.rot, scale = { t[1], t[2], t[3] } }
 end
 
+-- A box collider that stops her, what she rides and what she throws, but not the townsfolk, nor the camera: the keeper's
+-- side of a counter, which the keeper walks into and a shopper keeps out of.
+function scenery.keeper_side(t)
+    local at = t.at or vec(t.on or {}) + { 0, t[2] / 2, 0 }
+    return part "Keeper Side" { at = at, rot = t.rot, scale = { t[1], t[2], t[3] } }
+end
+
 function scenery.post(radius, height, on)
     return part "Post" { at = vec(on or {}) + { 0, height / 2, 0 }, scale = { 2 * radius, height, 2 * radius } }
 end

@@ -33,6 +33,11 @@ void AddMountStop(SceneObject& marker) {
     marker.Add<BoxCollider>();
 }
 
+void AddKeeperSide(SceneObject& marker) {
+    marker.layer = layer::kPlayerBlocker;
+    marker.Add<BoxCollider>();
+}
+
 void AddShade(SceneObject& marker) {
     marker.layer = layer::kCameraBlocker;
     marker.Add<BoxCollider>();
@@ -72,6 +77,7 @@ void AddSceneryModel(SceneObject& object, std::string_view model) {
         if (node->name == "Fitting") AddFitting(*node);
         if (node->name == "Shade") AddShade(*node);
         if (node->name == "Mount Stop") AddMountStop(*node);
+        if (node->name == "Keeper Side") AddKeeperSide(*node);
         if (node->name == "Light") AddLamp(*node);
         if (node->name == "Smoke") AddSmoke(*node);
     }
