@@ -41,6 +41,7 @@ void SetUpLayerMatrix() {
     physics.SetLayerCollisions(kRoof, 0);
     physics.SetLayerCollisions(kUi, 0);
     physics.SetLayerCollisions(kIconStudio, 0);
+    physics.SetLayerCollisions(kArmsLoad, MaskOf(kNpc));
 }
 
 std::optional<ParticleHit> ProbeForParticle(Vec3 from, Vec3 to, LayerMask layers) {

@@ -38,6 +38,8 @@ constexpr int kRug = 27;           ///< Carpets: floor to every walker, so only 
 constexpr int kRoof = 28;
 /// Unseen walls that stop only big animals, as a ridden sheep, whose wool stands out past its collider.
 constexpr int kMountStop = 29;
+/// What she holds in her arms, as townsfolk meet it: it stops her short of them, and nothing else.
+constexpr int kArmsLoad = 30;
 constexpr int kIconStudio = 31;
 
 /// What does not move by itself: shapes the navigation mesh.

@@ -464,3 +464,48 @@ face(CAT)
 wait(0.5)
 expect(player().y > FLOOR_BY_STAIRS + 0.05, "her still on the bottom step")
 lift_at_her_feet(CAT, "the cat at the foot of the stairs, her on the bottom step", ARMS_METRES)
+step "a cat held in her arms keeps out of a villager she walks into"
+local BODY = 0.22 -- metres round a villager's middle
+local GIVE = 0.05 -- metres that the cat's bones may come within it: the fur lies about them
+local function at_sorrels_stall(place)
+    local cat = place and { x = place[1] + 0.5, y = place[2], z = place[3] }
+    start_from { hour = 10, position = place or { 311, 48.6, -77 },
+        records = cat and { ["Animal " .. CAT] = { size = 1, hasBeenMet = true, position = cat } } }
+    wait_until("Sorrel keeps her stall", function() return flat_distance("Sorrel", "Places/Potion Stall/Keep Shop") < 0.3 end,
+        30)
+    wait(1)
+    return find "Sorrel"
+end
+local sorrel = find "Places/Potion Stall/Keep Shop"
+-- From out before her stall and to its side, where the grass lies open between the planter and the cauldron.
+local OPEN_TURN = 37 -- degrees right of the stall's front
+local stall = find("Shop potion").yaw + OPEN_TURN
+local out = { math.sin(math.rad(stall)), math.cos(math.rad(stall)) }
+local before = { sorrel.x + out[1] * 2, 48.6, sorrel.z + out[2] * 2 }
+sorrel = at_sorrels_stall(before)
+pick_up(CAT)
+-- Straight at her, and past either side of her, so that the cat on her arm meets her first.
+for _, aside in ipairs { 0, 0.3, -0.3 } do
+    local beside = { sorrel.x - out[2] * aside, 48.6, sorrel.z + out[1] * aside }
+    walk_to(before, 0.3)
+    face(beside)
+    -- She may slide round Sorrel, as she does round anyone in her way.
+    local least, nearest = math.huge, math.huge
+    for frame = 1, 2 * FRAMES_PER_SECOND do
+        if frame % 6 == 1 then steer_to(beside) end
+        frames(1)
+        nearest = math.min(nearest, flat_distance(player(), "Sorrel"))
+        for _, part in ipairs { "Head", "Spine", "Hips", "FootL", "FootR", "Tail2" } do
+            least = math.min(least, flat_distance(bone(CAT, part), "Sorrel"))
+        end
+        if frame == FRAMES_PER_SECOND and aside == 0 then
+            look_from_the_front(100)
+            shot "held-cat-at-sorrel"
+        end
+    end
+    let_go()
+    local what = ("walking into Sorrel %.1f m aside"):format(aside)
+    expect_equal(player().holding, CAT, "the cat still held, " .. what)
+    expect(nearest < 1, ("her come up to Sorrel %s, but she kept %.2f m off"):format(what, nearest))
+    expect(least > BODY - GIVE, ("the cat kept out of Sorrel %s, but it came %.2f m from her middle"):format(what, least))
+end

@@ -20,6 +20,7 @@
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/hide_when_close.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/carry/arms_load.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
@@ -90,6 +91,18 @@ CapsuleCollider& AddHandCollider(SceneObject& hand) {
     collider.height = 0.1f;
     collider.SetEnabled(false);
     return collider;
+}
+
+/// Off until an animal is held in the arms.
+void AddArmsLoad(SceneObject& root, char_controller& player) {
+    SceneObject& load = root.AddChild("Arms Load");
+    load.layer = layer::kArmsLoad;
+    auto& arms = root.Add<ArmsLoad>();
+    arms.player = player;
+    arms.bumper = load.Add<SphereCollider>();
+    arms.bumper->SetEnabled(false);
+    arms.obstacle = load.Add<NavObstacle>();
+    arms.obstacle->SetEnabled(false);
 }
 
 BoxCollider& AddHurtBox(SceneObject& root) {
@@ -307,6 +320,7 @@ char_controller& AddPlayerBody(SceneObject& root) {
     AddLocomotion(root, player, human.animator);
     AddLimbStepper(root, human);
     AddCarrying(root, player);
+    AddArmsLoad(root, player);
     AddSenses(root);
     AddAnimalHandling(player);
     AddFootsteps(root, human.leftFoot, human.rightFoot, kHumanAnkleHeight);

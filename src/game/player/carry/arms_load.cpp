@@ -1,0 +1,31 @@
+#include "game/player/carry/arms_load.h"
+
+#include <algorithm>
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "game/animals/kitty_ai.h"
+#include "game/player/char_controller.h"
+
+namespace mirelo {
+
+void ArmsLoad::OnPhysicsStep() {
+    const kitty_AI* animal = player->HoldsAnimalInArms() ? player->HeldAnimal() : nullptr;
+    const SkinnedMeshRenderer* body = animal ? animal->mainMesh.Get() : nullptr;
+    if (!body) return Carry(false);
+    const Bounds drawn = body->WorldBounds();
+    if (drawn.Empty()) return Carry(false);
+    // Sized as it is taken up, and then only moved: a ball that grew and shrank as it swings would keep rebuilding her.
+    if (!bumper->Enabled()) bumper->radius = std::max(std::max(drawn.Size().x, drawn.Size().z) / 2, leastRadius);
+    bumper->Owner().SetPosition(drawn.Center());
+    obstacle->radius = bumper->radius;
+    Carry(true);
+}
+
+void ArmsLoad::Carry(bool on) {
+    if (bumper->Enabled() != on) bumper->SetEnabled(on);
+    if (obstacle->Enabled() != on) obstacle->SetEnabled(on);
+}
+
+}  // namespace mirelo
