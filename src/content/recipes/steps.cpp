@@ -106,6 +106,7 @@ class InViewKeeper;
 class KeptWidgets : public Service {
 public:
     std::vector<Ref<InViewKeeper>> all;
+    std::vector<Ref<InViewKeeper>> cards;  ///< the steps' cards, which the widgets keep off while they stay still
 };
 
 /// Keeps an element that follows something on the screen, clear of the instruction paper, the timer and the player.
@@ -122,11 +123,13 @@ public:
         sideKept = false;
         kept.reset();
         shownAt = Time::Now();
-        if (!stepCard) Use<KeptWidgets>().all.emplace_back(*this);
+        (stepCard ? Use<KeptWidgets>().cards : Use<KeptWidgets>().all).emplace_back(*this);
     }
     void OnDisable() override {
         settled.reset();
-        std::erase_if(Use<KeptWidgets>().all, [this](const InViewKeeper* kept) { return kept == this; });
+        stillAt.reset();
+        for (auto* list : {&Use<KeptWidgets>().all, &Use<KeptWidgets>().cards})
+            std::erase_if(*list, [this](const InViewKeeper* kept) { return kept == this; });
     }
 
     /// In pixels: where it stands this frame once kept in view, else where the last layout put it.
@@ -164,8 +167,12 @@ public:
         const std::optional<Rect> paper = PaperOnCanvas(scale);
         if (stepCard) {
             const Rect placed{now.min + beside, now.size};
-            if (const std::optional<Vec2> spot = StillPlace(placed.size, followed.x, paper, screen, scale))
-                return Put({*spot, placed.size}, placed, scale);
+            stillAt.reset();
+            if (const std::optional<Vec2> spot = StillPlace(placed.size, followed.x, paper, screen, scale)) {
+                Put({*spot, placed.size}, placed, scale);
+                stillAt = settled;
+                return;
+            }
         }
         // A widget beside a station shows smaller where the screen has no room near the station for it whole, clear
         // of her and the buttons, as seen very close on a small screen; at the least, wherever the rest allows.
@@ -277,24 +284,26 @@ private:
     }
 
     /// Once settled, a step's card stays where it is on the screen, a fixed part of it while she works the step, as
-    /// long as it keeps within the screen and off the paper, her, what she carries, what the step works on, the
-    /// bubbles and the widgets. Else it goes to the top right corner below the buttons or below the paper, the one on
-    /// its side of what the step works on first, rather than after what moves on the screen as she walks; only where
-    /// neither is clear does it find a new place beside what the step works on.
+    /// long as it keeps within the screen and off the paper, her, what she carries, what the step works on and the
+    /// bubbles: a widget that shows later, such as the word over the mixer as she lifts the bowl, keeps off it
+    /// instead of sending it across the screen. Else it goes to the top right corner below the buttons or below the
+    /// paper, the one on its side of what the step works on first, rather than after what moves on the screen as she
+    /// walks; only where neither is clear does it find a new place beside what the step works on.
     std::optional<Vec2> StillPlace(Vec2 size, float followedX, const std::optional<Rect>& paper, Vec2 screen,
                                    float scale) {
         if (!stepCard || !kept || Time::Now() - shownAt < kCardSettleSeconds) return std::nullopt;
         const Vec2 topRight = screen - kClearAboveRight - size;
         const Vec2 underPaper{kScreenMargin, (paper ? paper->min.y : screen.y - kScreenMargin) - size.y};
         const bool onTheRight = kept->x + size.x / 2 > followedX;
-        for (const Vec2& spot : {*kept, onTheRight ? topRight : underPaper, onTheRight ? underPaper : topRight})
-            if (Stays({spot, size}, paper, screen, scale)) return kept = spot;
+        if (Stays({*kept, size}, paper, screen, scale, true)) return kept;
+        for (const Vec2& spot : {onTheRight ? topRight : underPaper, onTheRight ? underPaper : topRight})
+            if (Stays({spot, size}, paper, screen, scale, false)) return kept = spot;
         return std::nullopt;
     }
 
-    bool Stays(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale) const {
+    bool Stays(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale, bool stayingPut) const {
         if (IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight) != Vec2(0)) return false;
-        const Obstacles around = ObstaclesAround(paper, screen, scale, false);
+        const Obstacles around = ObstaclesAround(paper, screen, scale, false, stayingPut);
         return !Meets(box, around.all);
     }
 
@@ -443,6 +452,10 @@ private:
             if (const std::optional<Rect> drawn = widget->Drawn())
                 obstacles.push_back({drawn->min / scale - kWidgetGap, drawn->size / scale + 2 * kWidgetGap});
         }
+        for (const InViewKeeper* still : Use<KeptWidgets>().cards)
+            if (still->stillAt)
+                obstacles.push_back(
+                    {still->stillAt->min / scale - kWidgetGap, still->stillAt->size / scale + 2 * kWidgetGap});
         around.kept = obstacles.size();
         if (const std::optional<Rect> head = HeadOnScreen(scale)) obstacles.push_back(*head);
         around.head = obstacles.size();
@@ -479,11 +492,14 @@ private:
         return VisibleAreas(buttons, 0);
     }
 
-    Obstacles ObstaclesAround(const std::optional<Rect>& paper, Vec2 screen, float scale, bool overTheThing) const {
+    /// `stayingPut`: for a step's card that stays where it stands, which the widgets keep off, and which keeps off
+    /// what she draws but not the arc of her throw.
+    Obstacles ObstaclesAround(const std::optional<Rect>& paper, Vec2 screen, float scale, bool overTheThing,
+                              bool stayingPut = false) const {
         Obstacles around;
         std::vector<Rect>& obstacles = around.all;
         if (paper) obstacles.push_back(*paper);
-        if (const std::optional<Rect> figure = FigureOnScreen(scale)) obstacles.push_back(*figure);
+        if (const std::optional<Rect> figure = FigureOnScreen(scale, stayingPut)) obstacles.push_back(*figure);
         around.first = obstacles.size();
         const auto add = [&](const Rect& pixels) {
             obstacles.push_back({pixels.min / scale - kBubbleGap, pixels.size / scale + 2 * kBubbleGap});
@@ -493,7 +509,7 @@ private:
         around.essentials = obstacles.size();
         for (const Rect& bubble : Use<TargetMarkers>().drawnAt) add(bubble);
         if (stepCard) {
-            for (const InViewKeeper* widget : Use<KeptWidgets>().all)
+            for (const InViewKeeper* widget : stayingPut ? std::vector<Ref<InViewKeeper>>{} : Use<KeptWidgets>().all)
                 if (const std::optional<Rect> drawn = widget->Drawn()) add(*drawn);
             // The buttons round the edges, which the pins keep off too.
             if (pins)
@@ -633,12 +649,12 @@ private:
 
     /// All of her, in canvas units and with a margin: her round box, and what she draws where that reaches past it, as
     /// an arm raised to the side or her hair.
-    std::optional<Rect> FigureOnScreen(float scale) const {
+    std::optional<Rect> FigureOnScreen(float scale, bool meshesOnly = false) const {
         const auto* follow = Owner().Get<UIFollowTransform>();
         if (!player || !player->object || !follow || !follow->MainCamera) return std::nullopt;
         std::optional<Rect> seen = BodyOnScreen(*follow->MainCamera, *player);
         if (!seen) return std::nullopt;
-        if (const std::optional<Rect> drawn = DrawnOnScreen(*follow->MainCamera, *player->object))
+        if (const std::optional<Rect> drawn = DrawnOnScreen(*follow->MainCamera, *player->object, meshesOnly))
             seen = Around(*seen, *drawn);
         return Rect{seen->min / scale - kScreenMargin, seen->size / scale + 2 * kScreenMargin};
     }
@@ -667,6 +683,7 @@ private:
     bool justShown = false;
     std::optional<Rect> settled;         // this frame's place, in pixels
     std::optional<Vec2> kept;            // a step card's place on the canvas, where it stays while that is clear
+    std::optional<Rect> stillAt;         // in pixels, while a step card stays there: the widgets keep off it
     float shownAt = 0;                   // game seconds
     float shrink = 1;                    // of its full size, as a widget last shown
     std::optional<Rect> thingSeen;       // this frame's `ThingOnScreen`

@@ -945,13 +945,28 @@ function expect_back_to_normal()
 end
 
 -- -1 or 1 as the step's card stands to the left or the right of the thing's middle on the screen; nil with no card.
-function step_card_side(thing)
-    local middle = on_screen(thing).x
+-- The shown step's card, as a thing.
+local function step_card()
     for _, card in ipairs(find_all "Hints") do
-        if card.active and card.parent == "Anchor" then
-            local box = screen_box(card)
-            return (box.left + box.right) / 2 < middle and -1 or 1
-        end
+        if card.active and card.parent == "Anchor" then return card end
+    end
+end
+
+function step_card_side(thing)
+    local card = step_card()
+    if not card then return nil end
+    local box = screen_box(card)
+    return (box.left + box.right) / 2 < on_screen(thing).x and -1 or 1
+end
+
+-- That the step's card stands where it stood, within a pixel or two, and that the word over the mixer keeps off it.
+local function expect_card_kept(where, what)
+    local card = step_card()
+    local box = screen_box(card)
+    local moved = math.max(math.abs(box.left - where.left), math.abs(box.bottom - where.bottom))
+    expect(moved < 3, ("the step's card where it stood %s, but it moved %.0f px"):format(what, moved))
+    if active "Set The Bowl On" then
+        expect(not overlap("Set The Bowl On", card), "the word over the mixer clear of the step's card " .. what)
     end
 end
 
@@ -1063,14 +1078,20 @@ function bake_cookies(shots, edges, close)
     if shots then shot "to_the_mixer" end
     approach "Recipe/Bowl"
     expect(sees "Pick up Bowl", "the prompt names the bowl")
+    -- Its card stays put as she lifts the bowl and carries it off, where it covers neither.
+    local mix_card = screen_box(step_card())
     fetch "Recipe/Bowl"
+    expect_card_kept(mix_card, "as she lifts the bowl")
     expect(not sees "under the whisk", "no word on the mixer far from it")
     -- Walking up to it, a word says how to set the bowl on, before the put-down itself offers the mixer.
     wait_until("beside the mixer, a word says how to set the bowl on", function()
         steer_to "Mixer"
+        local near = boxes_overlap(mix_card, drawn_box "Player") or boxes_overlap(mix_card, drawn_box "Recipe/Bowl")
+        if not near then expect_card_kept(mix_card, "as she carries the bowl") end
         return sees "under the whisk"
     end, 15)
     let_go()
+    expect_card_kept(mix_card, "beside the mixer")
     expect(not sees_label "Set on Mixer", "the word over the mixer alone, a step before the put-down offers it")
     if shots then shot "bowl_hint" end
     if edges then

@@ -154,7 +154,7 @@ SceneObject& FigureOf(SceneObject& part) {
     return animator ? animator->Owner() : part;
 }
 
-std::optional<ShapeOnScreen> ShapeSeen(const Camera& camera, SceneObject& thing) {
+std::optional<ShapeOnScreen> ShapeSeen(const Camera& camera, SceneObject& thing, bool meshesOnly) {
     const Mat4 view = camera.ViewMatrix(), projection = camera.ProjectionMatrix();
     const Rect pixels = camera.PixelRect();
     MeshRenderer::Seen all;
@@ -170,7 +170,7 @@ std::optional<ShapeOnScreen> ShapeSeen(const Camera& camera, SceneObject& thing)
         // A mesh by its vertices; what draws no mesh, as sparks or a line, by its box.
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer); mesh && mesh->mesh) {
             take(mesh->SeenThrough(view, projection, pixels));
-        } else if (const Bounds box = renderer->WorldBounds(); !box.Empty()) {
+        } else if (const Bounds box = renderer->WorldBounds(); !meshesOnly && !box.Empty()) {
             MeshRenderer::Seen corners;
             for (int corner = 0; corner < 8; ++corner) {
                 const Vec3 seen = camera.WorldToScreen(box.Corner(corner));
@@ -184,8 +184,8 @@ std::optional<ShapeOnScreen> ShapeSeen(const Camera& camera, SceneObject& thing)
     return ShapeOnScreen{{all.low, all.high - all.low}, all.ahead};
 }
 
-std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing) {
-    const std::optional<ShapeOnScreen> seen = ShapeSeen(camera, thing);
+std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing, bool meshesOnly) {
+    const std::optional<ShapeOnScreen> seen = ShapeSeen(camera, thing, meshesOnly);
     return seen && seen->ahead ? std::optional(seen->rect) : std::nullopt;
 }
 

@@ -196,10 +196,11 @@ struct ShapeOnScreen {
     Rect rect;
     bool ahead = true;
 };
-/// None when it draws nothing.
-std::optional<ShapeOnScreen> ShapeSeen(const Camera& camera, SceneObject& thing);
+/// None when it draws nothing. With `meshesOnly`, of what draws a mesh alone: not a line or sparks about it, such as
+/// the arc of her throw.
+std::optional<ShapeOnScreen> ShapeSeen(const Camera& camera, SceneObject& thing, bool meshesOnly = false);
 /// Where what the thing draws shows on the screen, or none when part of it is behind the camera.
-std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing);
+std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing, bool meshesOnly = false);
 /// Whether a figure can be seen: it is about, the house does not hide it, what it draws reaches the screen before the
 /// camera, and none of it is faded. One that draws nothing is seen when its origin is.
 /// With `ghosts`, one faded out of the camera's way counts as seen while it shows at all.
