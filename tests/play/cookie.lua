@@ -46,6 +46,12 @@ for _, card in ipairs(find_all "Hints") do
     end
 end
 expect_cards_clear_of_bubbles()
+-- Each jar's bar shows where it is full: a faint tick waits on its end, where the bar fills to.
+for _, row in ipairs { "Flour Hint", "Milk Hint" } do
+    local mark, bar = screen_box(row .. "/Full Mark"), screen_box(row .. "/Bar")
+    expect(active(row .. "/Full Mark") and mark, "a mark where the " .. row .. "'s bar is full")
+    expect_near((mark.left + mark.right) / 2, bar.right, 2, "the middle of the " .. row .. "'s mark over its bar's end")
+end
 shot "start"
 
 step "on the counter, a tap is a short step for her size, she starts gently, and held she soon goes faster"

@@ -106,6 +106,7 @@ bool UnderTheTick(const FoodHint& hint) {
 
 void AddPouring(FoodStep& step, const Vessel& vessel, Ingredients kind, float amount, Vec3 jarPlace, Stream stream) {
     const Pour pour = AddPour(step, vessel, kind, amount, jarPlace);
+    MarkWhereFull(pour.hint);
     if (stream == Stream::Ray) ReceiveRays(vessel, pour.spout);
     pour.spout.OnSpill.Wire(step, [&step] {
         if (step.feedback) step.feedback->Spilled();

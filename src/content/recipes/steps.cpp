@@ -839,6 +839,18 @@ UiImage& AddFullMark(SceneObject& parent, float size) {
     return mark;
 }
 
+void MarkWhereFull(FoodHint& hint) {
+    // The tick waits faintly on the bar where it is full, so the player sees where to let go before getting there.
+    const UiRect& bar = hint.slider->Box();
+    const Vec2 full{bar.anchoredPosition.x + bar.sizeDelta.x / 2, bar.anchoredPosition.y};
+    UiImage& tick = *hint.finishIcon;
+    tick.Box().pivot = Anchor::Center;
+    tick.Box().anchoredPosition = full;
+    UiImage& waiting = AddFullMark(hint.Owner(), tick.Box().sizeDelta.y);
+    waiting.Box().anchoredPosition = full;
+    waiting.Owner().SetSiblingIndex(tick.Owner().SiblingIndex());
+}
+
 void AllowOverfill(FoodHint& hint) {
     constexpr float kLeft = -125, kFullWidth = 180;
     hint.overfillable = true;
@@ -846,14 +858,7 @@ void AllowOverfill(FoodHint& hint) {
         bar->Box().sizeDelta.x = kFullWidth * bar->maxValue;
         bar->Box().anchoredPosition.x = kLeft + bar->Box().sizeDelta.x / 2;
     }
-    // The tick waits faintly on the bar where it is full, so the player sees where to let go before getting there.
-    const Vec2 full{kLeft + kFullWidth, hint.slider->Box().anchoredPosition.y};
-    UiImage& tick = *hint.finishIcon;
-    tick.Box().pivot = Anchor::Center;
-    tick.Box().anchoredPosition = full;
-    UiImage& waiting = AddFullMark(hint.Owner(), tick.Box().sizeDelta.y);
-    waiting.Box().anchoredPosition = full;
-    waiting.Owner().SetSiblingIndex(tick.Owner().SiblingIndex());
+    MarkWhereFull(hint);
 }
 
 FoodHint& AddTask(FoodStep& step, const std::string& field, Sprite icon, float amount) {

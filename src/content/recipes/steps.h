@@ -50,6 +50,8 @@ void BuildHintRow(SceneObject& row);
 FoodHint& AddHint(FoodStep& step, Ingredients kind, float amount);
 /// A faint tick that waits where a bar is full.
 UiImage& AddFullMark(SceneObject& parent, float size);
+/// Puts the hint's tick on the end of its bar, and a faint one there until the bar is full.
+void MarkWhereFull(FoodHint& hint);
 /// Shortens the hint's bar, so that what is too much shows beyond its end.
 void AllowOverfill(FoodHint& hint);
 /// A hint for what is no ingredient, counted in `Water`.
