@@ -1086,8 +1086,8 @@ function bake_cookies(shots, edges, close)
     -- Walking up to it, a word says how to set the bowl on, before the put-down itself offers the mixer.
     wait_until("beside the mixer, a word says how to set the bowl on", function()
         steer_to "Mixer"
-        local near = boxes_overlap(mix_card, drawn_box "Player") or boxes_overlap(mix_card, drawn_box "Recipe/Bowl")
-        if not near then expect_card_kept(mix_card, "as she carries the bowl") end
+        -- Over her, or the bowl she holds, it may make way.
+        if not boxes_overlap(mix_card, drawn_box "Player") then expect_card_kept(mix_card, "as she carries the bowl") end
         return sees "under the whisk"
     end, 15)
     let_go()
