@@ -42,6 +42,14 @@ use "Latte Art"
 wait_until("the jug is out", function() return active "Latte Station/Decorator" end, 2)
 wait(0.3)
 shot "latte_start"
+-- Pouring and stirring lie on the two ends of one control on a pad: each row shows its tool's picture beside it too.
+if device() ~= "touch" then
+    for _, row in ipairs { "Grab Prompt", "Store Prompt" } do
+        expect(active("Latte Controls/" .. row .. "/Hint/Tool Picture"), "a picture of the tool on the row of " .. row)
+    end
+    expect(not overlap("Latte Controls/Grab Prompt/Hint/Tool Picture", "Latte Controls/Store Prompt/Hint/Tool Picture"),
+        "the two rows apart")
+end
 expect(camera().zoom < 0.8, "the camera close over the cup")
 -- The colour buttons say that they switch what pours, and the way out says what it does, its key being the menu's
 -- everywhere else.

@@ -145,6 +145,15 @@ UIControl& ToolPrompt(SceneObject& parent, const char* keys, const char* touch, 
     return prompt;
 }
 
+/// Shows the tool's own picture beside its control too: two tools on the two ends of one control, as pouring and
+/// stirring on the pad's cross, then tell apart at a glance.
+void ShowToolPicture(UIControl& prompt, const std::string& icon) {
+    constexpr float kPictureSize = 44;  // canvas units, a little smaller than the control's glyph
+    SceneObject& picture = Icon(prompt.Owner().Require("Hint"), icon, kPictureSize).Owner();
+    picture.name = "Tool Picture";
+    picture.SetSiblingIndex(1);
+}
+
 /// A small prompt with no label, for the nozzle: a key, by touch a button, and `pad`'s button if there is one.
 void AddNozzlePrompt(SceneObject& parent, bool finer, const char* pad) {
     using namespace InputAction;
@@ -420,8 +429,8 @@ void AddLattePrompts(SceneObject& canvas) {
     SceneObject& column = AddPromptColumn(canvas, "Latte Controls");
     AddFingerHint(column, "Touch the cup to pour", "icons/hand");
     AddFingerHint(column, "Slide to tilt", "icons/move");
-    ToolPrompt(column, Grab, "", Zoom, false, "Pour", "icons/pour");
-    ToolPrompt(column, Store, Store, Zoom, true, "Stir", "icons/rotate_right");
+    ShowToolPicture(ToolPrompt(column, Grab, "", Zoom, false, "Pour", "icons/pour"), "icons/pour");
+    ShowToolPicture(ToolPrompt(column, Store, Store, Zoom, true, "Stir", "icons/rotate_right"), "icons/rotate_right");
     // All four keys tilt the cup, so the keyboard shows them all; a pad moves the jug by one stick and tilts by the
     // other.
     AddMoveKeys(column, "Tilt");
