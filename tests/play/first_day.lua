@@ -256,6 +256,7 @@ local function darkness()
     return veil.active and veil.opacity or 0
 end
 wait_for_text("Quest complete!", 3)
+expect(reads(alert() or "", "Getting Started"), ("the news names the list it ends (it says %s)"):format(alert() or "nothing"))
 shot "quest-complete"
 local news_frames, darkest = 0, 0
 while sees "Quest complete!" do

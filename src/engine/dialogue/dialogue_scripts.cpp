@@ -99,7 +99,9 @@ void DialogueScripts::RegisterQuestFunctions() {
                      const std::string quest = a.Text(0);
                      store.SetEntryState(quest, store.EntryCount(quest), QuestState::Success);
                      store.SetQuestState(quest, QuestState::Success);
-                     ShowAlert("Quest complete!", kQuestCompleteSeconds);
+                     // Named on a line under the news, so that a quest that ends by itself, as in her sleep, is
+                     // not just gone from the cards.
+                     Use<Alerts>().Show(Translate("Quest complete!") + "\n" + Translate(quest), kQuestCompleteSeconds);
                  }));
 }
 
