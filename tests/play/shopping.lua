@@ -914,8 +914,8 @@ for _, yaw in ipairs { -20, -35, -50 } do
     shot(("ware-by-the-corner%d"):format(yaw))
 end
 
--- Behind a counter is the keeper's: round either end of a walk-in shop's counter, and in at a stall's open back or its
--- sides, she is held off where the counter's back begins.
+-- Behind a walk-in shop's counter is the keeper's: round either end of it she is held off where the counter's back
+-- begins, from wall to wall. A stall is open at the back, to be walked in under its awning.
 step "pushing in behind a counter from every side, she is kept out"
 local HER_RADIUS, GIVE = 0.24, 0.05 -- metres: her capsule's, and what it may press into a collider's skin
 local KEEPER_SIDES = {
@@ -924,9 +924,6 @@ local KEEPER_SIDES = {
     walk_in = { box = { -3.25, 3.25, -2.75, -1.58 }, ways = {
         { { 0, 2 }, { 0, -2.1 } }, { { -2, 2 }, { -2.3, -2.2 }, true }, { { 2, 2 }, { 2.3, -2.2 }, true },
         { { -2.8, -0.4 }, { -1, -2.2 } }, { { 2.2, -0.9 }, { 1, -2.2 } } } },
-    stall = { box = { -1.58, 1.58, -1, 0.22 }, ways = {
-        { { 0, -2.6 }, { 0, -0.4 }, true }, { { -2.5, -2.2 }, { -0.8, -0.4 } }, { { 2.5, -2.2 }, { 0.8, -0.4 } },
-        { { -3.3, -0.8 }, { 0, -0.4 } }, { { 3.3, -0.8 }, { 0, -0.4 } } } },
 }
 local function in_shop(shop, x, z)
     local s, c = math.sin(math.rad(shop.yaw)), math.cos(math.rad(shop.yaw))
@@ -940,9 +937,9 @@ local function depth_in(box, shop)
     local x, z = dx * c - dz * s, dx * s + dz * c
     return math.min(x - box[1], box[2] - x, z - box[3], box[4] - z) + HER_RADIUS
 end
-for _, name in ipairs { "clothes", "general", "potion", "flower", "oliver" } do
+for _, name in ipairs { "clothes", "general" } do
     local shop = find("Shop " .. name)
-    local side = KEEPER_SIDES[(name == "clothes" or name == "general") and "walk_in" or "stall"]
+    local side = KEEPER_SIDES.walk_in
     for i, way in ipairs(side.ways) do
         start_from { hour = 10, position = in_shop(shop, way[1][1], way[1][2]) }
         wait(0.3)
@@ -954,7 +951,7 @@ for _, name in ipairs { "clothes", "general", "potion", "flower", "oliver" } do
         end
         let_go()
         local what = ("behind the %s counter, pushing in from %.1f, %.1f"):format(name, way[1][1], way[1][2])
-        if i == 1 and name ~= "potion" then shot(("keeper-side-%s"):format(name)) end
+        if i == 1 then shot(("keeper-side-%s"):format(name)) end
         expect(deepest < GIVE, ("her kept out %s, but she was %.2f m in"):format(what, deepest))
         if way[3] then expect(deepest > -0.2, ("her up against the keeper's side %s, but %.2f m off"):format(what, -deepest)) end
     end

@@ -10,7 +10,7 @@ local function cupboards(width)
     return group { lod = 0, row(count, { .5 - width / 2, .38, -.31 }, { width / 2 - .5, .38, -.31 }, door) }
 end
 
--- Up to the awnings' hem: higher than she jumps from the counter's top.
+-- Higher than she jumps from the counter's top.
 local KEEPER_SIDE_HEIGHT = 2.4
 
 -- Its collider takes in the overhanging top, so that nobody who stands at it stands in the top.
@@ -173,8 +173,6 @@ end
 local function stall(name, t)
     s.model(name) { lods = { .35 },
         counter({ 0, 0, .6 }, 3, t.color),
-        -- Between the back posts and the counter: a stall is walked round, not into from behind.
-        s.keeper_side { 3.16, KEEPER_SIDE_HEIGHT, 1.22, on = { 0, 0, -.39 } },
         t.flushPoles and flush_poles() or
             group { mirror = "xz", box { .12, 2.6, .12, on = { 1.6, 0, 1 }, color = "white" }, s.post(.08, 2.6, { 1.6, 0, 1 }) },
         t.roof or { s.awning(3.7, 1.4, { t.color, "white" }, { at = { 0, 3.05, 0 }, mirror = "z" }),
