@@ -10,17 +10,19 @@ local ROOMS = {
         corners = { { 302.8, -47.6 }, { 313.2, -47.6 }, { 312.2, -39.3 }, { 303.4, -40.6 } } },
     { "the café's upper floor", { 307, UPPER, -43.2 }, indoors = true,
         corners = { { 302.8, -47.6 }, { 313.2, -47.6 }, { 313.2, -39.2 } } },
-    -- A shop holds the camera at its own angle. The general store's back corners hold sacks, which she stands beside.
+    -- A shop holds the camera at its own angle. Behind the counter is the keeper's, from wall to wall: at the back
+    -- she comes as far as the side walls where the keeper's side begins, beside the general store's blocks of crates.
     { "the general store", { 291, GROUND, -74 }, held = true,
-        corners = { { 288.55, -71.8 }, { 288.55, -76.2 }, { 293.3, -76.8 }, { 293.3, -71.2 } } },
-    -- The clothes shop's front corners hold mannequins, which she stands beside.
+        corners = { { 289.7, -71.0 }, { 289.7, -77.0 }, { 293.3, -76.8 }, { 293.3, -71.2 } } },
+    -- The clothes shop's front corners hold mannequins, which she stands beside; at the back, the mirror stands in
+    -- the corner where the keeper's side begins, and she comes up to them beside it.
     { "the clothes shop", { 325, GROUND, -74 }, held = true,
-        corners = { { 322.55, -72.8 }, { 322.55, -75.2 }, { 327.3, -76.8 }, { 327.3, -71.2 } } },
+        corners = { { 322.55, -72.8 }, { 322.55, -75.2 }, { 326.3, -76.0 }, { 326.3, -71.1 } } },
 }
--- Places behind the clothes shop's mirror and rack, each with a step towards the back wall.
+-- Past the end of the clothes shop's rack, with a step towards the back wall, as far as the keeper's side lets her.
+-- Behind the mirror is the keeper's now.
 local FITTINGS = {
-    { "behind the mirror", { 327.2, GROUND, -76.0 }, { 327.2, GROUND, -76.7 } },
-    { "past the end of the rack", { 326.6, GROUND, -71.6 }, { 326.2, GROUND, -71.3 } },
+    { "past the end of the rack", { 326.3, GROUND, -71.6 }, { 326.2, GROUND, -71.3 } },
 }
 local ROOMY = 3 -- metres: what the camera keeps in a shop when only a fitting stands behind the player
 local STALLS = { { 316.5, -66 }, { 299, -84 }, { 317.5, -84 } }
