@@ -35,6 +35,8 @@ wait_until("her prompt shows", function() return talk_target() == "Kiva" end, 2)
 -- Her hello as she notices the player stands clear of the offer to talk, not half hidden behind it.
 expect(active "Barks/Bark", "Kiva to say hello")
 expect(not overlap("Barks/Bark", "Context Prompts/UISubmit Prompt"), "her hello clear of the prompt to talk")
+expect_bark_by "Kiva"
+shot "hello"
 strip("stopping", 6, 6)
 wait(REACTION_SECONDS)
 expect_equal(talk_target(), "Kiva", "the prompt still offering her")

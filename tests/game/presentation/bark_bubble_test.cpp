@@ -8,6 +8,7 @@
 #include "engine/render/meshes/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "game/presentation/ui/small_widgets.h"
 #include "support/ui_test.h"
 
 namespace mirelo {
@@ -31,6 +32,8 @@ protected:
         RunSeconds(0.5f);
     }
 
+    /// Pixels from the point to the nearest of the box.
+    static float DistanceTo(Rect box, Vec2 point) { return Length(glm::clamp(point, box.min, box.Max()) - point); }
     Rect Bubble() const { return kit::Box(*bark->follow).ScreenRect(); }
     /// Where the tail's corner points, from the middle of the bubble.
     Vec2 TailWay() const { return Normalized(kit::Box(*bark->tail).ScreenRect().Center() - Bubble().Center()); }
@@ -135,6 +138,26 @@ TEST_F(BarkBubbleTest, StepsAsideFromAPromptInItsTailsWayRatherThanSpeakThroughI
         << "nothing between the bubble and the head it speaks for";
     EXPECT_GT(box.min.y, head) << "still above the head";
     EXPECT_LT(TailWay().y, 0) << "its tail points down to the speaker";
+    EXPECT_LT(box.min.y, offer.Max().y) << "beside the prompt, not risen over it as well";
+    EXPECT_LT(DistanceTo(box, {640, head}), offer.size.x / 2 + 2 * kBubbleClearance) << "by the head it speaks for";
+}
+
+// With a head, a bubble beside the offer comes down level with it and points to it, not to the offer over it.
+TEST_F(BarkBubbleTest, BesideThePromptPointsToTheHeadItself) {
+    SceneObject& head = speaker->AddChild("Head");
+    head.SetLocalPosition({0, 1.4f, 0});
+    SceneObject& layer = NewObject("Prompts");
+    kit::Layer(layer, kit::Order::Hud);
+    UiRect& prompt = kit::Box(kit::Panel(layer, "Talk Prompt", {220, 46})).Pin(Anchor::Center, {0, 40});
+    bark->keepClearOf = {&prompt};
+    BarkFrom({0, -1.4f - bark->headTopMetres, 10});  // the top of the hair at the middle of the screen
+    const Rect box = Bubble(), offer = prompt.ScreenRect();
+    const Vec2 hair{640, 360};
+    EXPECT_TRUE(Overlap(box, offer).size.x <= 0 || Overlap(box, offer).size.y <= 0) << "clear of the prompt";
+    EXPECT_LT(box.min.y, offer.Max().y) << "level with the prompt";
+    EXPECT_LT(DistanceTo(box, hair), offer.size.x / 2 + 2 * kBubbleClearance) << "by the head";
+    const Vec2 toHair = Normalized(hair - Bubble().Center());
+    EXPECT_GT(glm::dot(TailWay(), toHair), 0.95f) << "its tail points to the head";
 }
 
 }  // namespace

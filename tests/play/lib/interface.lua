@@ -211,6 +211,26 @@ function expect_bubbles_clear_of_hud()
     end
 end
 
+-- A villager's remark stands by whoever makes it: the bubble and the tip of its tail within a short way of their head
+-- on the screen, beside the offer to talk over them, not across the picture over somebody else.
+function expect_bark_by(someone)
+    local screen = screen_box "HUD"
+    local short = (screen.top - screen.bottom) / 4
+    local head = on_screen(someone .. "/Head")
+    local bubble, tail = screen_box "Barks/Bark", screen_box "Barks/Bark Tail"
+    local function from_head(box)
+        local x = math.max(box.left, math.min(head.x, box.right))
+        local y = math.max(box.bottom, math.min(head.y, box.top))
+        return math.sqrt((x - head.x) ^ 2 + (y - head.y) ^ 2)
+    end
+    local tip = { left = (tail.left + tail.right) / 2, right = (tail.left + tail.right) / 2,
+        bottom = (tail.bottom + tail.top) / 2, top = (tail.bottom + tail.top) / 2 }
+    expect(from_head(bubble) <= short, ("%s's remark %.0f pixels from their head, not within %.0f"):format(
+        someone, from_head(bubble), short))
+    expect(from_head(tip) <= short, ("the tail of %s's remark %.0f pixels from their head, not within %.0f"):format(
+        someone, from_head(tip), short))
+end
+
 function expect_texts_fit()
     local clipped = clipped_texts()
     if #clipped > 0 then error("these texts do not fit: " .. table.concat(clipped, " | "), 2) end

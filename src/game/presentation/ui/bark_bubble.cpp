@@ -50,7 +50,8 @@ void BarkBubble::Show(const DialogueLine& line) {
     follow->Owner().SetActive(true);
     speaker = FigureOf(*line.speaker);
     SceneObject* head = speaker->Find("Head");
-    follow->worldOffset = kUp * (head ? overHeadMetres : overFeetMetres);
+    byHead = head != nullptr;
+    follow->worldOffset = kUp * (byHead ? overHeadMetres : overFeetMetres);
     follow->SetTransform(head ? head : line.speaker.Get());
     shownFrame = Time::Frame();
     if (group) group->alpha = 0;
@@ -66,8 +67,8 @@ void BarkBubble::OnLateFrame() {
     // The size is the last layout's, whole while it pops in; the place is this frame's.
     const Vec2 size = bubble.Size() * scale;
     Vec2 aim;
-    Rect box = Place(room, size, scale, aim);
-    box.min += ClearingShift(box, aim, scale, room);
+    const Rect over = Place(room, size, scale, aim);
+    const Rect box = ClearOfParts(over, aim, scale, room);
     bubble.screenPosition = box.min + bubble.pivot * size;
     PointTail(box, aim, scale);
     const bool settled = Time::Frame() - shownFrame >= kSettleFrames;
@@ -82,25 +83,39 @@ Rect BarkBubble::Place(Rect room, Vec2 size, float scale, Vec2& aim) const {
     const Vec3 head = follow->WorldTransform->Position() + follow->worldOffset;
     aim = Vec2(follow->MainCamera->WorldToScreen(head));
     const Vec2 bottom = aim + Vec2(0, tailLength * scale);
-    const Rect over{bottom - Vec2(size.x / 2, 0), size};
-    return {glm::clamp(over.min, room.min, glm::max(room.Max() - size, room.min)), size};
+    return Clamped({bottom - Vec2(size.x / 2, 0), size}, room);
 }
 
 // Pushed down past the head it speaks for, a bubble would seem to come from what pushed it: it goes sideways then. So
 // it does when something, such as the offer to talk, lies across its tail's way down to the head: the tail would
-// point at that, as if it were what is said.
-Vec2 BarkBubble::ClearingShift(Rect box, Vec2 aim, float scale, Rect room) const {
+// point at that, as if it were what is said. Stepping aside from that it does not rise over it too, which would take
+// it across the screen from whoever speaks: it stands level with their head, beside the offer, and points to the head.
+Rect BarkBubble::ClearOfParts(Rect box, Vec2& aim, float scale, Rect room) const {
     const std::vector<Rect> parts = VisibleAreas(keepClearOf, kBubbleClearance * scale);
+    const auto moved = [&](Rect placed, Vec2 shift) { return Rect{placed.min + shift, placed.size}; };
     const Vec2 shift = mirelo::ClearingShift(box, parts, room);
-    if (!room.Contains(aim)) return shift;
+    if (!room.Contains(aim)) return moved(box, shift);
     if (box.min.y + shift.y < aim.y) {
         const Vec2 sideways = mirelo::ClearingShift(box, parts, room, Vec2(1, kSidewaysFirst));
-        return sideways.x != 0 ? sideways : shift;
+        return moved(box, sideways.x != 0 ? sideways : shift);
     }
-    const Rect way = DownToHead({box.min + shift, box.size}, aim);
-    if (ClearIn(way, parts, room)) return shift;
-    const Vec2 beside = mirelo::ClearingShift(way, parts, room, Vec2(1, kSidewaysFirst));
-    return beside.x != 0 ? shift + beside : shift;
+    if (ClearIn(DownToHead(moved(box, shift), aim), parts, room)) return moved(box, shift);
+    const Vec2 head = HeadOnScreen(aim);
+    const Rect level = Clamped({head + Vec2(-box.size.x / 2, tailLength * scale), box.size}, room);
+    const Vec2 beside = mirelo::ClearingShift(level, parts, room, Vec2(1, kSidewaysFirst));
+    if (beside.x == 0) return moved(box, shift);
+    aim = head;
+    return moved(level, beside);
+}
+
+// The top of the head, under the offer to talk that stands over it; over one without a head, the pixel aimed at.
+Vec2 BarkBubble::HeadOnScreen(Vec2 aim) const {
+    if (!byHead) return aim;
+    return Vec2(follow->MainCamera->WorldToScreen(follow->WorldTransform->Position() + kUp * headTopMetres));
+}
+
+Rect BarkBubble::Clamped(Rect box, Rect room) {
+    return {glm::clamp(box.min, room.min, glm::max(room.Max() - box.size, room.min)), box.size};
 }
 
 Rect BarkBubble::DownToHead(Rect box, Vec2 aim) {

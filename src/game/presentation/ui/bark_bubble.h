@@ -36,6 +36,7 @@ public:
     float edgeMargin = 24;        ///< canvas units that the bubble keeps from the screen's edge
     float overHeadMetres = 0.7f;  ///< from a speaker's head bone to the tail's tip, over a talk marker there
     float overFeetMetres = 2;     ///< from the origin of a speaker without a head bone
+    float headTopMetres = 0.35f;  ///< from a speaker's head bone to the top of their hair, under the talk marker
     float hearingMetres = 18;     ///< from the camera, beyond which a speaker's lines are not shown
     /// Parts of the screen the bubble moves aside for, such as notices.
     std::vector<Ref<UiRect>> keepClearOf;
@@ -49,11 +50,15 @@ private:
     bool WithinHearing(const SceneObject& figure) const;
     Rect Place(Rect room, Vec2 size, float scale, Vec2& aim) const;
     Ref<SceneObject> speaker;
-    Vec2 ClearingShift(Rect box, Vec2 aim, float scale, Rect room) const;
+    /// The bubble moved clear of `keepClearOf`; `aim` becomes the head when it steps aside level with it.
+    Rect ClearOfParts(Rect box, Vec2& aim, float scale, Rect room) const;
+    Vec2 HeadOnScreen(Vec2 aim) const;
+    static Rect Clamped(Rect box, Rect room);
     /// The bubble and the column under it down to the pixel its tail points to.
     static Rect DownToHead(Rect box, Vec2 aim);
     void PointTail(Rect box, Vec2 aim, float scale);
 
+    bool byHead = false;  // the bubble follows the speaker's head bone
     RoutineHandle hiding;
     std::int64_t shownFrame = -1;  // when the line came
 };
