@@ -56,3 +56,43 @@ wait(REACTION_SECONDS)
 shot "seated"
 report()
 shot "reported"
+
+-- With Kiva's first list done but for bed, and everyone greeted, one talk hears both: the committee's report did not
+-- wait for a second talk.
+step "both reports in one talk"
+start_from { hour = 14.5, position = { 308, 48.58, -48 },
+    friends = { Kiva = 5, Malcolm = 5, Oliver = 5, Sorrel = 5, Tansy = 5, Zuzu = 5 },
+    quests = { ["Getting Started"] = { state = "active", entries = { ["1"] = "success", ["2"] = "success",
+        ["3"] = "success", ["4"] = "success", ["5"] = "success", ["6"] = "success", ["7"] = "active", ["8"] = "active" } },
+        ["The Welcome Committee"] = { state = "active", entries = { ["1"] = "success", ["2"] = "active" } } } }
+wait_for_text "Report back to Kiva"
+walk_to("Kiva", 1.2, 30)
+let_go()
+wait_until("her prompt shows", function() return talk_target() == "Kiva" end, 3)
+wait(REACTION_SECONDS)
+press "UISubmit"
+wait_until("the talk begins", talking, 1)
+local said = converse()
+expect(said:find("whole list"), "Kiva to hear how the café went")
+expect(said:find("All five"), "and the committee's report in the same talk")
+expect_equal(quest_state("The Welcome Committee"), "success", "the committee's quest")
+expect_equal(quest_state("Getting Started", 8), "success", "telling Kiva")
+shot "both-reports"
+
+-- Goodbye at once, while her first line types: the quest she gives on the way is still told, its card lighting up
+-- once the talk is over, and the one she closes says so.
+step "a report cut short"
+with_the_report_to_give(14.5)
+walk_to("Kiva", 1.2, 30)
+let_go()
+wait_until("her prompt shows", function() return talk_target() == "Kiva" end, 3)
+wait(REACTION_SECONDS)
+press "UISubmit"
+wait_until("the talk begins", talking, 1)
+press "UICancel"
+wait_until("the talk ends", function() return not talking() end, 2)
+expect_equal(quest_state("The Welcome Committee"), "success", "the committee's quest")
+wait_for_alert "Quest complete!"
+wait_for_text("Pick up every village cat", 3)
+shot "cut-short"
+expect_card_lit "The Cat Census"
