@@ -21,6 +21,7 @@ shot "responses"
 converse "Need a hand?"
 wait_for_text "Greet Malcolm, Oliver, Sorrel, Tansy and Zuzu (5 to go)"
 shot "tracker"
+expect_card_lit "The Welcome Committee"
 
 -- A hurried player presses on through a talk and past its end; on a touch screen she taps where the talk prompt was.
 -- At its answers a press of her hurry picks none, and she presses again.

@@ -1,5 +1,7 @@
 #include "content/talk/talk.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "content/audio/emitters.h"
@@ -15,7 +17,9 @@
 #include "engine/dialogue/ui/typewriter_effect.h"
 #include "engine/input/input.h"
 #include "engine/render/light.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
 #include "game/input_action.h"
 #include "game/items/shops/purchase.h"
 #include "game/people/quests/quest_handler.h"
@@ -186,11 +190,44 @@ void BuildTrackerEntry(SceneObject& row) {
     kit::Text(row, "Entry", "", kit::kSmallSize).align = Anchor::Left;
 }
 
+/// Lights a quest's card up for a moment when it tells news, a step done, a count gone up or a quest just taken,
+/// so that the change is seen and not found later.
+class CardNews : public Component {
+public:
+    Ref<QuestTrackLine> line;
+    Ref<UiImage> face;
+
+    void OnLateFrame() override {
+        if (!line || !face) return;
+        const float age = line->newsAt ? Time::Now() - *line->newsAt : kInfinity;
+        const float light = age < kNewsSeconds ? Lit(age) : 0;
+        face->color = Lerp(kit::kPaper, kNewsFace, light);
+        face->borderColor = Lerp(kit::kSand, kEmphasis, light);
+        face->borderWidth = Lerp(kRestBorder, kNewsBorder, light);
+    }
+
+private:
+    static constexpr float kNewsSeconds = 3.5f;
+    static constexpr float kGlowsPerSecond = 1.2f;
+    static constexpr float kRestBorder = 3, kNewsBorder = 6;  // canvas units
+    static constexpr Color kNewsFace = Color::Hex(0xffe6ef);
+
+    // Full at once, beating gently, then fading out.
+    static float Lit(float age) {
+        const float fade = 1 - age / kNewsSeconds;
+        const float beat = 0.75f + 0.25f * std::cos(2 * kPi * kGlowsPerSecond * age);
+        return std::clamp(fade * beat * 1.5f, 0.0f, 1.0f);
+    }
+};
+
 void BuildTrackerLine(SceneObject& object) {
     object.Add<UiRect>();
     object.Add<UiStack>().stretch = true;
     auto& line = object.Add<QuestTrackLine>();
     SceneObject& card = kit::Card(object, "Quest");
+    auto& news = card.Add<CardNews>();
+    news.line = line;
+    news.face = card.Get<UiImage>();
     card.Require<UiStack>().spacing = 2;
     card.Require<UiStack>().padding = {20, 12};
     SceneObject& heading = kit::Row(card, "Heading", 8);

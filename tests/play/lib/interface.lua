@@ -231,6 +231,16 @@ function expect_bark_by(someone)
         someone, from_head(tip), short))
 end
 
+-- A quest's card lights up as it tells news, a step done, a count gone up or a quest just taken, and is back to its
+-- paper a few seconds later: the change is seen as it comes, not found later.
+function expect_card_lit(quest)
+    local card = quest .. "/Quest"
+    wait_until(quest .. "'s card", function() return active(card) end, 2)
+    local lit = tint(card)
+    wait(5)
+    expect(lit ~= tint(card), ("%s's card to light up with its news, not stay %s"):format(quest, lit))
+end
+
 function expect_texts_fit()
     local clipped = clipped_texts()
     if #clipped > 0 then error("these texts do not fit: " .. table.concat(clipped, " | "), 2) end

@@ -8,6 +8,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/save/preferences.h"
+#include "engine/scene/time.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -25,6 +26,18 @@ std::string QuestTrackLine::Said() const {
     for (SceneObject* row : entryRows)
         if (row) said += "\n" + row->GetInChildren<UiText>(Inactive::Include)->text;
     return said;
+}
+
+std::string CountsIn(std::string_view text) {
+    std::string counts;
+    bool inNumber = false;
+    for (const char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inNumber && !counts.empty()) counts += ' ';
+        if (digit) counts += c;
+        inNumber = digit;
+    }
+    return counts;
 }
 
 namespace {
@@ -160,7 +173,24 @@ void QuestTracker::FitInRoom() {
     if (moreLine->Owner().ActiveSelf() != left) moreLine->Owner().SetActive(left);
 }
 
+// News that comes in a talk, such as a greeting counted, is told once the talk is over: under the talk it would pass
+// unseen. A card that comes up after a talk cut short tells its quest as well as one read to the end.
+void QuestTracker::NoteNews(bool firstRefresh) {
+    const bool talking = Dialogue().IsConversationActive();
+    std::map<std::string, std::string> gists;
+    for (QuestTrackLine* line : lines) {
+        const std::string& name = line->Owner().name;
+        const auto last = lastGist.find(name);
+        if (!firstRefresh && (last == lastGist.end() || last->second != line->gist)) newsInTalk.insert(name);
+        if (!talking && newsInTalk.erase(name)) newsAt[name] = Time::Now();
+        if (const auto at = newsAt.find(name); at != newsAt.end()) line->newsAt = at->second;
+        gists[name] = line->gist;
+    }
+    lastGist = std::move(gists);
+}
+
 void QuestTracker::NoteChanges() {
+    NoteNews(!lastSaid);
     std::vector<std::pair<std::string, std::string>> now;
     for (const QuestTrackLine* line : lines) now.emplace_back(line->Owner().name, line->Said());
     if (!lastSaid) {
@@ -199,7 +229,10 @@ void QuestTracker::Refresh() {
         Note note = whenNoQuest();
         if (!note.entries.empty()) {
             QuestTrackLine& line = AddLine("Note", std::move(note.heading));
-            for (std::string& entry : note.entries) line.AddEntry(std::move(entry));
+            for (std::string& entry : note.entries) {
+                line.gist += entry + "\n";
+                line.AddEntry(std::move(entry));
+            }
             ++count;
             noted = true;
         }
@@ -226,7 +259,9 @@ void QuestTracker::AddQuestTrack(const Quest& quest) {
     QuestTrackLine& line = AddLine(quest.title, Translate(quest.title));
     for (int entry = 1; entry <= std::ssize(quest.entries); ++entry) {
         if (Story().GetEntryState(quest.title, entry) != QuestState::Active) continue;
-        line.AddEntry(Dialogue().scripts.Format(quest.entries[entry - 1], quest.title).Plain());
+        std::string text = Dialogue().scripts.Format(quest.entries[entry - 1], quest.title).Plain();
+        line.gist += fmt::format("{}: {}\n", entry, CountsIn(text));
+        line.AddEntry(std::move(text));
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,10 +30,19 @@ public:
     float WholeHeight() const;
     float HeadingHeight() const;
     void ShowEntries(bool shown);
+    /// What a player follows the quest by: which steps are to be done, and the counts on them, such as "(3 to go)".
+    /// Words that change with the hour, the language or where somebody is are no news.
+    std::string gist;
+    /// When the card last told news, such as a step done or a count gone up, or came up with a quest just taken; game
+    /// seconds, none since the game was opened.
+    std::optional<float> newsAt;
 
 private:
     std::vector<Ref<SceneObject>> entryRows;
 };
+
+/// The counts in a step's words, such as "3" of "Greet Oliver and Zuzu (3 to go)" or "1 7" of "(1/7)".
+std::string CountsIn(std::string_view text);
 
 /// Canvas units of a line with its entries, and with only its heading.
 struct LineHeights {
@@ -101,6 +112,8 @@ private:
     /// Puts the lines that a refresh found changed or new first of those to keep whole, the first of them at the head;
     /// at the first refresh of a game, those the story changed latest.
     void NoteChanges();
+    /// Marks the lines whose gist changed since the last refresh, or that are new, with the time of their news.
+    void NoteNews(bool firstRefresh);
 
     std::vector<Ref<QuestTrackLine>> lines;
     Ref<QuestTrackLine> moreLine;
@@ -110,6 +123,11 @@ private:
     std::vector<std::string> latestFirst;
     /// The quests listed as the talk under way began.
     std::vector<std::string> takenBeforeTalk;
+    /// Each line's gist at the last refresh, and when it last changed, by its object's name.
+    std::map<std::string, std::string> lastGist;
+    std::map<std::string, float> newsAt;
+    /// Lines with news not yet told, which waits for the talk under way to end.
+    std::set<std::string> newsInTalk;
     bool isVisible = true;
     bool stale = true;
     bool noteShown = false;
