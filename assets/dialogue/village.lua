@@ -63,7 +63,7 @@ return {
                 "Wait for a villager to buy one",
                 "Buy a chair from Malcolm{UnboughtWhereabouts('Chair', 'Malcolm')}. In your café, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}{InBag('Chair', '. You have one now')}{InYard('Chair', '. Chairs in the yard are not in your café')}",
                 "Tonight, once the village goes home, sleep in your bed upstairs",
-                "Tell Kiva how it went. Try your yard or the square",
+                "Tell Kiva how it went{Whereabouts('Kiva')}",
             },
             triggers = {
                 { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Cat")' },
