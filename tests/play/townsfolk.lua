@@ -209,6 +209,28 @@ for _ = 1, 6 do
 end
 expect(greeted, "a prompt still shown as she walked out of reach")
 
+-- As she walks on, the prompt goes with her reach: while it shows it names someone in reach, and stands by them when
+-- they are in the picture, never over an empty path or over the scenery she left.
+step "a passer-by's prompt goes as she walks on"
+local NEAR_THEM = 60  -- pixels from what is drawn of them to the prompt's nearest edge
+local watched = now()
+while now() - watched < 4 do
+    frames(5)
+    if active(TALK_PROMPT) then
+        local whom = talk_target()
+        expect(whom, "a talk prompt with nobody offered")
+        if whom then
+            expect(distance(whom, player()) <= BEYOND_REACH + 0.5,
+                ("the talk prompt still out for %s, %.1f m off"):format(whom, distance(whom, player())))
+            if in_picture(whom) then
+                local across, up = boxes_apart(screen_box(TALK_PROMPT), drawn_box(whom))
+                expect(across <= NEAR_THEM and up <= NEAR_THEM,
+                    ("the talk prompt by %s, not %.0f px across and %.0f up from them"):format(whom, across, up))
+            end
+        end
+    end
+end
+
 -- His talk prompt, where it would fall on the quest panel in the top left, moves off it and stays on the screen.
 step "a prompt beside the quest panel"
 local TALK_MARKER = "Townsfolk Markers/Talk Marker"
@@ -567,6 +589,7 @@ for _, marker in ipairs { "Townsfolk Markers/Talk Marker", "Context Prompts/UISu
     if active(marker) then expect(not overlap(marker, "Alert Line/Alert"), marker .. " clear of the alert line") end
 end
 shot "zuzu-hello-and-a-word"
+expect_bark_by "Zuzu"
 
 -- At her stall, come up to from behind, Tansy stood right between the camera and the player and hid her.
 step "Tansy between the camera and the player at her stall fades"

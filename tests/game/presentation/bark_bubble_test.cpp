@@ -142,22 +142,37 @@ TEST_F(BarkBubbleTest, StepsAsideFromAPromptInItsTailsWayRatherThanSpeakThroughI
     EXPECT_LT(DistanceTo(box, {640, head}), offer.size.x / 2 + 2 * kBubbleClearance) << "by the head it speaks for";
 }
 
-// With a head, a bubble beside the offer comes down level with it and points to it, not to the offer over it.
-TEST_F(BarkBubbleTest, BesideThePromptPointsToTheHeadItself) {
+// With a head, a bubble kept off the offer over it, or off the news at the top over the head with the offer beside
+// it, comes down beside the head and points to it, rather than go along the news or the offer across the screen.
+TEST_F(BarkBubbleTest, KeptOffWhatStandsOverTheHeadItStandsBesideItAndPointsToIt) {
     SceneObject& head = speaker->AddChild("Head");
     head.SetLocalPosition({0, 1.4f, 0});
     SceneObject& layer = NewObject("Prompts");
     kit::Layer(layer, kit::Order::Hud);
-    UiRect& prompt = kit::Box(kit::Panel(layer, "Talk Prompt", {220, 46})).Pin(Anchor::Center, {0, 40});
-    bark->keepClearOf = {&prompt};
-    BarkFrom({0, -1.4f - bark->headTopMetres, 10});  // the top of the hair at the middle of the screen
-    const Rect box = Bubble(), offer = prompt.ScreenRect();
+    UiRect& prompt = kit::Box(kit::Panel(layer, "Talk Prompt", {220, 46})).Pin(Anchor::Center);
+    UiRect& news = kit::Box(kit::Panel(layer, "News", {620, 46})).Pin(Anchor::Center);
+    const struct {
+        const char* where;
+        Vec2 prompt, news;  // canvas units from the middle, where the top of the hair is
+    } cases[] = {
+        {"the offer over the head", {0, 40}, {0, 1000}},
+        {"the news just over the head, the offer beside it", {140, -10}, {0, 75}},
+    };
     const Vec2 hair{640, 360};
-    EXPECT_TRUE(Overlap(box, offer).size.x <= 0 || Overlap(box, offer).size.y <= 0) << "clear of the prompt";
-    EXPECT_LT(box.min.y, offer.Max().y) << "level with the prompt";
-    EXPECT_LT(DistanceTo(box, hair), offer.size.x / 2 + 2 * kBubbleClearance) << "by the head";
-    const Vec2 toHair = Normalized(hair - Bubble().Center());
-    EXPECT_GT(glm::dot(TailWay(), toHair), 0.95f) << "its tail points to the head";
+    for (const auto& [where, promptAt, newsAt] : cases) {
+        SCOPED_TRACE(where);
+        prompt.Pin(Anchor::Center, promptAt);
+        news.Pin(Anchor::Center, newsAt);
+        bark->keepClearOf = {&prompt, &news};
+        BarkFrom({0, -1.4f - bark->headTopMetres, 10});
+        const Rect box = Bubble();
+        for (const UiRect* part : {&prompt, &news}) {
+            const Rect clear = part->ScreenRect();
+            EXPECT_TRUE(Overlap(box, clear).size.x <= 0 || Overlap(box, clear).size.y <= 0) << "clear of the parts";
+        }
+        EXPECT_LT(DistanceTo(box, hair), prompt.ScreenRect().size.x / 2 + 2 * kBubbleClearance) << "by the head";
+        EXPECT_GT(glm::dot(TailWay(), Normalized(hair - box.Center())), 0.9f) << "its tail points to the head";
+    }
 }
 
 }  // namespace

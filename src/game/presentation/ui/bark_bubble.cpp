@@ -16,6 +16,9 @@ namespace {
 
 // Counts a pixel up or down as this many sideways, so that only a move that can go no other way goes up or down.
 constexpr float kSidewaysFirst = 1e3f;
+// Beside a head, a pixel up or down counts as this many sideways: a little lower or higher keeps it by the head, but
+// rising over the offer to talk would take its tail through it.
+constexpr float kLevelFirst = 3;
 // A new line is sized over two layouts, the text's box and then the bubble round it; till then it has no place.
 constexpr std::int64_t kSettleFrames = 2;
 
@@ -86,26 +89,44 @@ Rect BarkBubble::Place(Rect room, Vec2 size, float scale, Vec2& aim) const {
     return Clamped({bottom - Vec2(size.x / 2, 0), size}, room);
 }
 
-// Pushed down past the head it speaks for, a bubble would seem to come from what pushed it: it goes sideways then. So
-// it does when something, such as the offer to talk, lies across its tail's way down to the head: the tail would
-// point at that, as if it were what is said. Stepping aside from that it does not rise over it too, which would take
-// it across the screen from whoever speaks: it stands level with their head, beside the offer, and points to the head.
+// Pushed down past the head it speaks for, a bubble would seem to come from what pushed it; so it would when something,
+// such as the offer to talk, lies across its tail's way down to the head: the tail would point at that, as if it were
+// what is said. Then it stands beside the head instead, level with it and clear of it, and points to it: going aside
+// from where it stood over the offer or under the news at the top, it would end across the screen from whoever spoke.
 Rect BarkBubble::ClearOfParts(Rect box, Vec2& aim, float scale, Rect room) const {
     const std::vector<Rect> parts = VisibleAreas(keepClearOf, kBubbleClearance * scale);
-    const auto moved = [&](Rect placed, Vec2 shift) { return Rect{placed.min + shift, placed.size}; };
     const Vec2 shift = mirelo::ClearingShift(box, parts, room);
-    if (!room.Contains(aim)) return moved(box, shift);
-    if (box.min.y + shift.y < aim.y) {
-        const Vec2 sideways = mirelo::ClearingShift(box, parts, room, Vec2(1, kSidewaysFirst));
-        return moved(box, sideways.x != 0 ? sideways : shift);
+    const Rect over{box.min + shift, box.size};
+    if (!room.Contains(aim)) return over;
+    const bool pushedDown = over.min.y < aim.y;
+    if (!pushedDown && ClearIn(DownToHead(over, aim), parts, room)) return over;
+    if (const std::optional<Rect> beside = BesideHead(box.size, parts, scale, room)) {
+        aim = HeadOnScreen(aim);
+        return *beside;
     }
-    if (ClearIn(DownToHead(moved(box, shift), aim), parts, room)) return moved(box, shift);
-    const Vec2 head = HeadOnScreen(aim);
-    const Rect level = Clamped({head + Vec2(-box.size.x / 2, tailLength * scale), box.size}, room);
-    const Vec2 beside = mirelo::ClearingShift(level, parts, room, Vec2(1, kSidewaysFirst));
-    if (beside.x == 0) return moved(box, shift);
-    aim = head;
-    return moved(level, beside);
+    const Vec2 sideways = mirelo::ClearingShift(box, parts, room, Vec2(1, kSidewaysFirst));
+    return sideways.x != 0 ? Rect{box.min + sideways, box.size} : over;
+}
+
+// Level with the top of the head, clear of the head itself and of the parts; over one without a head, just over the
+// pixel aimed at. None where there is no such place on the screen.
+std::optional<Rect> BarkBubble::BesideHead(Vec2 size, std::vector<Rect> parts, float scale, Rect room) const {
+    const Vec2 top =
+        HeadOnScreen(Vec2(follow->MainCamera->WorldToScreen(follow->WorldTransform->Position() + follow->worldOffset)));
+    float low = tailLength * scale;
+    if (byHead) {
+        // The head and the body under it, which the bubble must leave in view.
+        const Vec2 bone = Vec2(follow->MainCamera->WorldToScreen(follow->WorldTransform->Position()));
+        const float width = std::max(top.y - bone.y, 0.0f) + 2 * tailLength * scale;
+        const float over = top.y + tailLength * scale;
+        parts.push_back({{top.x - width / 2, room.min.y}, {width, std::max(over - room.min.y, 0.0f)}});
+        low = -size.y / 2;
+    }
+    const Rect level = Clamped({top + Vec2(-size.x / 2, low), size}, room);
+    const Vec2 beside = mirelo::ClearingShift(level, parts, room, Vec2(1, byHead ? kLevelFirst : kSidewaysFirst));
+    const Rect placed{level.min + beside, size};
+    if (!ClearIn(placed, parts, room)) return std::nullopt;
+    return placed;
 }
 
 // The top of the head, under the offer to talk that stands over it; over one without a head, the pixel aimed at.

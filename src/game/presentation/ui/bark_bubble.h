@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -52,6 +53,7 @@ private:
     Ref<SceneObject> speaker;
     /// The bubble moved clear of `keepClearOf`; `aim` becomes the head when it steps aside level with it.
     Rect ClearOfParts(Rect box, Vec2& aim, float scale, Rect room) const;
+    std::optional<Rect> BesideHead(Vec2 size, std::vector<Rect> parts, float scale, Rect room) const;
     Vec2 HeadOnScreen(Vec2 aim) const;
     static Rect Clamped(Rect box, Rect room);
     /// The bubble and the column under it down to the pixel its tail points to.
