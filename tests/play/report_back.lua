@@ -57,6 +57,16 @@ shot "seated"
 report()
 shot "reported"
 
+-- Up to her, as seen, and into a talk.
+local function begin_talk()
+    walk_to("Kiva", 1.2, 30)
+    let_go()
+    wait_until("her prompt shows", function() return talk_target() == "Kiva" end, 3)
+    wait(REACTION_SECONDS)
+    press "UISubmit"
+    wait_until("the talk begins", talking, 1)
+end
+
 -- With Kiva's first list done but for bed, and everyone greeted, one talk hears both: the committee's report did not
 -- wait for a second talk.
 step "both reports in one talk"
@@ -66,12 +76,7 @@ start_from { hour = 14.5, position = { 308, 48.58, -48 },
         ["3"] = "success", ["4"] = "success", ["5"] = "success", ["6"] = "success", ["7"] = "active", ["8"] = "active" } },
         ["The Welcome Committee"] = { state = "active", entries = { ["1"] = "success", ["2"] = "active" } } } }
 wait_for_text "Report back to Kiva"
-walk_to("Kiva", 1.2, 30)
-let_go()
-wait_until("her prompt shows", function() return talk_target() == "Kiva" end, 3)
-wait(REACTION_SECONDS)
-press "UISubmit"
-wait_until("the talk begins", talking, 1)
+begin_talk()
 local said = converse()
 expect(said:find("whole list"), "Kiva to hear how the café went")
 expect(said:find("All five"), "and the committee's report in the same talk")
@@ -83,12 +88,7 @@ shot "both-reports"
 -- once the talk is over, and the one she closes says so.
 step "a report cut short"
 with_the_report_to_give(14.5)
-walk_to("Kiva", 1.2, 30)
-let_go()
-wait_until("her prompt shows", function() return talk_target() == "Kiva" end, 3)
-wait(REACTION_SECONDS)
-press "UISubmit"
-wait_until("the talk begins", talking, 1)
+begin_talk()
 press "UICancel"
 wait_until("the talk ends", function() return not talking() end, 2)
 expect_equal(quest_state("The Welcome Committee"), "success", "the committee's quest")
