@@ -180,8 +180,8 @@ for frame = 1, 12 do
     frames(1)
 end
 expect(shook, "the paw shakes at a press that pushed nothing")
-expect(sees("Missed!", "Mixer Dial/Press Word"), "the miss told over the dial")
-expect(sees("Wait for the star", "Mixer Dial"), "the caption says what to wait for")
+expect(sees("Too early!", "Mixer Dial/Press Word"), "the press short of the mark told over the dial as too early")
+expect(sees("used up this pass", "Mixer Dial"), "the caption says it spent the pass, and what to press on")
 -- Another press in the same pass is spent: told and shaken off too.
 wait(0.3)
 press "Jump"
@@ -192,6 +192,68 @@ for _ = 1, 12 do
     frames(1)
 end
 expect(shook, "the paw shakes at a press in a spent pass")
-expect(sees("Just once!", "Mixer Dial/Press Word"), "the spent pass told over the dial")
+expect(sees("Already pressed!", "Mixer Dial/Press Word"), "the spent pass told over the dial")
+expect(sees("One press a pass", "Mixer Dial"), "the caption says a pass takes one press")
 wait(1)
 expect(not paw_shaking(), "the paw still along its arm once the miss is told")
+
+step "each press does what the dial says: a push spins the paw on, the star's grade scores, a late one says so"
+up_to_the_mixer()
+local function speed() return math.abs(cooking().whisk) end
+local function word() return texts("Mixer Dial/Press Word")[1] or "" end
+-- Pressed and watched for a tenth of a second: how far the paw turned, and the whisk's speed before and after.
+local function press_and_watch()
+    local before, from = speed(), cooking().dial
+    press "Jump"
+    frames(6)
+    return math.abs(turn_between(from, cooking().dial)), before, speed()
+end
+local turned = press_and_watch()
+expect(turned > 15, ("the first press sets the still paw turning, %.0f degrees in a tenth of a second"):format(turned))
+expect_equal(word(), "Swish!", "the word over the dial for the push that started it")
+-- On each mark as the paw reaches it: each press is seen to speed it on, and only those on the star score, by grade.
+local GRADES = { ["PERFECT!"] = true, ["AMAZING!"] = true, ["GREAT!"] = true, ["Good!"] = true, ["Almost!"] = true }
+local at_star, at_dot, last_off, pressed_here = 0, 0, 180, false
+wait_until("presses on the star and the dot", function()
+    local run = cooking()
+    expect(run.dial, "the mixing still going")
+    local off = off_the_marks(run.dial)
+    local nearing = off < last_off
+    last_off = off
+    if off > 60 then pressed_here = false end
+    if pressed_here or not nearing or off > 3 or speed() < 0.1 then return false end
+    pressed_here = true
+    local on_star, points = math.abs(turn_between(0, run.dial)) < 90, run.points
+    local _, before, after = press_and_watch()
+    expect(after > before + 1.5, ("a press on the mark speeds the paw on, from %.1f to %.1f"):format(before, after))
+    local scored = cooking().points > points
+    if on_star and mix_count() > 0 then
+        at_star = at_star + 1
+        expect(scored and GRADES[word()], ("a press on the star scores by its grade, not %q"):format(word()))
+        if at_star == 1 then strip("whisk_dial_strip", 8, 6) end
+    elseif not on_star then
+        at_dot = at_dot + 1
+        expect(not scored and word() == "Swish!", ("a press on the dot spins the paw on and scores nothing, not %q"):format(word()))
+    end
+    return at_star >= 2 and at_dot >= 2
+end, 20)
+-- Left unpressed, the paw's pass of the next mark still adds a stroke: the dial shows it as the count rises.
+local strokes = mix_count()
+local counted = false
+wait_until("the paw passes a mark unpressed", function()
+    counted = counted or sees("+1", "Mixer Dial/Stroke Word")
+    return mix_count() > strokes
+end, 3)
+frames(1)
+expect(counted or sees("+1", "Mixer Dial/Stroke Word"), "the stroke that the pass added shown on the dial")
+shot "stroke_counted"
+-- Pressed once it has left that mark behind, a press is too late: it says so and does not speed the paw.
+wait_until("the paw leaving the mark, still turning", function()
+    return off_the_marks(cooking().dial) > 40 or speed() < 0.5
+end, 3)
+expect(speed() > 0.5, "the paw still turning as it leaves the mark")
+local _, before, after = press_and_watch()
+expect(after <= before, ("a late press leaves the paw's speed be, %.1f then %.1f"):format(before, after))
+expect_equal(word(), "Too late!", "the word over the dial for a press after the mark")
+expect(sees("Press while the paw is on", "Mixer Dial"), "the caption says when to press instead")
+shot "too_late"

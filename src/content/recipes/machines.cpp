@@ -39,19 +39,22 @@ namespace {
 // quarter turn the whisk makes is half of one.
 constexpr int kStrokesPerTurn = 2;
 constexpr float kStrokePerQuarterTurn = 0.5f;
-// A push flings the whisk off a mark and the batter soon takes the speed out of it, so that it glides into the next
-// mark slowly enough to be met: a push each half turn, on the star or the dot, keeps a half turn to about 0.8 s, so
-// the bar's dozen strokes take about ten seconds, while the paw takes a tenth of a second to cross the best grade's
-// slice astride the mark. A missed push leaves it gliding on a little past the mark before it stops.
-constexpr float kWhiskPush = 27;        // radians a second that a full push adds
-constexpr float kWhiskFriction = 0.3f;  // radians a second lost each second, so that it stops rather than crawls
-constexpr float kBatterDrag = 1.2f;     // radians a second lost each second for each square of its speed
+// A push swings the paw off a mark and the batter slows it into the next, which it still crosses at a pace that can
+// be met: a push on each mark holds a half turn to about 0.9 s, so the count's dozen strokes take a dozen presses and
+// about eleven seconds. The batter holds back a fast whisk most, so a push a little off the mark still carries the
+// paw on to the next one and the pace settles back. Unpushed, the paw runs on about a quarter turn past the mark it
+// crossed and stops there, by a side, plainly still; a press then starts it again. The kick that starts a still
+// whisk, twice a full push, swings it round about a turn.
+constexpr float kWhiskPush = 6;          // radians a second that a full push adds
+constexpr float kWhiskFriction = 0.55f;  // radians a second lost each second, so that it stops rather than crawls
+constexpr float kBatterDrag = 0.4f;      // radians a second lost each second for each square of its speed
 constexpr float kDialSize = 280;
 constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measure
 const Vec2 kBesideMixer{-480, 0};     // canvas units
 const Vec2 kOverMixer{0, 70};
 constexpr float kWaitHintTextSize = 30;
 constexpr float kPressWordSize = 48;
+constexpr float kStrokeWordSize = 40;
 constexpr float kWaitHintWidth = kDialSize;  // canvas units of its words
 constexpr float kCaptionGap = 8;             // canvas units between a caption's icon and its words
 constexpr float kBowlHintReach = 7;          // from the mixer's middle: a step or two off it
@@ -178,6 +181,11 @@ void AddDial(FoodMixer& mixer) {
     paw.Box().anchoredPosition = {0, 100};
     paw.Owner().name = "Paw";
     mixer.paw = paw.Owner();
+    // Over the arm, on the hub: each stroke the paw's passes add to the count, pressed or not.
+    UiText& stroke = kit::Outlined(kit::Text(face.Owner(), "Stroke Word", "+1", kStrokeWordSize));
+    stroke.color = kit::kMint;
+    stroke.Owner().SetActive(false);
+    mixer.strokeWord = stroke;
     // Whisking is a key or a button, not a click: the word says to press it, so that the pill is not taken for one.
     kit::Prompt(column, InputAction::Jump, "Press to whisk!", "kitchen/whisk");
     // Kept in the column while hidden, so that the dial does not jump when it shows. The hint to wait and the one on
@@ -203,8 +211,9 @@ void AddDial(FoodMixer& mixer) {
     mixer.timingHint = timing.Require<CanvasGroup>();
     SceneObject& wait = addHint("Wait Hint", "kitchen/gold");
     mixer.waitHint = wait.Require<CanvasGroup>();
-    mixer.spentWords = addWords(wait, "Whisk already turning");
-    mixer.offMarkWords = addWords(wait, "Wait for the star or the dot!");
+    mixer.spentWords = addWords(wait, "Whisk pass spent");
+    mixer.earlyWords = addWords(wait, "Whisk pressed early");
+    mixer.lateWords = addWords(wait, "Whisk pressed late");
     KeepInView(column, kit::Box(column), kBesideMixer, {dialRoom, hintRoom});
     canvas.SetActive(false);
 }

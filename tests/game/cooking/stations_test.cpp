@@ -666,10 +666,13 @@ TEST_F(Stations, TheMixCountGoesByHalfTurnsAndIsFullJustAsTheMixingIsDone) {
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->countLabel->text, "0/4");
     for (int quarter = 1; quarter <= 8; ++quarter) {
+        const float strokeBefore = mixer.strokeAt;
+        RunFrames(1);
         mixer.dial = 45.0f + 90.0f * static_cast<float>(quarter);  // the middle of the next quarter
         mixer.GetAngle();
         EXPECT_EQ(hint->countLabel->text, fmt::format("{}/4", quarter / 2)) << quarter;
         EXPECT_EQ(hint->finished, quarter == 8) << quarter;
+        EXPECT_EQ(mixer.strokeAt != strokeBefore, quarter % 2 == 0) << quarter << ": the dial shows each whole stroke";
     }
 }
 
@@ -713,9 +716,38 @@ TEST_F(Stations, APushOnEachMarkHoldsASteadyPaceAndFillsTheBarInADozen) {
         EXPECT_GE(presses, 10) << late;
         EXPECT_LE(presses, 15) << late;
         if (late == 5) {
-            EXPECT_LT(fastestPressedAt, 1.6f) << "radians a second, slow enough by the mark to be met";
+            const float windowCrossing = 2 * Radians(FoodMixer::PushWindowDegrees()) / fastestPressedAt;
+            EXPECT_GT(windowCrossing, 0.3f) << "seconds for the paw to cross a mark's window, long enough to be met";
             EXPECT_LT(Time::Now() - startedAt, 12) << "seconds for the dozen strokes, pressing nearly in time";
         }
+    }
+}
+
+// Tapping on a steady beat, blind to the paw, a press mostly comes too early and spends its pass, or finds the whisk
+// still: it fills the count in far more presses than one on each mark does.
+TEST_F(Stations, ASteadyMasherNeedsFarMorePressesThanAPressOnEachMark) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    mixer.StartPause();
+    for (const float beat : {0.3f, 0.45f}) {
+        mixer.mixer->angularVelocity = Vec3(0);
+        mixer.Owner().Require("Whisk").SetRotation({});
+        RunSeconds(1);
+        const float from = mixer.spins;
+        int presses = 0;
+        const float startedAt = Time::Now();
+        for (float next = startedAt; Time::Now() < startedAt + 60 && mixer.spins < from + 24;) {
+            if (Time::Now() < next) {
+                RunFrames();
+                continue;
+            }
+            Tap(InputAction::Jump);
+            ++presses;
+            next += beat;
+        }
+        EXPECT_GE(mixer.spins, from + 24) << beat;
+        EXPECT_GE(presses, 24) << beat << " s apart: twice the presses of a cook in time";
     }
 }
 
@@ -774,8 +806,9 @@ TEST_F(Stations, AWhiskPressNearTheStarThatEarnsNoGradeShowsNoWord) {
 }
 
 // The paw is what the eye follows: it swells just where a press would earn a word, and the gold slice under the star
-// Beside the dial a word tells what each press on a turning whisk did: a push on the star or the dot by its grade, a
-// weak one as nearly right, one between the marks as a miss, and a second in the same half turn as spinning still.
+// Beside the dial a word tells what each press did: a push that scored on the star by its grade, any other push as
+// a push, and one that pushed nothing by why: made before the paw reached a mark, after it had left it, or in a half
+// turn whose push was spent. The caption under the button says the same, and what to do instead.
 TEST_F(Stations, TheDialTellsWhatEachPressDid) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
     RunSeconds(0.5f);
@@ -783,19 +816,39 @@ TEST_F(Stations, TheDialTellsWhatEachPressDid) {
     const UiText& word = *mixer.pressWord;
     mixer.StartPause();
     mixer.step->totalProgress = 1;
-    // Degrees round the dial from the star, whether this half turn's push is spent already, and the word.
-    for (const auto& [dial, spent, said] : {std::tuple{0.0f, false, "PERFECT!"},
-                                            {180.0f, false, "PERFECT!"},
-                                            {200.0f, false, "Almost!"},
-                                            {33.0f, false, "Almost!"},
-                                            {45.0f, false, "Whisk missed"},
-                                            {0.0f, true, "Whisk spinning"}}) {
+    using enum FoodMixer::Refusal;
+    // Degrees round the dial from the star, the dial running down towards it; whether this half turn's push is spent
+    // already; the word, and the caption that shows with it.
+    for (const auto& [dial, spent, said, caption] : {std::tuple{0.0f, false, "PERFECT!", None},
+                                                     {180.0f, false, "Whisk pushed", None},
+                                                     {200.0f, false, "Whisk pushed", None},
+                                                     {33.0f, false, "Whisk pushed", None},
+                                                     {45.0f, false, "Whisk too early", TooEarly},
+                                                     {225.0f, false, "Whisk too early", TooEarly},
+                                                     {315.0f, false, "Whisk too late", TooLate},
+                                                     {135.0f, false, "Whisk too late", TooLate},
+                                                     {0.0f, true, "Whisk spent", Spent}}) {
+        const int points = manager->currentPoints;
         PressWhiskAt(mixer, dial, spent);
         EXPECT_TRUE(word.Owner().ActiveInHierarchy()) << dial;
         EXPECT_EQ(word.text, Translate(said)) << dial << (spent ? " spent" : "");
+        EXPECT_EQ(manager->currentPoints > points, *said == 'P') << dial << ": only the grade's word scores";
+        EXPECT_EQ(mixer.waitHint->alpha > 0, caption != None) << dial;
+        for (const auto& [words, of] :
+             {std::pair{mixer.spentWords, Spent}, {mixer.earlyWords, TooEarly}, {mixer.lateWords, TooLate}})
+            if (caption != None) {
+                EXPECT_EQ(words->ActiveSelf(), caption == of) << dial;
+            }
         RunSeconds(1);
         EXPECT_FALSE(word.Owner().ActiveInHierarchy()) << dial << " gone by the next half turn";
     }
+    // A still whisk is kicked wherever the paw rests, and the word says it was pushed.
+    mixer.mixer->angularVelocity = Vec3(0);
+    mixer.Owner().Require("Whisk").SetRotation(Euler(0, -120, 0));
+    RunFrames(2);
+    Tap(InputAction::Jump);
+    RunFrames(1);
+    EXPECT_EQ(word.text, Translate("Whisk pushed"));
 }
 
 // is drawn as wide as that, inside the pale one where a press only pushes.

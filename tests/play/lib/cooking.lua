@@ -547,7 +547,8 @@ function mix_count()
 end
 
 -- The words by the dial for a press that pushed.
-local PUSH_WORDS = { ["PERFECT!"] = true, ["AMAZING!"] = true, ["GREAT!"] = true, ["Good!"] = true, ["Almost!"] = true }
+local PUSH_WORDS = { ["PERFECT!"] = true, ["AMAZING!"] = true, ["GREAT!"] = true, ["Good!"] = true, ["Almost!"] = true,
+    ["Swish!"] = true }
 
 -- Presses "Jump" whenever the dial is about `early` degrees short of upright. Once, a second press straight after a
 -- push, as a player mashing does, is refused with a hint. Each push moves the count on the card before the next, and
@@ -599,9 +600,8 @@ function mix(early, picture)
                 frames(3)
                 expect(paw_shaking(), "the paw shakes its head at a press too soon")
                 wait(0.05)
-                expect(sees "Wait for the star", "a press too soon says why it pushed nothing")
-                expect(sees "Once a pass!", "and that each pass of a mark takes one press")
-                expect(sees("Just once!", "Mixer Dial/Press Word"), "the second press of the pass told by the dial")
+                expect(sees "One press a pass", "a press too soon says why it pushed nothing, and what to wait for")
+                expect(sees("Already pressed!", "Mixer Dial/Press Word"), "the second press of the pass told by the dial")
                 expect(not sees "Press as it passes", "one word at a time by the dial")
                 if picture then shot(picture .. "_too_soon") end
             end
@@ -625,9 +625,9 @@ function mix(early, picture)
                 press "Jump"
                 frames(3)
                 expect(paw_shaking(), "the paw shakes its head at a press off the marks")
-                wait_for_text("Wait for the star", 0.5)
-                expect(not sees "Once a pass!", "a press off the marks is not told its pass is spent")
-                expect(sees("Missed!", "Mixer Dial/Press Word"), "a press off the marks told by the dial as a miss")
+                wait_for_text("used up this pass", 0.5)
+                expect(not sees "One press a pass", "a press before the mark is told it spent the pass, not that it was spent")
+                expect(sees("Too early!", "Mixer Dial/Press Word"), "a press short of the mark told by the dial as too early")
                 expect((word_before or not sees("Almost!", "Feedback")) and cooking().points == points,
                     "a press too far off earns no word and no points")
                 if picture then shot(picture .. "_missed") end
@@ -673,7 +673,7 @@ function watch_one_push()
     press "Jump"
     wait(0.2)
     expect(math.abs(cooking().whisk) > 0.5, "a press starts the still whisk again, wherever the paw rests")
-    expect(not sees "Wait for the star", "no word to wait for a whisk that a press has started")
+    expect(not sees("Too early!") and not sees "used up this pass", "no word to wait for a whisk that a press has started")
 end
 
 -- The wheel's bubble stands at its open side, the way in, rather than over its middle.

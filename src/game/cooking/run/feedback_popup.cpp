@@ -114,19 +114,14 @@ void FeedbackPopup::Mix(float quality, SceneObject* mixer) {
     if (quality >= kLowest.from) ScoreQuality(quality, kMixPoints, mixer);
 }
 
-void FeedbackPopup::MixPressWord(UiText& word, float push, bool spent, bool sounded) {
-    if (spent || push <= 0) {
-        word.text = Translate(spent ? "Whisk spinning" : "Whisk missed");
-        word.color = negativeColor;
+void FeedbackPopup::MixPressWord(UiText& word, float push, bool scored, const char* refused) {
+    if (refused || !scored) {
+        word.text = Translate(refused ? refused : "Whisk pushed");
+        word.color = refused ? negativeColor : positiveColor;
         word.outlineColor = kLowest.edge;
         return;
     }
-    // A push too weak for a grade still pushed: it reads as nearly right.
-    const float quality = std::max(push, kLowest.from);
-    const Verdict& verdict =
-        *std::ranges::find_if(kVerdicts, [quality](const Verdict& v) { return quality >= v.from; });
-    ShowWord(word, verdict);
-    if (!sounded) uiAudio->PlayClip(verdict.sound);
+    ShowWord(word, *std::ranges::find_if(kVerdicts, [push](const Verdict& v) { return push >= v.from; }));
 }
 
 void FeedbackPopup::GradeOrMiss(float quality, int points, SceneObject* target) {

@@ -39,10 +39,10 @@ public:
     void Pogo(float quality);
     /// A press that earns no word is told of as a miss, as a late beat is.
     void Mix(float quality, SceneObject* mixer);
-    /// What a whisk press did, on `word` beside the dial: the grade of its push on either mark, with the grade's sound
-    /// unless `Mix` sounds it; a miss between the marks, or a press while the half turn's push is spent, both silent
-    /// as the wait hint beside the dial says why.
-    void MixPressWord(UiText& word, float push, bool spent, bool sounded);
+    /// What a whisk press did, on `word` beside the dial: the grade of a push that `scored`, as `Mix` shows and sounds
+    /// it; a plain word for one that pushed and earned nothing; or the words `refused` for why it pushed nothing, all
+    /// silent but the grade.
+    void MixPressWord(UiText& word, float push, bool scored, const char* refused);
     void CatchFish(float quality, float size, SceneObject* fish) { ScoreQuality(quality, size * 10, fish); }
     void Bobasket(int tier, SceneObject* target);
     void SandwichIngredient(SceneObject* sandwich) { ScorePoints(5, sandwich); }

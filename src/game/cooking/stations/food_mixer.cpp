@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -47,6 +48,29 @@ constexpr Color kDulledPaw = Color::Hex(0x9c8fa8);
 // The word by the dial stays as long as a half turn at a steady pace, so each press's word makes way for the next.
 constexpr float kPressWordSeconds = 0.7f;
 constexpr float kPressWordLeap = 1.4f;
+constexpr float kStrokeWordSeconds = 0.6f;
+constexpr float kStrokeWordRise = 40;  // canvas units, up from the hub as it fades
+
+const char* WordsFor(FoodMixer::Refusal why) {
+    switch (why) {
+        case FoodMixer::Refusal::TooEarly: return "Whisk too early";
+        case FoodMixer::Refusal::TooLate: return "Whisk too late";
+        case FoodMixer::Refusal::Spent: return "Whisk spent";
+        case FoodMixer::Refusal::None: break;
+    }
+    return nullptr;
+}
+
+/// Shows `word` for `seconds` from the game time `from`, fading as it goes; the share of that time gone while shown.
+std::optional<float> FadeWord(UiText& word, float from, float seconds) {
+    const float since = Time::Now() - from;
+    const bool shown = from >= 0 && since < seconds;
+    word.Owner().SetActive(shown);
+    if (!shown) return std::nullopt;
+    const float share = since / seconds;
+    word.color.a = 1 - share * share;
+    return share;
+}
 
 void PointTo(const Component& thing, bool on) {
     if (auto* marker = thing.Owner().Get<TargetMarker>()) marker->SetEnabled(on);
@@ -84,7 +108,8 @@ void FoodMixer::AddBowl(SceneObject& target) {
 
 void FoodMixer::StartMixing() {
     active = true;
-    refusedAt = pushedAt = toldAt = -1;
+    refusedAt = pushedAt = toldAt = strokeAt = -1;
+    refusal = Refusal::None;
     followedPushes = 0;
     canvas->Owner().SetActive(true);
     mixer->Owner().SetRotation({});
@@ -138,24 +163,27 @@ void FoodMixer::OnFrame() {
     ShowWindows();
     ShowHints();
     ShowPressWord();
+    ShowStrokeWord();
 }
 
-void FoodMixer::TellPress(float push, bool spent, bool sounded) {
+void FoodMixer::TellPress(float push, bool scored, Refusal why) {
     if (!pressWord || !step || !step->feedback) return;
-    step->feedback->MixPressWord(*pressWord, push, spent, sounded);
+    step->feedback->MixPressWord(*pressWord, push, scored, WordsFor(why));
     toldAt = Time::Now();
+}
+
+// The count on the card rises as the paw passes the marks, pressed or not, so the dial shows each stroke it adds.
+void FoodMixer::ShowStrokeWord() {
+    if (!strokeWord) return;
+    if (const auto share = FadeWord(*strokeWord, strokeAt, kStrokeWordSeconds))
+        strokeWord->Box().anchoredPosition = {0, kStrokeWordRise * *share};
 }
 
 // It leaps as it comes and fades as it goes, as the grade's word over the kitchen does.
 void FoodMixer::ShowPressWord() {
     if (!pressWord) return;
-    const float since = Time::Now() - toldAt;
-    const bool shown = toldAt >= 0 && since < kPressWordSeconds;
-    pressWord->Owner().SetActive(shown);
-    if (!shown) return;
-    const float share = since / kPressWordSeconds;
-    pressWord->Owner().SetLocalScale(Lerp(kPressWordLeap, 1.0f, Clamp01(share * 4)));
-    pressWord->color.a = 1 - share * share;
+    if (const auto share = FadeWord(*pressWord, toldAt, kPressWordSeconds))
+        pressWord->Owner().SetLocalScale(Lerp(kPressWordLeap, 1.0f, Clamp01(*share * 4)));
 }
 
 // One word at a time beside the dial: why the last press pushed nothing, or else, until the rhythm is taken up, how a
@@ -163,8 +191,9 @@ void FoodMixer::ShowPressWord() {
 void FoodMixer::ShowHints() {
     const bool refused = refusedAt >= 0 && Time::Now() - refusedAt < kWaitHintSeconds;
     if (waitHint) waitHint->alpha = refused ? 1 : 0;
-    if (spentWords) spentWords->SetActive(refusedSpent);
-    if (offMarkWords) offMarkWords->SetActive(!refusedSpent);
+    if (spentWords) spentWords->SetActive(refusal == Refusal::Spent);
+    if (earlyWords) earlyWords->SetActive(refusal == Refusal::TooEarly);
+    if (lateWords) lateWords->SetActive(refusal == Refusal::TooLate);
     if (timingHint) timingHint->alpha = !refused && followedPushes < kTaughtPushes ? 1 : 0;
 }
 
@@ -175,7 +204,9 @@ void FoodMixer::GetAngle() {
     if (wasPast == past) return;
     step->UpdateProgress(Ingredients::Water, progressSpeed);
     OnSpin.Raise();
+    const float strokesBefore = std::floor(spins * progressSpeed);
     ++spins;
+    if (std::floor(spins * progressSpeed) > strokesBefore) strokeAt = Time::Now();
 }
 
 float FoodMixer::PushWindowDegrees() {
@@ -196,6 +227,14 @@ float FoodMixer::PushNow() const {
 bool FoodMixer::PressWouldScore() const {
     return !pressed && step && step->totalProgress > 0 && std::abs(DeltaAngle(0, dial)) < kScoringDegrees &&
            PushNow() >= FeedbackPopup::LowestGrade();
+}
+
+FoodMixer::Refusal FoodMixer::RefusalNow() const {
+    if (pressed) return Refusal::Spent;
+    if (PushNow() > 0) return Refusal::None;
+    // Degrees the dial stands above the nearer mark; it runs down as the whisk turns forwards.
+    const float aboveMark = Repeat(dial + 90, 180) - 90;
+    return aboveMark * vel.y > 0 ? Refusal::TooEarly : Refusal::TooLate;
 }
 
 bool FoodMixer::PushWouldLand() const {
@@ -242,13 +281,15 @@ void FoodMixer::ShowWindows() {
         if (window) window->color.a = pressed ? kSpentWindowOpacity : 1;
 }
 
-// A press between the marks, or a second one in the same half turn, pushes nothing; the hint says why.
+// A press between the marks, or a second one in the same half turn, pushes nothing; the word and the hint say why.
+// A press made before the paw reaches a mark still spends that mark's push.
 void FoodMixer::CheckInput() {
     if (!Use<Input>().Pressed(InputAction::Jump)) return;
-    if (pressed) {
+    const Refusal why = RefusalNow();
+    if (why == Refusal::Spent) {
         refusedAt = Time::Now();
-        refusedSpent = true;
-        TellPress(0, true, false);
+        refusal = why;
+        TellPress(0, false, why);
         return;
     }
     pressed = true;
@@ -256,7 +297,7 @@ void FoodMixer::CheckInput() {
     lastHit = angle = PushNow();
     // The hint belongs to this press alone: one that pushes takes back what an earlier one said.
     refusedAt = lastHit == 0 ? Time::Now() : -1;
-    refusedSpent = false;
+    refusal = why;
     if (lastHit > 0) {
         pushedAt = Time::Now();
         pushedAtTop = std::abs(DeltaAngle(0, dial)) < 90;
@@ -264,10 +305,9 @@ void FoodMixer::CheckInput() {
     }
     mixer->AddTorque(spinSpeed * lastHit, forceMode);
     OnButton.Raise();
-    const bool scored = step->totalProgress > 0 && std::abs(DeltaAngle(0, dial)) < kScoringDegrees;
-    if (scored) step->feedback->Mix(lastHit, &mixer->Owner());
-    // The kick that starts a still whisk is no timing to grade.
-    if (turning) TellPress(lastHit, false, scored && lastHit >= FeedbackPopup::LowestGrade());
+    const bool graded = step->totalProgress > 0 && std::abs(DeltaAngle(0, dial)) < kScoringDegrees;
+    if (graded) step->feedback->Mix(lastHit, &mixer->Owner());
+    TellPress(lastHit, graded && lastHit >= FeedbackPopup::LowestGrade(), why);
 }
 
 }  // namespace mirelo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
 
@@ -16,6 +18,9 @@ class UiText;
 /// quarter turn counts towards the step. A press that pushes nothing says why.
 class FoodMixer : public Component {
 public:
+    /// Why a press pushed nothing, if it did not: each has its own words by the dial.
+    enum class Refusal : std::uint8_t { None, TooEarly, TooLate, Spent };
+
     void SetStep(FoodStep& newstep);
     void SetTarget(SceneObject& target);
     void AddBowl(SceneObject& target);
@@ -52,14 +57,15 @@ public:
     Ref<UiImage> scoringWindow;             ///< within the star's, where a press earns a word
     Ref<SceneObject> paw;                   ///< swells while a press now would earn a word
     Ref<CanvasGroup> waitHint;              ///< shown a moment after a press that could not push
-    /// Within the wait hint, the words for a press made while this half turn's push is spent, and for one made too far
-    /// from the marks: each says why it pushed nothing.
-    Ref<SceneObject> spentWords, offMarkWords;
+    /// Within the wait hint, the words for a press made while this half turn's push is spent, for one made before the
+    /// paw reached a mark and for one made after it had left it: each says why it pushed nothing.
+    Ref<SceneObject> spentWords, earlyWords, lateWords;
     /// From the start, how a press drives the paw, until pushes have followed it a few times; it makes way for the wait
     /// hint.
     Ref<CanvasGroup> timingHint;
     Ref<SceneObject> upperMark, lowerMark;  ///< swell while a press there would push
     Ref<UiText> pressWord;                  ///< by the dial, what the last press did
+    Ref<UiText> strokeWord;                 ///< on the dial's hub as the paw's pass adds a stroke to the count
     Event<> OnButton;
     Event<> OnSpin;
 
@@ -71,12 +77,13 @@ public:
     float dial = 0;        ///< degrees, 0 to 360
     float angle = 0;       ///< 1 upright, 0 at the sides
     float lastHit = 0;
-    float refusedAt = -1;       ///< game time of the last press that could not push
-    bool refusedSpent = false;  ///< that press came while this half turn's push was spent
-    int followedPushes = 0;     ///< pushes on a turning whisk since the mixing started
-    float pushedAt = -1;        ///< game time of the last press that pushed
-    bool pushedAtTop = false;   ///< whether that press was made on the star's side rather than the dot's
-    float toldAt = -1;          ///< game time of the last press that the word by the dial tells of
+    float refusedAt = -1;             ///< game time of the last press that could not push
+    Refusal refusal = Refusal::None;  ///< why that press pushed nothing
+    int followedPushes = 0;           ///< pushes on a turning whisk since the mixing started
+    float pushedAt = -1;              ///< game time of the last press that pushed
+    bool pushedAtTop = false;         ///< whether that press was made on the star's side rather than the dot's
+    float toldAt = -1;                ///< game time of the last press that the word by the dial tells of
+    float strokeAt = -1;              ///< game time of the last whole stroke the paw's passes added
     float spins = 0;
     Vec3 vel;
 
@@ -91,9 +98,12 @@ private:
     void ShowReadyMarks();
     void ShowWindows();
     void ShowHints();
-    /// Puts what a press did by the dial: `push` as it pushed, or spent.
-    void TellPress(float push, bool spent, bool sounded);
+    /// Why a press now would push nothing, on a turning whisk.
+    Refusal RefusalNow() const;
+    /// Puts what a press did by the dial: the grade of `push` when it `scored`, else that it pushed, or why not.
+    void TellPress(float push, bool scored, Refusal why);
     void ShowPressWord();
+    void ShowStrokeWord();
 };
 
 }  // namespace mirelo
