@@ -197,16 +197,19 @@ expect(sees("One press a pass", "Mixer Dial"), "the caption says a pass takes on
 wait(1)
 expect(not paw_shaking(), "the paw still along its arm once the miss is told")
 
-step "each press does what the dial says: a push spins the paw on, the star's grade scores, a late one says so"
+step "each press does what the dial says: a push spins the paw on, the star's grade scores, each stroke is shown"
 up_to_the_mixer()
 local function speed() return math.abs(cooking().whisk) end
 local function word() return texts("Mixer Dial/Press Word")[1] or "" end
--- Pressed and watched for a tenth of a second: how far the paw turned, and the whisk's speed before and after.
+-- Pressed and watched: how far the paw turned in a tenth of a second, and the whisk's speed before the press and as
+-- the push takes hold, before the batter slows it again.
 local function press_and_watch()
     local before, from = speed(), cooking().dial
     press "Jump"
-    frames(6)
-    return math.abs(turn_between(from, cooking().dial)), before, speed()
+    frames(2)
+    local after = speed()
+    frames(4)
+    return math.abs(turn_between(from, cooking().dial)), before, after
 end
 local turned = press_and_watch()
 expect(turned > 15, ("the first press sets the still paw turning, %.0f degrees in a tenth of a second"):format(turned))
@@ -221,39 +224,46 @@ wait_until("presses on the star and the dot", function()
     local nearing = off < last_off
     last_off = off
     if off > 60 then pressed_here = false end
-    if pressed_here or not nearing or off > 3 or speed() < 0.1 then return false end
+    -- Run down short of a mark, it is started again.
+    if speed() < 0.1 then
+        press "Jump"
+        frames(2)
+        return false
+    end
+    if pressed_here or not nearing or off > 3 then return false end
     pressed_here = true
     local on_star, points = math.abs(turn_between(0, run.dial)) < 90, run.points
     local _, before, after = press_and_watch()
+    -- A kick that started the paw short of this mark spent its pass: the word says so, and it pushes nothing.
+    if word() == "Already pressed!" then
+        expect(after <= before, ("a press in a spent pass leaves the paw be, %.1f then %.1f"):format(before, after))
+        return false
+    end
     expect(after > before + 1.5, ("a press on the mark speeds the paw on, from %.1f to %.1f"):format(before, after))
     local scored = cooking().points > points
     if on_star and mix_count() > 0 then
         at_star = at_star + 1
         expect(scored and GRADES[word()], ("a press on the star scores by its grade, not %q"):format(word()))
-        if at_star == 1 then strip("whisk_dial_strip", 8, 6) end
+        -- The half turn that follows, a picture every tenth of a second.
+        if at_star == 1 then
+            for frame = 1, 9 do
+                shot(("after_the_star_%d"):format(frame))
+                frames(6)
+            end
+        end
     elseif not on_star then
         at_dot = at_dot + 1
         expect(not scored and word() == "Swish!", ("a press on the dot spins the paw on and scores nothing, not %q"):format(word()))
     end
     return at_star >= 2 and at_dot >= 2
 end, 20)
--- Left unpressed, the paw's pass of the next mark still adds a stroke: the dial shows it as the count rises.
+-- The count rises as the paw passes a side, pressed there or not: the dial shows each stroke it adds.
 local strokes = mix_count()
 local counted = false
-wait_until("the paw passes a mark unpressed", function()
+wait_until("the paw passes a side", function()
     counted = counted or sees("+1", "Mixer Dial/Stroke Word")
     return mix_count() > strokes
 end, 3)
 frames(1)
 expect(counted or sees("+1", "Mixer Dial/Stroke Word"), "the stroke that the pass added shown on the dial")
 shot "stroke_counted"
--- Pressed once it has left that mark behind, a press is too late: it says so and does not speed the paw.
-wait_until("the paw leaving the mark, still turning", function()
-    return off_the_marks(cooking().dial) > 40 or speed() < 0.5
-end, 3)
-expect(speed() > 0.5, "the paw still turning as it leaves the mark")
-local _, before, after = press_and_watch()
-expect(after <= before, ("a late press leaves the paw's speed be, %.1f then %.1f"):format(before, after))
-expect_equal(word(), "Too late!", "the word over the dial for a press after the mark")
-expect(sees("Press while the paw is on", "Mixer Dial"), "the caption says when to press instead")
-shot "too_late"

@@ -39,15 +39,14 @@ namespace {
 // quarter turn the whisk makes is half of one.
 constexpr int kStrokesPerTurn = 2;
 constexpr float kStrokePerQuarterTurn = 0.5f;
-// A push swings the paw off a mark and the batter slows it into the next, which it still crosses at a pace that can
-// be met: a push on each mark holds a half turn to about 0.9 s, so the count's dozen strokes take a dozen presses and
-// about eleven seconds. The batter holds back a fast whisk most, so a push a little off the mark still carries the
-// paw on to the next one and the pace settles back. Unpushed, the paw runs on about a quarter turn past the mark it
-// crossed and stops there, by a side, plainly still; a press then starts it again. The kick that starts a still
-// whisk, twice a full push, swings it round about a turn.
-constexpr float kWhiskPush = 6;          // radians a second that a full push adds
-constexpr float kWhiskFriction = 0.55f;  // radians a second lost each second, so that it stops rather than crawls
-constexpr float kBatterDrag = 0.4f;      // radians a second lost each second for each square of its speed
+// A push flings the whisk off a mark and the batter soon takes the speed out of it, so that it glides into the next
+// mark slowly enough to be met: a press within a few frames of the star still earns a high grade, and a push on each
+// mark fills the count's dozen strokes in about a dozen presses. The batter's hold is strong enough that however hard
+// the paw was sent off, it comes into the next mark at about the same pace. Unpushed, it runs down soon after the mark
+// rather than creeping on, so that a still paw looks still; a press then starts it again.
+constexpr float kWhiskPush = 27;        // radians a second that a full push adds
+constexpr float kWhiskFriction = 0.5f;  // radians a second lost each second, so that it stops rather than crawls
+constexpr float kBatterDrag = 1.2f;     // radians a second lost each second for each square of its speed
 constexpr float kDialSize = 280;
 constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measure
 const Vec2 kBesideMixer{-480, 0};     // canvas units
@@ -61,6 +60,7 @@ constexpr float kBowlHintReach = 7;          // from the mixer's middle: a step 
 constexpr float kBowlHintCarry = 0.5f;       // towards it, from where she lifted the bowl
 constexpr float kWindowAlpha = 0.85f;
 constexpr Color kStarWindow = Color::Hex(0xffe6a6);
+constexpr Color kStrokeWordColor = Color::Hex(0x2fa37a);  // a deep mint that reads on the cream face
 constexpr Color kScoringWindow = Color::Hex(0xffc43d);
 constexpr float kWindowInset = 24;  // canvas units, a rim of plain face round the slices
 constexpr float kDotRing = 6;       // canvas units
@@ -183,7 +183,7 @@ void AddDial(FoodMixer& mixer) {
     mixer.paw = paw.Owner();
     // Over the arm, on the hub: each stroke the paw's passes add to the count, pressed or not.
     UiText& stroke = kit::Outlined(kit::Text(face.Owner(), "Stroke Word", "+1", kStrokeWordSize));
-    stroke.color = kit::kMint;
+    stroke.color = kStrokeWordColor;
     stroke.Owner().SetActive(false);
     mixer.strokeWord = stroke;
     // Whisking is a key or a button, not a click: the word says to press it, so that the pill is not taken for one.
