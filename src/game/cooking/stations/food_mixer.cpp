@@ -172,7 +172,8 @@ void FoodMixer::TellPress(float push, bool scored, Refusal why) {
     toldAt = Time::Now();
 }
 
-// The count on the card rises as the paw passes the marks, pressed or not, so the dial shows each stroke it adds.
+// The count on the card rises as the paw turns, pressed or not: midway between the marks, as it passes a side. So
+// the dial shows each stroke it adds.
 void FoodMixer::ShowStrokeWord() {
     if (!strokeWord) return;
     if (const auto share = FadeWord(*strokeWord, strokeAt, kStrokeWordSeconds))
