@@ -1,6 +1,7 @@
 -- Close by a neighbour, petting a cat at her feet or at the cookbook, with the view right behind her, nobody is drawn
 -- see-through: she and they stay solid. The prompt names whom she would greet, and the talk frames the two once it
--- begins; once she stands still petting the cat or at the book, the view eases round her until it shows past her side.
+-- begins; once she stands still petting the cat, the view eases round her until it shows past her side. At the book
+-- the view stays where she left it, as everywhere she works.
 
 local CAT = "Marmalade"
 local SOLID = 0.99 -- opacity
@@ -60,5 +61,4 @@ face "Cookbook"
 view_behind_her "cookbook"
 expect_all_solid({}, "at the cookbook")
 expect_equal(player().target, "Cookbook", "what the grab prompt offers")
-expect_equal(in_the_way("Cookbook", "middle"), nil, "what hides the cookbook")
 shot "cookbook-past-her"

@@ -173,7 +173,6 @@ FoodCookbook& AddCookbook(World& world, SceneObject& kitchen, FoodManager& food)
     book.cookbookObject = AddUsable(volume, "Cook", {1, 1.2f, 1});
     book.cookbookObject->NPCUseable = false;
     book.cookbookObject->OnUse.Wire(book, &FoodCookbook::OpenCookbook);
-    world.hub.m_Cam->inUseInView.shownWhenOffered.emplace_back(volume);
 
     PointToFirstRecipe(book);
 

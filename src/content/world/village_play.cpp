@@ -314,21 +314,12 @@ std::shared_ptr<const Image> BiomeMap(const TerrainData& terrain) {
 
 constexpr float kAnimalMiddleMetres = 0.2f;  // over its feet, at its normal size
 
-// The middle of an animal she pets, over its feet: its body's box shifts as it rolls under her hand. Else what of the
-// things shown past her the grab prompt offers, such as the cookbook.
-std::optional<Vec3> WhatSheUses(const char_controller& player, const InUseInView& view) {
-    if (const kitty_AI* petted = player.currentPetting ? player.currentPetting->kittyAI.Get() : nullptr)
-        return petted->Owner().Position() + kUp * kAnimalMiddleMetres * petted->Owner().WorldScale().y;
-    if (!player.prompt) return std::nullopt;
-    const SceneObject* offered = player.prompt->ShownTarget();
-    const auto shown = [offered](const Ref<SceneObject>& thing) {
-        return thing && offered && offered->IsWithin(*thing);
-    };
-    const auto kept = std::ranges::find_if(view.shownWhenOffered, shown);
-    if (kept == view.shownWhenOffered.end()) return std::nullopt;
-    Bounds drawn;
-    for (const MeshRenderer* part : (*kept)->GetAllInChildren<MeshRenderer>()) drawn.Include(part->WorldBounds());
-    return drawn.Empty() ? (*kept)->Position() : drawn.Center();
+// The middle of an animal she pets, over its feet: its body's box shifts as it rolls under her hand. Nothing else
+// turns the view for her: at the cookbook or a counter the view stays where she left it.
+std::optional<Vec3> WhatSheUses(const char_controller& player) {
+    const kitty_AI* petted = player.currentPetting ? player.currentPetting->kittyAI.Get() : nullptr;
+    if (!petted) return std::nullopt;
+    return petted->Owner().Position() + kUp * kAnimalMiddleMetres * petted->Owner().WorldScale().y;
 }
 
 }  // namespace
@@ -345,9 +336,7 @@ void AddVillagePlay(World& world) {
     };
     view.offeredTalk = offeredTalk;
     world.hub.m_Cam->offeredInView.offered = offeredTalk;
-    world.hub.m_Cam->inUseInView.inUse = [player = world.hub.m_Player, cam = world.hub.m_Cam] {
-        return WhatSheUses(*player, cam->inUseInView);
-    };
+    world.hub.m_Cam->inUseInView.inUse = [player = world.hub.m_Player] { return WhatSheUses(*player); };
     world.hub.m_Cam->inUseInView.herHead = world.hub.m_Player->Owner().Require("Head");
     view.seatInUse = [player = world.hub.m_Player]() -> const SceneObject* {
         return player && player->sitting && player->lastUse ? player->lastUse->Owner().Parent() : nullptr;

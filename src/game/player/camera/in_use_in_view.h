@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -32,9 +31,6 @@ public:
     std::function<std::optional<Vec3>()> inUse;
     /// Her head's joint: her body is taken as upright from her feet to the middle of her face.
     Ref<const SceneObject> herHead;
-    /// Things that she uses where they stand, such as the cookbook, that are to be seen past her as soon as the grab
-    /// prompt offers them.
-    std::vector<Ref<SceneObject>> shownWhenOffered;
 
     /// Metres between the sight line from the eye to the point and her middle, upright from `feet` to the middle of her
     /// face at `head`; without end where the point stands before her.
