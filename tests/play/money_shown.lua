@@ -151,3 +151,23 @@ local behind_the_shop = watch_changes(function()
     return not active "Store general/Shop Screen" and change_shown() == nil and purse_shown() == paid
 end, 15, 500, "after-the-shop")
 expect_changes("the prices, in turn", behind_the_shop, { -math.floor(first.price), -math.floor(second.price) })
+
+-- Paused as soon as the shop has gone, the menu stands over a purse that reads what she has, and the prices the shop
+-- already told do not tick it down again after.
+step "the pause menu's purse reads the money she has"
+start_from { money = 500, hour = 13, position = SQUARE }
+open_shop "general"
+local ware = stacks("general Grid")[1]
+buy(ware.name)
+local left = money()
+expect_equal(left, 500 - math.floor(ware.price), "the money after buying")
+press "UICancel"
+wait_until("the shop gone", function() return not active "Store general/Shop Screen" end, 3)
+open_pause_menu()
+frames(2)
+expect_equal(purse_shown(), left, "the purse beside the pause menu")
+shot "purse-in-the-pause-menu"
+press "Pause"
+wait_until("back in play", function() return time_scale() == 1 end, 3)
+local after = watch_changes(function() return change_shown() == nil and purse_shown() == left end, 5, left)
+expect_changes("no price told again after the pause", after, {})

@@ -42,8 +42,9 @@ void AddHeading(SceneObject& window, const std::string& field, const std::string
     auto& row = Row(heading);
     if (!icon.empty()) Icon(row, icon, 68);
     Title(row, field);
-    auto& dots = Row(heading, "Dots", 14);
-    for (const float size : {7, 10, 13, 10, 7}) Shape(dots, "Dot", kBlossom).Box().Sized(size, size);
+    // One short underline: a row of dots read as page markers, and no window has that many pages.
+    constexpr Vec2 kUnderlineSize{72, 6};
+    Shape(heading, "Underline", kBlossom).Box().Sized(kUnderlineSize.x, kUnderlineSize.y);
 }
 
 }  // namespace

@@ -107,12 +107,14 @@ void ConnectSettings(World& world, GraphicsSettings& settings) {
     settings.vegSystems = {vegetation, settings.beachVeg};
 }
 
-/// The pop-ups of new things and the change to her money lie in front of the menus; through a pause they wait unseen,
-/// and their time with the world's, to show the rest of it after.
+/// The pop-ups of new things and the change to her money lie in front of the menus; through a pause the pop-ups wait
+/// unseen, and their time with the world's, to show the rest of it after. The change to her money is dropped, so that
+/// the purse beside the menu reads what she has.
 void HideNoticesWhilePaused(const World& world, PauseManager& menu) {
     Canvas* layer = world.hub.m_newItem ? world.hub.m_newItem->Owner().GetInParents<Canvas>() : nullptr;
     if (!layer) return;
     menu.OnPause.Wire(*layer, [layer] { layer->SetEnabled(false); });
+    menu.OnPause.Wire(*world.hub.m_newItem, &NewItemDisplay::Settle);
     menu.OnResume.Wire(*layer, [layer] { layer->SetEnabled(true); });
 }
 

@@ -475,6 +475,20 @@ TEST_F(Bag, ChangesOfMoneyShowInTurn) {
     }
 }
 
+// Settled, as a pause does, the line forgets what waited, so the purse reads all she has; what comes next shows at
+// once.
+TEST_F(Bag, SettlingTheLineLeavesThePurseWhole) {
+    NewItemDisplay& display = *MireloGlobal::newItem();
+    MireloGlobal::lua()->AddRemoveMoney(-90);
+    MireloGlobal::lua()->AddRemoveMoney(-120);
+    ASSERT_EQ(display.MoneyNotYetShown(), -120);
+    display.Settle();
+    EXPECT_EQ(display.MoneyNotYetShown(), 0);
+    MireloGlobal::lua()->AddRemoveMoney(7);
+    EXPECT_EQ(display.moneyText->text, "+7");
+    EXPECT_EQ(display.MoneyNotYetShown(), 0);
+}
+
 // Takings made during a talk wait, purse and line, for it to end, when the sale's card shows too.
 TEST_F(Bag, TakingsDuringATalkWaitForItsEnd) {
     NewItemDisplay& display = *MireloGlobal::newItem();

@@ -142,6 +142,10 @@ void NewItemDisplay::OnFrame() {
 }
 
 void NewItemDisplay::OnDisable() {
+    Settle();
+}
+
+void NewItemDisplay::Settle() {
     waiting.clear();
     heldTakings = 0;
     lineSeconds = -1;

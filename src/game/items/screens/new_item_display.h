@@ -28,6 +28,9 @@ public:
     /// The takings not yet read beside the purse, as those come in behind a shop's window: its purse leaves them out,
     /// so that it never goes up with no word of why. What she pays there it shows at once, as the price she agreed to.
     double GainsNotYetSeen() const;
+    /// Puts out the line and forgets what waited for it, so that the purse reads what she has: a pause menu hides
+    /// the line, and would otherwise stand over a purse short of the changes a shop has already told.
+    void Settle();
 
     void OnFrame() override;
     void OnDisable() override;
