@@ -38,6 +38,8 @@ pour("Milk Jar", "Recipe/Mug")
 wait_for_step "Latte Art"
 
 step "pouring the art"
+-- Turning the view leaves the pointer wherever it was; at the screen's edge it must not take the jug off the cup.
+if device() == "keyboard" then point_at(0.995, 0.5, false) end
 use "Latte Art"
 wait_until("the jug is out", function() return active "Latte Station/Decorator" end, 2)
 wait(0.3)
@@ -49,6 +51,28 @@ if device() ~= "touch" then
     end
     expect(not overlap("Latte Controls/Grab Prompt/Hint/Tool Picture", "Latte Controls/Store Prompt/Hint/Tool Picture"),
         "the two rows apart")
+end
+local function aimed_at_middle(what)
+    local box, screen = screen_box "Latte Station/Decorator/Aim", screen_box "Latte Station/Decorator"
+    local x = ((box.left + box.right) / 2 - screen.left) / (screen.right - screen.left)
+    local y = ((box.bottom + box.top) / 2 - screen.bottom) / (screen.top - screen.bottom)
+    expect(math.abs(x - 0.5) < 0.05 and math.abs(y - 0.5) < 0.05, ("%s (it is at %.2f, %.2f)"):format(what, x, y))
+end
+aimed_at_middle "the jug over the cup to begin with"
+if device() == "touch" then
+    expect(sees("Touch the cup to pour", "Latte Controls"), "a finger is told where it pours")
+else
+    expect(sees("Aim the pour", "Latte Controls"), "the prompts say what aims the jug")
+end
+if device() == "keyboard" then
+    local before = sounds_started "pour_loop"
+    hold "Grab"
+    wait(0.5)
+    release "Grab"
+    expect(sounds_started "pour_loop" > before, "the first pour, with the mouse left alone, pours into the cup")
+    aimed_at_middle "the jug still over the cup until the mouse moves"
+    press "Mount"
+    wait(0.2)
 end
 expect(camera().zoom < 0.8, "the camera close over the cup")
 -- The colour buttons say that they switch what pours, and the way out says what it does, its key being the menu's

@@ -179,6 +179,16 @@ void AddFingerHint(SceneObject& column, const std::string& field, const std::str
     pill.Add<ShowOnTouch>();
 }
 
+/// What moving the mouse does, with the mouse's glyph: no action of its own, so no prompt draws it.
+void AddMouseHint(SceneObject& column, const std::string& field) {
+    constexpr float kMouseGlyphSize = 50;  // canvas units, as a key's
+    constexpr float kHintTextSize = 28;
+    SceneObject& pill = Pill(column, field);
+    Icon(pill, "glyphs/mouse_move", kMouseGlyphSize);
+    Label(pill, field, kHintTextSize);
+    pill.Add<ShowOnKeyboard>();
+}
+
 SceneObject& AddPromptColumn(SceneObject& canvas, const char* name) {
     SceneObject& column = Column(canvas, name, 10);
     Box(column).Pin(Anchor::BottomRight, {-kScreenMargin, 24}).pivot = Anchor::BottomRight;
@@ -431,11 +441,12 @@ void AddLattePrompts(SceneObject& canvas) {
     AddFingerHint(column, "Slide to tilt", "icons/move");
     ShowToolPicture(ToolPrompt(column, Grab, "", Zoom, false, "Pour", "icons/pour"), "icons/pour");
     ShowToolPicture(ToolPrompt(column, Store, Store, Zoom, true, "Stir", "icons/rotate_right"), "icons/rotate_right");
-    // All four keys tilt the cup, so the keyboard shows them all; a pad moves the jug by one stick and tilts by the
-    // other.
+    // The mouse aims the jug and all four keys tilt the cup, so the keyboard shows them all; a pad aims the jug by one
+    // stick and tilts by the other.
+    AddMouseHint(column, "Aim the pour");
     AddMoveKeys(column, "Tilt");
     ToolPrompt(column, "", "", CameraHorizontal, false, "Tilt", "icons/move");
-    ToolPrompt(column, "", "", MoveVertical, false, "Move", "icons/move");
+    ToolPrompt(column, "", "", MoveVertical, false, "Aim the pour", "icons/move");
     ToolPrompt(column, UIOption, UIOption, UIOption, false, "Switch to milk", "icons/cup");
     ToolPrompt(column, UIOption2, UIOption2, UIOption2, false, "Switch to chocolate", "icons/drop");
     ToolPrompt(column, Mount, Mount, Mount, false, "Scrape", "icons/reset");

@@ -34,7 +34,7 @@ void CakeInput::StartCake() {
     cooldown = 0;
     started = true;
     currentColor = icing->PourColor.WithAlpha(1);
-    cursorPixels = ScreenSize() / 2.0f;
+    Aim(ScreenSize() / 2.0f);
     if (cursor) cursor->screenPosition = cursorPixels;
 }
 
@@ -117,7 +117,7 @@ bool CakeInput::MoveCursor() {
     bool onCake = true;
     switch (input.LastDevice()) {
         case Device::Keyboard:
-            cursorPixels = MousePosition(cursorPixels);
+            FollowMouse();
             cam.Override(-move.x, -move.y);
             break;
         case Device::Pad:

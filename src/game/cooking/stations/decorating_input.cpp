@@ -40,12 +40,6 @@ float NudgedPressure(float pressure) {
     return Clamp(pressure + kPressurePerNotch * Use<Input>().Axis(InputAction::Zoom), kLeastPressure, 1.0f);
 }
 
-Vec2 MousePosition(Vec2 cursor) {
-    for (const Pointer& mouse : Use<Input>().Pointers())
-        if (mouse.id == Pointer::kMouse) return mouse.position;
-    return cursor;
-}
-
 Vec2 SteeredCursor(Vec2 cursor, float pixelsPerSecond) {
     const Input& input = Use<Input>();
     const Vec2 move{input.Axis(InputAction::MoveHorizontal), input.Axis(InputAction::MoveVertical)};
@@ -61,3 +55,34 @@ void Apply(Fluid& fluid, const FluidPreset& preset, float exponent) {
 }
 
 }  // namespace mirelo::decorating
+
+namespace mirelo {
+
+namespace {
+
+/// A pointer put back where it was, as when the view lets go of it, has not been moved by the player.
+constexpr float kMouseMovedPixels = 3;
+
+const Pointer* Mouse() {
+    for (const Pointer& pointer : Use<Input>().Pointers())
+        if (pointer.id == Pointer::kMouse) return &pointer;
+    return nullptr;
+}
+
+}  // namespace
+
+void DecoratingInput::Aim(Vec2 start) {
+    cursorPixels = start;
+    mouseAims = false;
+    const Pointer* mouse = Mouse();
+    mouseAtStart = mouse ? mouse->position : start;
+}
+
+void DecoratingInput::FollowMouse() {
+    const Pointer* mouse = Mouse();
+    if (!mouse) return;
+    mouseAims |= glm::distance(mouse->position, mouseAtStart) > kMouseMovedPixels;
+    if (mouseAims) cursorPixels = mouse->position;
+}
+
+}  // namespace mirelo

@@ -33,8 +33,6 @@ Vec2 ScreenSize();
 void Show(const Ref<SceneObject>& object, bool shown);
 /// A notch of the wheel, the keys or a pinch nudges it.
 float NudgedPressure(float pressure);
-/// Where the mouse is, or `cursor` when there is none.
-Vec2 MousePosition(Vec2 cursor);
 /// Moved by the move stick this frame at `pixelsPerSecond`, and kept a little inside the screen.
 Vec2 SteeredCursor(Vec2 cursor, float pixelsPerSecond);
 void Apply(Fluid& fluid, const FluidPreset& preset, float exponent);
@@ -64,12 +62,19 @@ public:
 protected:
     explicit DecoratingInput(float stickPixelsPerSecond) : stickSensitivity(stickPixelsPerSecond) {}
 
+    /// The pen starts in the middle of the screen, over the food, and follows the mouse only once the mouse moves: a
+    /// pointer left at the screen's edge by turning the view would otherwise put it off the food.
+    void Aim(Vec2 start);
+    void FollowMouse();
+
     float pressure = decorating::kStartPressure;
     bool exiting = false;
     bool started = false;
     bool penDown = false;
     bool mixing = false;
     Vec2 cursorPixels;
+    bool mouseAims = false;
+    Vec2 mouseAtStart;
 };
 
 }  // namespace mirelo

@@ -63,7 +63,7 @@ void LatteArtInput::StartLatte() {
     cam.WorldUI(true);
     if (cam.uiCam) cam.uiCam->SetActive(true);
     renderCam = cam.cam ? cam.cam : Ref<Camera>(Camera::Main());
-    cursorPixels = ScreenSize() / 2.0f;
+    Aim(ScreenSize() / 2.0f);
     started = true;
 }
 
@@ -130,7 +130,7 @@ Vec2 LatteArtInput::ReadControls(bool& pourHeld, bool& mixHeld) {
             pressure = NudgedPressure(pressure);
             pourHeld = input.Held(InputAction::Grab);
             mixHeld = input.Held(InputAction::Store);
-            cursorPixels = MousePosition(cursorPixels);
+            FollowMouse();
             return {input.Axis(InputAction::MoveHorizontal), input.Axis(InputAction::MoveVertical)};
         case Device::Pad:
             pressure = input.Axis(InputAction::Zoom);
