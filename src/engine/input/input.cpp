@@ -259,6 +259,11 @@ void Input::FeedDelta(std::string_view control, float delta) {
 void Input::FeedPointer(int id, Vec2 position, bool down) {
     pointerChanges.push_back({id, position, down});
 }
+
+void Input::PlacePointer(int id, Vec2 position) {
+    const auto pointer = std::ranges::find(pointers, id, &Pointer::id);
+    pointerChanges.push_back({id, position, pointer != pointers.end() && pointer->held, true});
+}
 void Input::FeedText(std::string_view text) {
     pendingText += text;
 }
@@ -334,6 +339,10 @@ void Input::AdvancePointers() {
         // What follows a press or a release waits a frame, so that each is seen where it happened.
         if (pointer->pressed || pointer->released) break;
         ++applied;
+        if (change.placed) {
+            pointer->position = change.position;
+            continue;
+        }
         pointer->delta += change.position - std::exchange(pointer->position, change.position);
         pointer->pressed = change.down && !pointer->held;
         pointer->released = !change.down && pointer->held;

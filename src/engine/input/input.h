@@ -145,6 +145,8 @@ public:
     void FeedControl(std::string_view control, float value);
     void FeedDelta(std::string_view control, float delta);
     void FeedPointer(int id, Vec2 position, bool down);
+    /// The pointer put somewhere by the game rather than moved by the player: it moves nothing and lights nothing.
+    void PlacePointer(int id, Vec2 position);
     void FeedText(std::string_view text);
     void FeedPads(int count, PadBrand brand);
     /// Lets go of everything on a device, for a lost focus or an unplugged pad.
@@ -199,6 +201,7 @@ private:
         int id;
         Vec2 position;
         bool down;
+        bool placed = false;
     };
 
     void Advance();

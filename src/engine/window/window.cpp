@@ -124,10 +124,24 @@ void Window::FollowWishes(Screen& screen) {
         const Resolution& largest = screen.resolutions.back();
         Resize({std::min(wish->resolution.width, largest.width), std::min(wish->resolution.height, largest.height)});
     }
-    const CursorMode mode = Use<Input>().GetCursorMode();
-    if (std::exchange(cursorMode, mode) == mode) return;
+    // Another window in front has the pointer to itself.
+    const CursorMode mode = screen.focused ? Use<Input>().GetCursorMode() : CursorMode::Free;
+    const CursorMode before = std::exchange(cursorMode, mode);
+    if (before == mode) return;
+    // Let go after turning the view, the pointer would come back where the turns took it, often at the screen's edge:
+    // it comes back in the middle, and sets off nothing there.
+    const bool letGo = before == CursorMode::Locked && screen.focused;
+    if (letGo) CentrePointer();
     SDL_SetRelativeMouseMode(mode == CursorMode::Locked ? SDL_TRUE : SDL_FALSE);
     SDL_SetWindowGrab(window, mode == CursorMode::Confined ? SDL_TRUE : SDL_FALSE);
+    if (letGo) CentrePointer();
+}
+
+void Window::CentrePointer() {
+    Vec2i points;
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    placedAt = points / 2;
+    SDL_WarpMouseInWindow(window, placedAt->x, placedAt->y);
 }
 
 void Window::Describe(Screen& screen) const {
@@ -174,6 +188,10 @@ void Window::HandleMouse(const SDL_Event& event) {
     const bool moved = event.type == SDL_MOUSEMOTION;
     const Vec2i place = moved ? Vec2i(event.motion.x, event.motion.y) : Vec2i(event.button.x, event.button.y);
     mousePosition = Vec2(place.x, points.y - place.y) * Vec2(Use<Screen>().size) / Vec2(points);
+    if (moved && placedAt == place) {
+        placedAt.reset();
+        return input.PlacePointer(Pointer::kMouse, mousePosition);
+    }
     if (moved) {
         input.FeedDelta("mouse:x", static_cast<float>(event.motion.xrel));
         input.FeedDelta("mouse:y", static_cast<float>(-event.motion.yrel));

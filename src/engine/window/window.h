@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/math.h"
@@ -43,6 +44,7 @@ private:
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void FollowWishes(Screen& screen);
+    void CentrePointer();
     void Describe(Screen& screen) const;
 
     SDL_Window* window = nullptr;
@@ -51,6 +53,8 @@ private:
     Vec2 mousePosition;
     bool mouseDown = false;
     CursorMode cursorMode{};
+    /// Where the pointer was last put back, in window points, until its motion there comes in.
+    std::optional<Vec2i> placedAt;
     int swapInterval = -1;
 };
 
