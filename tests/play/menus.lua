@@ -704,6 +704,62 @@ continue_game()
 expect(flat_distance(player(), left_at) < 1, "her where the window was closed")
 save_and_quit()
 
+-- The row of tabs shows its two keys at its ends: each press of one moves one tab that way, at once and every time.
+step "each press of a tab key moves one tab"
+local function tab_open(names, open_of)
+    for index, name in ipairs(names) do
+        if active(open_of(name)) then return index end
+    end
+end
+local function expect_tabs_step(where, names, open_of)
+    if device() == "touch" then return end
+    local count = #names
+    for _, turn in ipairs { { "UITabRight", 1 }, { "UITabRight", 1 }, { "UITabRight", 1 }, { "UITabLeft", -1 }, { "UITabLeft", -1 } } do
+        local before = tab_open(names, open_of)
+        press(turn[1])
+        frames(2)
+        local wanted = (before - 1 + turn[2]) % count + 1
+        expect_equal(tab_open(names, open_of), wanted, ("%s: %s from %s"):format(where, turn[1], names[before]))
+    end
+end
+start_from { position = { 315, 48.6, -81 }, records = bag_records { "Animal Size Potion", "Yarn Ball", "Basic Chair" } }
+press "Inventory"
+wait_until("the bag opens", function() return active "Inventory Screen" end, 1)
+expect_tabs_step("the bag", { "Furniture", "Potions", "Toys" }, function(tab) return "Tab Buttons/" .. tab .. "/Open" end)
+close_screen()
+wait_until_free()
+start_from { position = BY_THE_COOKBOOK }
+use "Cookbook"
+wait_until("the book is open", function() return active "Cookbook Screen" end, 1)
+-- The first press after the book is up is the book's, however soon it comes.
+expect_tabs_step("the cookbook", { "Sweet", "Savory", "Fancy" }, function(kind) return kind .. " Page" end)
+press "UICancel"
+wait_until_free()
+
+-- Turning the view by the mouse holds the pointer, so that a long move to one side goes on turning it past where the
+-- screen's edge would have stopped a free pointer; a menu lets it go.
+if device() == "keyboard" then
+    step "a long mouse move keeps turning the view"
+    start_from { position = { 308, 48.6, -68 } }
+    wait(0.5)
+    expect_equal(cursor(), "locked", "the pointer held in play")
+    local TURNS = 6
+    axis("Camera Horizontal", 1)
+    for turn = 1, TURNS do
+        local before = camera().yaw
+        wait(0.5)
+        local turned = math.abs((camera().yaw - before + 180) % 360 - 180)
+        expect(turned > 5, ("the view still turning, half a second %d into the move (%.1f°)"):format(turn, turned))
+        expect_equal(cursor(), "locked", "the pointer held while the view turns")
+    end
+    axis("Camera Horizontal", 0)
+    open_pause_menu()
+    expect(cursor() ~= "locked", "the pointer let go in the menu, to click with")
+    press "UICancel"
+    wait_until("back in play", function() return time_scale() == 1 end, 2)
+    save_and_quit()
+end
+
 step "quit"
 choose "Quit"
 expect(wants_to_quit(), "the game to end")
