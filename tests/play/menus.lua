@@ -757,8 +757,8 @@ if device() == "keyboard" then
     expect(cursor() ~= "locked", "the pointer let go in the menu, to click with")
     press "UICancel"
     wait_until("back in play", function() return time_scale() == 1 end, 2)
-    save_and_quit()
 end
+save_and_quit()
 
 step "quit"
 choose "Quit"
