@@ -111,6 +111,20 @@ TEST_F(InputTest, TheMouseIsRelativeAndTurnsOnlyWhileHeldByTheGame) {
     EXPECT_TRUE(input.IsAbsolute("Look") && input.Axis("Look") == 0.75f);
 }
 
+// Put back by the game, as when the view lets it go, the mouse is where it was put and has not moved.
+TEST_F(InputTest, APointerPutBackMovesNothing) {
+    input.FeedPointer(Pointer::kMouse, {900, 300}, false);
+    RunFrames();
+    input.PlacePointer(Pointer::kMouse, {640, 360});
+    RunFrames();
+    const Pointer& mouse = input.Pointers().front();
+    EXPECT_EQ(mouse.position, Vec2(640, 360));
+    EXPECT_EQ(mouse.delta, Vec2(0));
+    input.FeedPointer(Pointer::kMouse, {650, 360}, false);
+    RunFrames();
+    EXPECT_EQ(input.Pointers().front().delta, Vec2(10, 0)) << "counted from where it was put";
+}
+
 TEST_F(InputTest, CategoriesLayoutsAndTypingDecideWhatAControlDoes) {
     Set("key:Space", 1);
     EXPECT_FALSE(input.Held("Place"));

@@ -452,6 +452,27 @@ TEST_F(LatteArt, TheKeysNeverMakeTheStreamFinerThanATenthAndTheCupLeansWithTheTi
     EXPECT_EQ(foam.PourColor.a, 0) << "stirring lays no milk";
 }
 
+// A pointer left at the screen's edge, as turning the view leaves it, does not take the jug off the cup: it starts in
+// the middle and follows the mouse once the mouse moves.
+TEST_F(LatteArt, TheJugStartsInTheMiddleAndFollowsTheMouseOnceItMoves) {
+    const Vec2 edge{1279, 360};
+    Use<Input>().FeedPointer(Pointer::kMouse, edge, false);
+    RunFrames();
+    LatteArtInput& input = Start(50);
+    const Vec2 middle = decorating::ScreenSize() / 2.0f;
+    Use<Input>().SetActionValue(InputAction::Grab, 1);
+    RunFrames(3);
+    EXPECT_EQ(input.CursorPixels(), middle);
+    EXPECT_TRUE(input.Pouring()) << "pouring over the cup";
+    Use<Input>().FeedPointer(Pointer::kMouse, edge, false);
+    RunFrames();
+    EXPECT_EQ(input.CursorPixels(), middle) << "a pointer put back where it was has not moved";
+    const Vec2 aimed{300, 200};
+    Use<Input>().FeedPointer(Pointer::kMouse, aimed, false);
+    RunFrames();
+    EXPECT_EQ(input.CursorPixels(), aimed);
+}
+
 TEST_F(LatteArt, DoneSavesThePictureAndPutsBackThePhysicsStepAndTheView) {
     const float before = Time::PhysicsStep();
     LatteArtInput& input = Start();
