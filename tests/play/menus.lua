@@ -728,6 +728,14 @@ wait_until("the bag opens", function() return active "Inventory Screen" end, 1)
 expect_tabs_step("the bag", { "Furniture", "Potions", "Toys" }, function(tab) return "Tab Buttons/" .. tab .. "/Open" end)
 close_screen()
 wait_until_free()
+press "CharacterCreator"
+wait_until("the wardrobe opens", function() return active "Character Creator/Creator Tabs/Creator Window" end, 2)
+wait(0.3)
+expect_tabs_step("the wardrobe", { "Body", "Face", "Hairdo", "Outfit" }, function(tab)
+    return "Character Creator/Creator Tabs/Creator Window/Tabs/Tab Bar/Tab Buttons/" .. tab .. "/Open"
+end)
+leave_creator()
+wait_until_free()
 start_from { position = BY_THE_COOKBOOK }
 use "Cookbook"
 wait_until("the book is open", function() return active "Cookbook Screen" end, 1)
