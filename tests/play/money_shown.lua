@@ -167,7 +167,7 @@ open_pause_menu()
 frames(2)
 expect_equal(purse_shown(), left, "the purse beside the pause menu")
 shot "purse-in-the-pause-menu"
-press "Pause"
-wait_until("back in play", function() return time_scale() == 1 end, 3)
+choose "Continue"
+wait_until("the menu gone", function() return not active "Pause Menu" end, 2)
 local after = watch_changes(function() return change_shown() == nil and purse_shown() == left end, 5, left)
 expect_changes("no price told again after the pause", after, {})

@@ -203,6 +203,10 @@ void Input::GuardRecentPresses(std::string_view action, int frames, float realSe
     }
 }
 
+void Input::LiftGuards() {
+    for (auto& [name, control] : controls) control.guardedUntil = 0;
+}
+
 bool Input::CategoryEnabled(std::string_view category) const {
     return category.empty() || enabledCategories.contains(category);
 }

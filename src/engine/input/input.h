@@ -97,6 +97,8 @@ public:
     /// guard on for as long again. So a hurried second confirm after a screen has closed, or a run of them at the
     /// beat that read it through, stays that screen's, and does not also act in the world.
     void GuardRecentPresses(std::string_view action, int frames, float realSeconds);
+    /// A new screen is up: presses made from now on are its own, however soon they follow the last one's.
+    void LiftGuards();
     /// "swapAB" trades the pad's confirm and cancel buttons; "default" does not.
     void SetLayout(std::string_view layout);
     /// Hands the next key or button pressed to `receive` instead of to the actions. Null stops waiting.

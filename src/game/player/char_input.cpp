@@ -87,6 +87,8 @@ constexpr float kTalkPressesApartSeconds = 0.6f;
 // After a screen or a talk has gone, as long as a hurried second press of the button that closed it takes; a press
 // after this is a new one, made with the world in view again.
 constexpr float kScreenGuardSeconds = 0.5f;
+/// Frames that a screen has been up before the presses are its own.
+constexpr int kNewScreenFrames = 2;
 constexpr float kClickSeconds = 0.3f;  // from the press of a click to its letting go
 // Longer than a lift takes, short of a press long forgotten.
 constexpr float kStoreKeptSeconds = 1.5f;
@@ -185,7 +187,11 @@ void CharInput::KeepScreenPresses(bool inScreen) {
     if (inScreen) {
         talkInScreen |= Dialogue().IsBusy();
         pauseMenuInScreen |= PauseMenuUp();
-        return void(++screenFrames);
+        // The last screen's guard keeps a hurried press from running on into play; a screen that has come up since,
+        // such as the book just opened or a menu, takes each press made while it shows. Not at its very first frame,
+        // which may be the one that closed the last.
+        if (++screenFrames == kNewScreenFrames) Use<Input>().LiftGuards();
+        return;
     }
     if (screenFrames == 0) return;
     // The press that closed it may have come in this very frame, before the screen went.

@@ -181,6 +181,18 @@ TEST_F(InputTest, AClosedScreensConfirmPressedAgainAtOnceIsStillItsOwn) {
     EXPECT_TRUE(input.Pressed("UISubmit") && input.Pressed("Jump")) << "a new press after the guard";
 }
 
+// The guard of a screen just closed is for play: a screen opened since, such as the menu, takes the next press.
+TEST_F(InputTest, AScreenOpenedAfterTheGuardTakesThePressesMadeWhileItShows) {
+    constexpr float kGuardSeconds = 0.5f;
+    input.SetBindings({{"UISubmit", "pad:a"}});
+    Set("pad:a", 1);
+    Set("pad:a", 0);
+    input.GuardRecentPresses("UISubmit", 2, kGuardSeconds);
+    input.LiftGuards();
+    Set("pad:a", 1);
+    EXPECT_TRUE(input.Pressed("UISubmit"));
+}
+
 TEST_F(InputTest, APadPluggedInBeforeAnythingIsUsedIsTheOneNamed) {
     input.FeedPads(1, PadBrand::Xbox);
     RunFrames();
