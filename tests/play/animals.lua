@@ -265,22 +265,28 @@ zoom_camera(2.8)
 wait(0.4)
 shot "cottontail"
 
-step "in the garden, a bunny come to her side is lifted rather than the tree she faces harvested"
-start_from { position = { 279, 48.6, -86 } }
-local plant = position "Apple Plant"
-local by_the_tree = { plant.x, plant.y, plant.z + 1 }
-start_from { position = by_the_tree, records = { ["Animal " .. BUNNY] = { team = 0, size = 1, hasBeenMet = true,
-    position = { x = by_the_tree[1] + 0.5, y = plant.y, z = by_the_tree[3] - 0.1 } } } }
-face(plant)
-wait(1.5)
-expect(turn_to(BUNNY) > 60, "the bunny at her side, not before her")
-wait_until("the prompt offers " .. BUNNY, function() return player().target == BUNNY end, 1)
-expect(sees "Pick up Clover", "the prompt reads Pick up Clover, not Harvest")
-turn_camera(find("Player").yaw + 150)
-shot "bunny-beside-her-by-the-tree"
-press "Grab"
-wait_until("the bunny in her arms", function() return player().holding == BUNNY end, 2)
-wait_until_free()
+-- One come to her side, or pressed against her back, is what she would lift: not the tree a step before her.
+local FUR_MEETS_SKIRT = 0.85 -- metres between their middles
+for _, case in ipairs { { "at her side", 0.5, -0.1, 60 }, { "against her back", 0, 0.45, 150 } } do
+    local where, across, along, turned = table.unpack(case)
+    step("in the garden, a bunny " .. where .. " is lifted rather than the tree she faces harvested")
+    start_from { position = { 279, 48.6, -86 } }
+    local plant = position "Apple Plant"
+    local by_the_tree = { plant.x, plant.y, plant.z + 1 }
+    start_from { position = by_the_tree, records = { ["Animal " .. BUNNY] = { team = 0, size = 1, hasBeenMet = true,
+        position = { x = by_the_tree[1] + across, y = plant.y, z = by_the_tree[3] + along } } } }
+    face(plant)
+    wait(1)
+    expect(turn_to(BUNNY) > turned, ("the bunny %s, not before her"):format(where))
+    expect(flat_distance(BUNNY, player()) < FUR_MEETS_SKIRT, ("the bunny %s, touching her"):format(where))
+    wait_until("the prompt offers " .. BUNNY, function() return player().target == BUNNY end, 1)
+    expect(sees "Pick up Clover", "the prompt reads Pick up Clover, not Harvest")
+    turn_camera(find("Player").yaw + 150)
+    shot("bunny-" .. where:gsub(" ", "-") .. "-by-the-tree")
+    press "Grab"
+    wait_until("the bunny in her arms", function() return player().holding == BUNNY end, 2)
+    wait_until_free()
+end
 
 step "café cats leap up the cat tree"
 -- Three residents, and the player out of their way, since a cat stops for one who stands close.
