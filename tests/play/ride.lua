@@ -87,6 +87,29 @@ for _, side in ipairs { 0, 90, 180, 270 } do
         ("she waits with both offered, reached from %d degrees round"):format(side))
 end
 
+-- Walked straight into, then let go of as a finger leaves the stick to reach the button, the ride offered is the ride
+-- taken: the button acts when pressed, whichever way she came at it.
+step "walked into from any side and let go of, the ride offered rides at the press"
+for _, side in ipairs { 0, 45, 90, 135, 180 } do
+    start_from { hour = 14, position = { 316, 48.58, -56 },
+        records = { ["Animal Wisteria"] = { size = 2, hasBeenMet = true, position = { x = 316, y = 48.6, z = -62 } } } }
+    wait(1)
+    local cat, way = position "Wisteria", math.rad(find("Wisteria").yaw + side)
+    pcall(walk_to, { cat.x + 5 * math.sin(way), cat.y, cat.z + 5 * math.cos(way) }, 0.5)
+    for _ = 1, 30 do
+        steer_to "Wisteria"
+        frames(3)
+    end
+    let_go()
+    wait(0.6)
+    expect(ride_offered() == "Wisteria", ("the ride offered as she stops against her, come at %d degrees round"):format(side))
+    if side == 0 then shot "ride-offered-against-her" end
+    press "Mount"
+    wait_until(("seated at the first press, come at %d degrees round"):format(side),
+        function() return ride() and ride().seated end, 2)
+    expect(not reads(alert() or "", "Step up to Wisteria to ride"), "no word to step up")
+end
+
 -- A big cat's tail and head reach over a metre past her middle: a short step off them, further from her middle than a
 -- small cat's band reaches, where the two of them meet in the picture, the ride is offered, coming up from behind her as
 -- from her side, where a fence may stop her nearer.
