@@ -84,7 +84,8 @@ public:
     Ref<SceneObject> player;
     /// Of a ghost: whatever hides her, scenery or a villager, fades this far.
     float leastOpacity = 0.2f;
-    /// A load that she holds overhead to throw, such as a broad pizza or tray seen from above, fades this far while it
+    /// A load that she holds overhead to throw, such as a broad pizza or tray seen from above, or a dish in her arms,
+    /// fades this far while it
     /// hides her, so that she stays in sight under it, and is given back solid at once when she lets it go.
     float loadOpacity = 0.35f;
     float fadeSeconds = 0.2f;
@@ -315,8 +316,8 @@ private:
     /// Of an animal: she holds it, in her arms or overhead, or has it on her head.
     bool WithHer(const Figure& one) const;
     void ShowWhoIsWithHer();
-    /// What she holds overhead to throw, if anything.
-    SceneObject* LoadOverhead() const;
+    /// What she holds overhead to throw, or a dish held before her in both arms, if anything.
+    SceneObject* LoadSheCarries() const;
     void FollowTheLoad();
     bool LoadHidesHer(const Figure& load, Vec3 eye) const;
     static void GiveBack(Figure& one);

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "game/animals/kitty_ai.h"
 #include "game/player/camera/see_through_shapes.h"
 
@@ -91,17 +93,19 @@ void SeeThrough::ShowWhoIsWithHer() {
     }
 }
 
-// Only a load thrown or carried overhead: one in her arms is below her face, and a watering can poured from
-// overhead hides little of her.
-SceneObject* SeeThrough::LoadOverhead() const {
+// A load thrown or carried overhead, or a dish such as a tray or a pizza held before her in both arms, which seen from
+// behind and above hides her middle; an animal in her arms is drawn with her, and a watering can poured from overhead
+// hides little of her.
+SceneObject* SeeThrough::LoadSheCarries() const {
     const auto* holder = player ? player->Get<char_controller>() : nullptr;
-    if (!holder || !holder->holdingOverhead || !holder->pickupObj || holder->pickupObj->pour) return nullptr;
+    if (!holder || !holder->pickupObj || holder->pickupObj->pour) return nullptr;
+    if (!holder->holdingOverhead && !holder->HoldsFrontPickup()) return nullptr;
     return holder->m_Holding.Get();
 }
 
 // A load set down, thrown or swapped for another is drawn as before at once, not left a ghost on the counter.
 void SeeThrough::FollowTheLoad() {
-    SceneObject* load = LoadOverhead();
+    SceneObject* load = LoadSheCarries();
     const auto held = std::ranges::find(crowd, true, &Figure::carried);
     if (held != crowd.end() && held->object == load) return;
     if (held != crowd.end()) {
@@ -111,7 +115,8 @@ void SeeThrough::FollowTheLoad() {
     if (load) crowd.emplace_back(Figure{load}).carried = true;
 }
 
-// Both her knees and her middle are hidden, as by a broad pizza seen from above; her head is under it anyway.
+// Both her knees and her middle are hidden, as by a broad pizza seen from above, her head being under it anyway; or,
+// for a dish in her arms, her middle and her chest.
 bool SeeThrough::LoadHidesHer(const Figure& load, Vec3 eye) const {
     const auto* holder = player->Get<char_controller>();
     if (!load.object || !holder || !holder->playerCapsule) return false;
@@ -120,7 +125,9 @@ bool SeeThrough::LoadHidesHer(const Figure& load, Vec3 eye) const {
         drawn.Include(renderer->WorldBounds());
     if (drawn.Empty()) return false;
     const Bounds body = holder->playerCapsule->WorldBounds();
-    return std::ranges::all_of(kLoadSightedShares, [&](float share) {
+    const std::span<const float> sighted = holder->holdingOverhead ? std::span<const float>(kLoadSightedShares)
+                                                                   : std::span<const float>(kArmsLoadSightedShares);
+    return std::ranges::all_of(sighted, [&](float share) {
         const Vec3 seen(body.Center().x, Lerp(body.min.y, body.max.y, share), body.Center().z);
         return SegmentMeetsBox(eye, seen, drawn);
     });

@@ -55,6 +55,8 @@ constexpr float kHeightSlackMetres = 0.01f;
 constexpr float kOneThingMetres = 2.5f;
 // Of her body's height: her knees and her middle, which a load held over her head hides first.
 constexpr float kLoadSightedShares[] = {0.25f, 0.5f};
+// Her middle and her chest, which a dish held before her in both arms hides first.
+constexpr float kArmsLoadSightedShares[] = {0.5f, 0.75f};
 
 /// Calls `each` with the corners of every triangle of the piece, in its object's space, until it returns true.
 template <class Each>
