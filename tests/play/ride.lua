@@ -863,3 +863,32 @@ expect_near(distance("Player/HandR", "Dumpling"), 0.66, 0.15, "the hand's distan
 turn_camera(player().yaw - 70)
 shot "petted-sheep"
 release "Pet"
+
+-- Riding on with the view turned off her way, towards someone she makes for, the view never swung round behind her by
+-- itself: the marker for whom she made for went from before her to behind her and back.
+step "riding a big cat or Waffles with the view turned off her way, the view stays the way she turned it"
+local STAY_DEGREES = 2
+for _, mount in ipairs { "Wisteria", "Waffles" } do
+    start_from { position = { 316, 48.58, -62 },
+        records = { ["Animal " .. mount] = { team = 0, size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -62 } } } }
+    wait(1)
+    get_on(mount)
+    wait(2)
+    for round, turn in ipairs { 70, -110, 60 } do
+        turn_camera(camera().yaw + turn)
+        wait(0.5)
+        local yaw = camera().yaw
+        move(0.5, 0.85)
+        local stop = now() + 3
+        while now() < stop do
+            frames(1)
+            local off = math.abs((camera().yaw - yaw + 540) % 360 - 180)
+            expect(off < STAY_DEGREES, ("on %s, the view to stay where she turned it, ride %d, but it swung %.1f degrees")
+                :format(mount, round, off))
+        end
+        if round == 3 then strip("riding-on-" .. mount:lower(), 6, 10) end
+        let_go()
+        wait(0.5)
+    end
+    get_off()
+end
