@@ -146,6 +146,10 @@ return {
     functions = ('local NEIGHBOURS = { "%s" }\n'):format(table.concat(NEIGHBOURS, '", "')) .. [[
         local MORNING_HOUR, BEDTIME_HOUR = 6, 21
         function CountNeighbours()
+            -- A game that took her list before its length was kept counts the names its card last showed.
+            if Variable.neighboursListed == 0 and QuestState("The Welcome Committee") == "active" then
+                Variable.neighboursListed = #NEIGHBOURS - Variable.neighboursMet
+            end
             local met = 0
             for _, name in ipairs(NEIGHBOURS) do
                 if Friendship(name) > 0 then met = met + 1 end
@@ -174,8 +178,8 @@ return {
         -- Counted as they are named: a count of those met, beside the names of the rest, read as one short.
         function NeighboursLeft() return #UnmetNeighbours() end
 
-        -- Her words count the names on the list she gave: those still to meet then. A list given before she counted it
-        -- named all of them.
+        -- Her words count the names on the list she gave: those still to meet then. A list given with everyone met
+        -- names all of them.
         function NeighboursListed()
             local listed = Variable.neighboursListed or 0
             return listed > 0 and listed or #NEIGHBOURS

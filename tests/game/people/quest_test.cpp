@@ -277,6 +277,15 @@ TEST_F(QuestTest, KivaCountsTheNeighboursHerListNamed) {
         EXPECT_EQ(Story().GetQuestState("The Welcome Committee"), QuestState::Success);
         TakeErrors();
     }
+    // A game saved with the list in hand but not its length: the card showed four names, so she counts four.
+    Dialogue().ResetDatabase();
+    Lua("AddFriendship('Kiva', 20); StartQuest('Getting Started'); FinishQuest('Getting Started'); "
+        "AddFriendship('Malcolm', 5); CountNeighbours(); StartQuest('The Welcome Committee')");
+    EXPECT_THAT(Dialogue().scripts.Format(greet, "test").Plain(), HasSubstr("(4\u00a0to\u00a0go)"));
+    Lua("for _, name in ipairs { 'Oliver', 'Sorrel', 'Tansy', 'Zuzu' } do AddFriendship(name, 5); CountNeighbours() "
+        "end");
+    EXPECT_THAT(talkToKiva(""), HasSubstr("All four!"));
+    TakeErrors();
 }
 
 TEST_F(QuestTest, TheWelcomeCommitteeCardCountsDownAtTheGreetingItself) {
