@@ -229,6 +229,27 @@ local ears, curls = drawn_box(on_her "Cat Ears"), drawn_box(on_her "Curls")
 expect((ears.top - curls.top) / (ears.top - ears.bottom) > 0.25, "the ears to stand out of the curls")
 shot "ears-on-curls"
 
+step "the wardrobe opens with her facing the player, whatever the last turn"
+press "CharacterCreator"
+wait(0.5)
+local facing = find("Preview").yaw
+if device() == "pad" then
+    axis("Camera Horizontal", 1)
+    wait(0.4)
+    let_go()
+else
+    drag("Preview Area", 80, 0)
+end
+expect(math.abs(find("Preview").yaw - facing) > 20, "the preview turned")
+leave_creator()
+wait_until_free()
+press "CharacterCreator"
+wait(0.5)
+expect(math.abs(find("Preview").yaw - facing) < 1, "her front to the player again")
+shot "wardrobe-reopened"
+leave_creator()
+wait_until_free()
+
 -- A motif earned in play is announced with where to find it, and sparkles on the way there until its tab has been seen.
 step "a new motif, announced and marked"
 start_from {

@@ -41,6 +41,10 @@ void CC_Main::OnEnable() {
     MireloGlobal::controlHUD()->UICam->SetActive(true);
     MireloGlobal::controlHUD()->ToggleVisible(false);
     worldSpacePreview->SetActive(true);
+    if (playerPreview) {
+        if (!previewFacing) previewFacing = playerPreview->LocalRotation();
+        playerPreview->SetLocalRotation(*previewFacing);
+    }
     if (auto* bloom = cam.Owner().Get<BloomEffect>()) worldBloom = std::exchange(bloom->intensity, 0);
     OpenOnNews();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -59,6 +60,8 @@ private:
     void OpenOnNews();
 
     float worldBloom = 0;
+    /// How the preview stood when first shown: each opening starts facing the player again, whatever the last turn.
+    std::optional<Quat> previewFacing;
 };
 
 /// Whether any of them is active in the scene.
