@@ -19,6 +19,18 @@ expect(not sees "Toy" and not sees "Ride" and not sees "On Head", "no prompt wit
 expect_texts_fit()
 shot "free-play"
 
+step "Sprint is lit while it is on, and goes out when it is off"
+local lamp = device() == "touch" and "Speed Prompt/Touch Button" or "Speed Prompt/Hint"
+local unlit = tint(lamp)
+-- Long enough for a finger's press to fade from the button, so that only the state is left to tell.
+press "Speed"
+wait(0.5)
+expect(tint(lamp) ~= unlit, "Sprint lit while on")
+shot "sprint-on"
+press "Speed"
+wait(0.5)
+expect_equal(tint(lamp), unlit, "Sprint's colour once off")
+
 step "walking and looking at once, then zooming"
 move(0, 1)
 axis("Camera Horizontal", 1)

@@ -96,6 +96,7 @@ void AddHints(SceneObject& list, std::span<const Action> actions) {
         LimitToModes(hint, action);
         if (action.offered == PourLands) hint.Owner().Add<PourPrompt>();
         if (SetsDownLoad(action)) hint.Owner().Add<PutDownPrompt>();
+        LightWhileSprinting(hint, action);
     }
 }
 

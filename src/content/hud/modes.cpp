@@ -1,5 +1,6 @@
 #include "content/hud/modes.h"
 
+#include "content/kit/theme.h"
 #include "engine/scene/scene.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/riding/mount.h"
@@ -17,6 +18,7 @@
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
 #include "game/player/char_input.h"
+#include "game/shell/hud/sprint_lamp.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo::hud {
@@ -143,6 +145,13 @@ void LimitToModes(UIControl& prompt, const Action& action) {
 
 bool SetsDownLoad(const Action& action) {
     return std::string_view(action.name) == InputAction::Store && std::string_view(action.field) == "Put Down";
+}
+
+void LightWhileSprinting(UIControl& prompt, const Action& action) {
+    if (std::string_view(action.name) != InputAction::Speed || std::string_view(action.field) != "Sprint") return;
+    auto& lamp = prompt.Owner().Add<SprintLamp>();
+    lamp.prompt = prompt;
+    lamp.lit = kit::kButter;
 }
 
 }  // namespace mirelo::hud

@@ -79,5 +79,7 @@ bool FollowsRecipe(const char_controller& player);
 void LimitToModes(UIControl& prompt, const Action& action);
 /// The put-down of a load carried in both hands: its prompt names the station ahead that it would be set on.
 bool SetsDownLoad(const Action& action);
+/// The Sprint prompt is lit while sprinting is on, on every device; other prompts are left alone.
+void LightWhileSprinting(UIControl& prompt, const Action& action);
 
 }  // namespace mirelo::hud

@@ -97,6 +97,7 @@ UIControl& AddRoundButton(SceneObject& parent, const Action& action, float size,
     UIControl& prompt = kit::Prompt(parent, action.name, action.field, action.icon);
     LimitToModes(prompt, action);
     if (SetsDownLoad(action)) prompt.Owner().Add<PutDownPrompt>();
+    LightWhileSprinting(prompt, action);
     SceneObject& button = prompt.touchButton->Owner();
     kit::Box(button).Sized(size, size);
     kit::Box(button.Require("Icon")).Pin(Anchor::Center).Sized(size * 0.6f, size * 0.6f);
