@@ -178,6 +178,10 @@ end
 -- Placed by the middle of its sill. Takes width, height, at, trim, arched, curtain, shutters, flowers, pane (its
 -- material), and through: the thickness of a wall whose far face shows the same frame and sill, or frame = false for
 -- that face.
+-- How far a window through a wall stands proud of the wall's inner face, in metres: flush, short of the wallpaper's
+-- own flicker; and how far its sill stands out of the outer face.
+scenery.window_inside_proud = .02
+local SILL_OUT = .16
 function scenery.window(t)
     local w, h, trim = t[1], t[2], t.trim or "white"
     local function outline(grow)
@@ -185,10 +189,13 @@ function scenery.window(t)
         return { { -w / 2 - grow, 0 }, { w / 2 + grow, 0 }, { w / 2 + grow, h + grow }, { -w / 2 - grow, h + grow } }
     end
     local through = t.through or 0
+    -- Through a wall, frame and sill stand out of its outer face only: inside they end just proud of the wall, which
+    -- has its own pane there.
+    local inside = through > 0 and through + scenery.window_inside_proud or .06
     return group { at = t.at, rot = t.rot, mirror = t.mirror, color = trim,
-        t.frame ~= false and extrude { outline = outline(.09), depth = .12 + through, at = { 0, 0, -through / 2 } },
+        t.frame ~= false and extrude { outline = outline(.09), depth = .06 + inside, at = { 0, 0, (.06 - inside) / 2 } },
         decal(outline(0), { at = { 0, 0, .065 }, color = "a8d8f5", material = t.pane or "Window" }),
-        t.frame ~= false and box { w + .32, .09, through > 0 and .32 + through or .24, at = { 0, 0, through > 0 and -through / 2 or .04 } },
+        t.frame ~= false and box { w + .32, .09, through > 0 and SILL_OUT + inside or .24, at = { 0, 0, through > 0 and (SILL_OUT - inside) / 2 or .04 } },
         quad { .055, h, on = { 0, 0, .08 } },
         quad { w, .055, at = { 0, h * .55, .08 } },
         decal({ { w * .1, h * .1 }, { w * .2, h * .1 }, { w * .42, h * .42 }, { w * .32, h * .42 } },

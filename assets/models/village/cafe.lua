@@ -21,9 +21,11 @@ end
 -- in the room, a tall frame with nothing under it read as a glass door. The sill is thin, so that she walks along the
 -- wall under it.
 local SILL_DEPTH = .07
+-- The inside pane drawn just within the frame's inner edge, rather than floating a hand's width into the room.
+local INSIDE_PANE_SET = s.window_inside_proud - .06
 local function two_sided(t)
     return { s.window(with(t, { through = WALL })), s.window { t[1], t[2], arched = t.arched, curtain = not t.arched and "blossom",
-        rot = 180, pane = "Night Sky", frame = false, at = { t.at[1], t.at[2], -WALL } },
+        rot = 180, pane = "Night Sky", frame = false, at = { t.at[1], t.at[2], -WALL - INSIDE_PANE_SET } },
         not t.arched and box { t[1] + .3, .07, SILL_DEPTH, at = { t.at[1], t.at[2] - .06, -WALL - SILL_DEPTH / 2 }, color = "white" } }
 end
 
