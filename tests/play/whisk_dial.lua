@@ -31,7 +31,7 @@ local function points_from_mixing(now_is_the_time)
     wait_until("the mixing is done", function()
         local run = cooking()
         if not run.dial then return true end
-        if now_is_the_time(run) then press "Jump" end
+        if now_is_the_time(run) then whisk() end
         return false
     end, 90)
     return cooking().points - before
@@ -80,14 +80,14 @@ wait_until("a press either side of the star, pass after pass", function()
     if not want then return true end
     -- A still whisk is started again, and on the dot it is kept turning: neither is graded.
     if math.abs(run.whisk) < 0.1 then
-        press "Jump"
+        whisk()
         return false
     end
     local from_star = turn_between(0, run.dial)
     if math.abs(from_star) > 90 then
         pass_done, frames_past = false, 0
         if not dot_pushed and off_the_marks(run.dial) < 3 then
-            press "Jump"
+            whisk()
             dot_pushed = true
         end
         return false
@@ -99,7 +99,7 @@ wait_until("a press either side of the star, pass after pass", function()
     if ahead <= 0 then frames_past = frames_past + 1 end
     local now_is_the_time = want < 0 and ahead > 0 and ahead <= -want * math.abs(moved) or want > 0 and frames_past == want
     if not now_is_the_time then return false end
-    press "Jump"
+    whisk()
     frames(1)
     pass_done = true
     local word = texts("Mixer Dial/Press Word")[1] or ""
@@ -126,7 +126,7 @@ end
 
 step "a steady beat on the drawn marks fills the Mix count with a press a stroke"
 up_to_the_mixer()
-press "Jump"
+whisk()
 -- A few passes watched on the screen set the beat, as a player finds it once the kick has died away; then the beat is
 -- kept without looking.
 local passes, near_before, taps = {}, true, 0
@@ -134,7 +134,7 @@ wait_until("the paw drawn on four marks", function()
     local near = drawn_off_the_marks() < 3
     if near and not near_before then
         passes[#passes + 1] = now()
-        press "Jump"
+        whisk()
         taps = taps + 1
     end
     near_before = near
@@ -145,7 +145,7 @@ local next_tap = passes[4] + beat
 wait_until("the mixing is done on the beat", function()
     if not cooking().dial then return true end
     if now() + 0.5 / FRAMES_PER_SECOND >= next_tap then
-        press "Jump"
+        whisk()
         taps = taps + 1
         next_tap = next_tap + beat
     end
@@ -157,13 +157,13 @@ expect(taps <= 14, ("a press on each pass fills the Mix count in about a dozen, 
 
 step "a press off the marks is seen to miss, at the paw and by the dial"
 up_to_the_mixer()
-press "Jump"
+whisk()
 -- Kept turning with a press on each mark until a push has sent it off one; then pressed as it crosses the side.
 local pushed_off, at_side = false, false
 wait_until("the paw past the side, well short of the next mark", function()
     local off = drawn_off_the_marks()
     if off < 3 and not pushed_off then
-        press "Jump"
+        whisk()
         pushed_off = true
         frames(1)
         return false
@@ -171,7 +171,7 @@ wait_until("the paw past the side, well short of the next mark", function()
     at_side = at_side or pushed_off and off > 85
     return at_side and off > 50 and off < 75 and math.abs(cooking().whisk) > 0.5
 end, 10)
-press "Jump"
+whisk()
 frames(2)
 local shook = false
 for frame = 1, 12 do
@@ -184,7 +184,7 @@ expect(sees("Too early!", "Mixer Dial/Press Word"), "the press short of the mark
 expect(sees("used up this pass", "Mixer Dial"), "the caption says it spent the pass, and what to press on")
 -- Another press in the same pass is spent: told and shaken off too.
 wait(0.3)
-press "Jump"
+whisk()
 frames(2)
 shook = false
 for _ = 1, 12 do
@@ -205,7 +205,7 @@ local function word() return texts("Mixer Dial/Press Word")[1] or "" end
 -- the push takes hold, before the batter slows it again.
 local function press_and_watch()
     local before, from = speed(), cooking().dial
-    press "Jump"
+    whisk()
     frames(2)
     local after = speed()
     frames(4)
@@ -226,7 +226,7 @@ wait_until("presses on the star and the dot", function()
     if off > 60 then pressed_here = false end
     -- Run down short of a mark, it is started again.
     if speed() < 0.1 then
-        press "Jump"
+        whisk()
         frames(2)
         return false
     end
@@ -267,3 +267,16 @@ end, 3)
 frames(1)
 expect(counted or sees("+1", "Mixer Dial/Stroke Word"), "the stroke that the pass added shown on the dial")
 shot "stroke_counted"
+
+if device() == "touch" then
+    step "on touch, a finger on the dial's round face whisks, as the button does"
+    up_to_the_mixer()
+    local screen = screen_box "HUD"
+    local x, y = centre(screen_box "Mixer Dial/Face")
+    local share_x, share_y = (x - screen.left) / (screen.right - screen.left), (y - screen.bottom) / (screen.top - screen.bottom)
+    point_at(share_x, share_y, true)
+    frames(3)
+    point_at(share_x, share_y, false)
+    frames(4)
+    expect(math.abs(cooking().whisk) > 0.5, "a tap on the dial sets the still paw turning")
+end

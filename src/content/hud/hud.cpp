@@ -76,8 +76,8 @@ constexpr Action kModeHints[] = {
 };
 constexpr Action kMoveHints[] = {
     // Seated, the same button gets her up, which the prompt by her says.
-    Action{Do::Jump, "Jump", "", kAlways, Fly | Furniture}.When(OnHerFeet),
-    Action{Do::Speed, "Sprint", "", kAlways, Mounted | Furniture}.When(OutOfBed),
+    Action{Do::Jump, "Jump", "", kAlways, Fly | Furniture}.When(CanJump),
+    Action{Do::Speed, "Sprint", "", kAlways, Mounted | Furniture}.When(CanSprint),
 };
 // Going into furniture mode and out of it stand with the other screens', as the touch buttons do, and not in the bottom
 // right corner, where the café's view puts the display case and whatever else stands in the room's near corner.

@@ -10,6 +10,7 @@
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/run/recipe_manager.h"
+#include "game/cooking/stations/food_mixer.h"
 #include "game/cooking/stations/pour_aim.h"
 #include "game/input_action.h"
 #include "game/items/house/my_cursor.h"
@@ -90,8 +91,20 @@ bool OnHerFeet(const char_controller& player) {
     return !player.sitting || player.tiny;
 }
 
+bool Whisking(const char_controller&) {
+    return FoodMixer::Whisking() != nullptr;
+}
+
 bool HandsFree(const char_controller& player) {
-    return OutOfBed(player) && OnHerFeet(player);
+    return OutOfBed(player) && OnHerFeet(player) && !Whisking(player);
+}
+
+bool CanJump(const char_controller& player) {
+    return OnHerFeet(player) && !Whisking(player);
+}
+
+bool CanSprint(const char_controller& player) {
+    return OutOfBed(player) && !Whisking(player);
 }
 
 bool MountCarriesAnimal(const char_controller& player) {

@@ -55,8 +55,14 @@ bool MountHasGears(const char_controller& player);
 bool OutOfBed(const char_controller& player);
 /// Not seated nor lying down: the jump button jumps, where seated it gets her up.
 bool OnHerFeet(const char_controller& player);
-/// Seated, her hands reach nothing, so the grab button has nothing to do; in bed she is held still besides.
+/// Seated, her hands reach nothing, so the grab button has nothing to do; in bed she is held still besides; at the
+/// mixer she stands still while the whisk takes every press.
 bool HandsFree(const char_controller& player);
+/// The mixer's dial is up: the jump button pushes the whisk, and the buttons that move her or use things do nothing.
+bool Whisking(const char_controller& player);
+/// On her feet, free to jump or run: not in bed, and not while she stands whisking.
+bool CanJump(const char_controller& player);
+bool CanSprint(const char_controller& player);
 /// An animal rides on the mount's head, for empty hands to take down.
 bool MountCarriesAnimal(const char_controller& player);
 /// An animal in the arms of a rider whose mount has nothing on its head: the grab button seats it there.

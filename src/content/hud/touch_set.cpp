@@ -33,7 +33,11 @@ constexpr Vec2 kTwoLineLift{0, kLabelLine + (kMainThumb.y - kMainThumbSize / 2) 
 // Under the right thumb. Those of one place are never shown together.
 constexpr Action kJump[] = {
     // Seated, the prompt by her is the button that gets her up.
-    Action{Do::Jump, "Jump", "jump"}.When(OnHerFeet),
+    Action{Do::Jump, "Jump", "jump"}.When(CanJump),
+};
+// At the mixer the thumb that pressed Use for every other step finds the whisk's button where Use stood.
+constexpr Action kWhisk[] = {
+    Action{Do::Jump, "Whisk", "kitchen/whisk", Tiny, None}.When(Whisking),
 };
 // Taking and placing name the piece, which may take two lines: the button stands a little higher than Jump, so that
 // the last line's foot is level with the one-line labels beside it rather than at the screen's edge.
@@ -60,7 +64,7 @@ constexpr Action kSecond[] = {
     {Do::RotateLeft, "Turn Left", "rotate_left", Furniture, None, kWithPiece},
 };
 constexpr Action kThird[] = {
-    Action{Do::Speed, "Sprint", "run", kAlways, Furniture | Mounted}.When(OutOfBed),
+    Action{Do::Speed, "Sprint", "run", kAlways, Furniture | Mounted}.When(CanSprint),
     Action{Do::Speed, "Change Pace", "run", Mounted}.When(MountHasGears),
     {Do::RotateRight, "Turn Right", "rotate_right", Furniture, None, kWithPiece},
 };
@@ -138,6 +142,7 @@ UiStick& AddTouchSet(SceneObject& parent) {
     AddThumbButtons(parent, kJump, kBigThumb, kBigThumbSize);
     AddThumbButtons(parent, kPlaceOrTake, kBigThumb + kTwoLineLift, kBigThumbSize, 2);
     AddThumbButtons(parent, kMain, kMainThumb, kMainThumbSize);
+    AddThumbButtons(parent, kWhisk, kMainThumb, kMainThumbSize);
     AddThumbButtons(parent, kSecond, {-295, 325}, 128);
     AddThumbButtons(parent, kThird, {-120, 355}, 120);
     AddButtonRow(parent, "Touch Buttons", kBottomRow, Anchor::BottomRight, {-465, 55});

@@ -11,6 +11,7 @@
 #include "engine/physics/joint.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/ui/widgets/touch_controls.h"
 #include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/run/recipe_manager.h"
@@ -150,6 +151,9 @@ void AddDial(FoodMixer& mixer) {
     plate.borderWidth = 10;
     plate.borderColor = kit::kLilac;
     plate.Box().Pin(Anchor::Center).Sized(kDialSize, kDialSize);
+    // A round cream face like the thumbs' buttons: a finger on it whisks, as the button does.
+    auto& tap = plate.Owner().Add<UiActionButton>(InputAction::Jump);
+    tap.navigation = Selectable::Navigation::None;
     UiImage& face = kit::Shape(plate.Owner(), "Face", kit::kCream);
     face.Box().Sized(kDialSize, kDialSize);
     // Under the marks, the slices of the face where a press pushes: the timing can be seen, not only felt.

@@ -479,6 +479,25 @@ Value OffersAction(Play&, const Value& args) {
     });
 }
 
+/// On a touch screen, a press of the round button whose words read as given, as `press` makes one of its action: a
+/// player presses the button they see, where another control of the same action may lie in front of it.
+void TapButton(Play& play, const Value& args) {
+    if (play.device != Device::Touch) throw std::runtime_error("only a finger taps a button on the screen");
+    const std::string& label = args[0].Text();
+    std::optional<Vec2> point;
+    const auto found = [&] {
+        for (UiActionButton* button : OnScreen<UiActionButton>())
+            if (button->IsInteractable() && IsCalled(*button, label) && (point = FreePoint(*button))) return true;
+        return false;
+    };
+    if (!play.RunUntil(found, kAppearSeconds))
+        throw std::runtime_error("no button on the screen reads \"" + label + "\"");
+    play.hands.Touch(kFinger, *point);
+    play.RunFrames(3);
+    play.hands.Lift(kFinger);
+    play.RunFrames(2);
+}
+
 /// The box in the world round all that a thing and what it holds draw.
 Bounds DrawnBounds(const Value& thing) {
     Bounds drawn;
@@ -556,6 +575,7 @@ const Verbs kVerbs{
     {"layout_faults", LayoutFaults},
     {"texts_past_edges", TextsPastEdges},
     {"has_touch_button", OffersAction},
+    {"tap_button", Doing<TapButton>},
     {"tint",
      [](Play&, const Value& args) -> Value {
          const UiGraphic& look = RequireThing(args[0]).Require<UiGraphic>();

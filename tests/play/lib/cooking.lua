@@ -546,11 +546,21 @@ function mix_count()
     end
 end
 
+-- A press of the whisk as a player makes it: on touch, the round button under the thumb that says "Whisk", where Use
+-- stood for every other step. While the dial is up, no button that would do nothing shows beside it.
+function whisk()
+    if device() ~= "touch" then return press "Jump" end
+    for _, idle in ipairs { "Grab", "Speed", "Pet" } do
+        expect(not has_touch_button(idle), "no " .. idle .. " button while the whisk takes every press")
+    end
+    tap_button "Whisk"
+end
+
 -- The words by the dial for a press that pushed.
 local PUSH_WORDS = { ["PERFECT!"] = true, ["AMAZING!"] = true, ["GREAT!"] = true, ["Good!"] = true, ["Almost!"] = true,
     ["Swish!"] = true }
 
--- Presses "Jump" whenever the dial is about `early` degrees short of upright. Once, a second press straight after a
+-- Whisks whenever the dial is about `early` degrees short of upright. Once, a second press straight after a
 -- push, as a player mashing does, is refused with a hint. Each push moves the count on the card before the next, and
 -- the mixing ends as the count is full. Returns the presses that it took, the refused one left out, and the count.
 function mix(early, picture)
@@ -576,7 +586,7 @@ function mix(early, picture)
             if run.whisk >= 0.1 then
                 expect_equal(paw_swollen(), near_star, ("the paw swollen at %.0f degrees"):format(run.dial))
             end
-            press "Jump"
+            whisk()
             frames(1)
             -- By the dial, a word for what the press did: a push on either mark is graded, pushes too weak for a
             -- grade read as nearly right.
@@ -596,7 +606,7 @@ function mix(early, picture)
             if presses == 2 then
                 -- Straight after the push, as a player mashing does, while the paw flies on towards the side.
                 expect(off_the_marks(cooking().dial) < 80, "the paw short of the side as the second press comes")
-                press "Jump"
+                whisk()
                 frames(3)
                 expect(paw_shaking(), "the paw shakes its head at a press too soon")
                 wait(0.05)
@@ -615,14 +625,14 @@ function mix(early, picture)
                 wait_until("the paw nears the star, too far off for a push", function()
                     local dial = cooking().dial
                     if dial and not pushed_on_the_dot and math.abs(dial - 180) < early then
-                        press "Jump"
+                        whisk()
                         pushed_on_the_dot = true
                     end
                     return dial and ((dial > 40 and dial < 52) or (dial > 308 and dial < 320))
                 end, 5)
                 expect(not paw_swollen(), "the paw at its own size where a press earns no word")
                 local points, word_before = cooking().points, sees("Almost!", "Feedback")
-                press "Jump"
+                whisk()
                 frames(3)
                 expect(paw_shaking(), "the paw shakes its head at a press off the marks")
                 wait_for_text("used up this pass", 0.5)
@@ -656,7 +666,7 @@ end
 function watch_one_push()
     wait_until("the mixer starts", function() return cooking().dial end, 3)
     wait(0.3)
-    press "Jump"
+    whisk()
     local marks_passed, last = 0, nil
     wait_until("the whisk runs down", function()
         local run = cooking()
@@ -670,7 +680,7 @@ function watch_one_push()
     wait(1)
     local dial = cooking().dial
     expect(off_the_marks(dial) > 10, ("run down, the paw at rest %.0f degrees from a mark, not carried on to one"):format(off_the_marks(dial)))
-    press "Jump"
+    whisk()
     wait(0.2)
     expect(math.abs(cooking().whisk) > 0.5, "a press starts the still whisk again, wherever the paw rests")
     expect(not sees("Too early!") and not sees "used up this pass", "no word to wait for a whisk that a press has started")

@@ -72,6 +72,8 @@ std::optional<float> FadeWord(UiText& word, float from, float seconds) {
     return share;
 }
 
+const FoodMixer* whisking = nullptr;
+
 void PointTo(const Component& thing, bool on) {
     if (auto* marker = thing.Owner().Get<TargetMarker>()) marker->SetEnabled(on);
 }
@@ -80,6 +82,14 @@ void PointTo(const Component& thing, bool on) {
 
 void FoodMixer::OnCreate() {
     mixer->maxAngularVelocity = kFastestSpin;
+}
+
+void FoodMixer::OnDisable() {
+    if (whisking == this) whisking = nullptr;
+}
+
+const FoodMixer* FoodMixer::Whisking() {
+    return whisking;
 }
 
 FoodCollect& FoodMixer::Collector() const {
@@ -108,6 +118,7 @@ void FoodMixer::AddBowl(SceneObject& target) {
 
 void FoodMixer::StartMixing() {
     active = true;
+    whisking = this;
     refusedAt = pushedAt = toldAt = strokeAt = -1;
     refusal = Refusal::None;
     followedPushes = 0;
@@ -118,6 +129,7 @@ void FoodMixer::StartMixing() {
 
 void FoodMixer::StopMixing() {
     active = false;
+    if (whisking == this) whisking = nullptr;
     canvas->Owner().SetActive(false);
 }
 

@@ -37,8 +37,11 @@ public:
     static float PushWindowDegrees();
     /// How far either side of the star a press on a turning whisk still earns a word.
     static float ScoringWindowDegrees();
+    /// The mixer whose dial is up, if any: while it is, a press is a whisk's push and nothing else.
+    static const FoodMixer* Whisking();
 
     void OnCreate() override;
+    void OnDisable() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
 
