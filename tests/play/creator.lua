@@ -239,8 +239,9 @@ if device() == "keyboard" then
     press "Pause"
     wait(0.3)
     expect(not active "Confirm Creator" and selected() == "Figure", "Escape to go back to the sections first")
-    expect(not sees_label "Back", "Escape named on Done once it leaves")
-    expect(sees("Esc", "Creator Tabs/Done") and not sees("P", "Creator Tabs/Done"), "Done to show Escape, which leaves")
+    expect(not sees_label "Back", "no way back named once Escape leaves")
+    -- Done names its own key here too, as on every tab and under the mouse: P leaves from anywhere.
+    expect(sees("P", "Creator Tabs/Done") and not sees("Esc", "Creator Tabs/Done"), "Done to show P, which leaves")
     shot "shape-on-the-tabs"
     press "Pause"
     wait(0.4)
