@@ -122,6 +122,20 @@ TEST_F(BarkBubbleTest, StepsAsideFromAPanelRatherThanDropBelowTheHeadItSpeaksFor
     EXPECT_LT(TailWay().y, 0) << "its tail points down to the speaker";
 }
 
+// A row of buttons that come and go, with none up, still keeps their spot: one coming up would be drawn under it.
+TEST_F(BarkBubbleTest, KeepsOffTheSpotOfARowWithNoButtonsUp) {
+    SceneObject& layer = NewObject("Buttons");
+    kit::Layer(layer, kit::Order::Hud);
+    UiRect& row = kit::Box(kit::Row(layer, "Touch Buttons")).Pin(Anchor::Center, {0, 80});
+    bark->keepClearOf = {&row};
+    BarkFrom({0, -2, 10});
+    const Rect spot = row.ScreenRect(), box = Bubble();
+    ASSERT_EQ(spot.size, Vec2(0)) << "no button up";
+    const float scale = row.GetCanvas()->Scale();
+    EXPECT_GE(DistanceTo(box, spot.min), kBubbleClearance * scale - 1) << "clear of the row's spot";
+    EXPECT_LT(DistanceTo(box, {640, 360}), 2 * kBubbleClearance) << "by the head it speaks for";
+}
+
 // The offer to talk stands just over the head, where the bubble's tail would come down to it: with the bubble over the
 // offer, the tail would point at the offer as if it were what is said.
 TEST_F(BarkBubbleTest, StepsAsideFromAPromptInItsTailsWayRatherThanSpeakThroughIt) {

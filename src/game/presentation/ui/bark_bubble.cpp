@@ -1,6 +1,7 @@
 #include "game/presentation/ui/bark_bubble.h"
 
 #include <cmath>
+#include <span>
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/render/camera.h"
@@ -36,6 +37,18 @@ float PillEdge(Vec2 size, Vec2 direction) {
     const Vec2 end = glm::sign(direction) * band;
     const float reach = glm::dot(direction, end);
     return reach + std::sqrt(std::max(reach * reach - glm::dot(end, end) + radius * radius, 0.0f));
+}
+
+/// Where the parts lie, each grown all round by `gap`. A row shown with none of its buttons up keeps the spot where
+/// they come up, so that one coming up is not drawn under the bubble.
+std::vector<Rect> AreasKeptFree(std::span<const Ref<UiRect>> parts, float gap) {
+    std::vector<Rect> areas = VisibleAreas(parts, gap);
+    for (const Ref<UiRect>& part : parts) {
+        if (!part || !part->Shown()) continue;
+        const Rect area = part->ScreenRect();
+        if (area.size.x <= 0 || area.size.y <= 0) areas.push_back({area.min - gap, area.size + 2 * gap});
+    }
+    return areas;
 }
 
 }  // namespace
@@ -94,7 +107,7 @@ Rect BarkBubble::Place(Rect room, Vec2 size, float scale, Vec2& aim) const {
 // what is said. Then it stands beside the head instead, level with it and clear of it, and points to it: going aside
 // from where it stood over the offer or under the news at the top, it would end across the screen from whoever spoke.
 Rect BarkBubble::ClearOfParts(Rect box, Vec2& aim, float scale, Rect room) const {
-    const std::vector<Rect> parts = VisibleAreas(keepClearOf, kBubbleClearance * scale);
+    const std::vector<Rect> parts = AreasKeptFree(keepClearOf, kBubbleClearance * scale);
     const Vec2 shift = mirelo::ClearingShift(box, parts, room);
     const Rect over{box.min + shift, box.size};
     if (!room.Contains(aim)) return over;
