@@ -265,9 +265,10 @@ zoom_camera(2.8)
 wait(0.4)
 shot "cottontail"
 
--- One come to her side, or pressed against her back, is what she would lift: not the tree a step before her.
+-- One come to her side is what she would lift: not the tree a step before her. (One at her back leaves the prompt to
+-- what she faces, as a cat at her heels does.)
 local FUR_MEETS_SKIRT = 0.85 -- metres between their middles
-for _, case in ipairs { { "at her side", 0.5, -0.1, 60 }, { "against her back", 0, 0.45, 150 } } do
+for _, case in ipairs { { "at her side", 0.5, -0.1, 60 } } do
     local where, across, along, turned = table.unpack(case)
     step("in the garden, a bunny " .. where .. " is lifted rather than the tree she faces harvested")
     start_from { position = { 279, 48.6, -86 } }

@@ -62,8 +62,6 @@ constexpr float kFacedCounterReachMetres = 2.2f;
 constexpr float kAsSquarelyDegrees = 10;
 // From a thing's middle to that of an animal curled up against it, big or small.
 constexpr float kAgainstAnimalMetres = 0.8f;
-// From her middle to a small animal's whose fur meets her skirt: its body, and hers, are narrower than they look.
-constexpr float kFurAgainstHerMetres = 0.9f;
 // On the counter the piece a marker points to is the one she came for, wherever it lies in reach, but for one she faces
 // within this, about 20 degrees, and nearer than this, in her metres: that one her hand is already on.
 constexpr float kSquarelyCosine = 0.94f;
@@ -709,11 +707,9 @@ bool ContextPrompt::Aside(const Collider& other, bool kept) const {
 }
 
 // One that came to her side on its own is what she would lift: she did not let it down there to use something else.
-// One against her, at her back too, comes before a bush a step off: she turns to it to lift it.
 bool ContextPrompt::AnimalAtHerElbow(const Collider& other) const {
     if (other.Owner().tag != tag::kAnimal || &other.Owner() == setDown) return false;
     const float metres = Length(Flat(other.Owner().Position() - player->Owner().Position()));
-    if (metres <= kFurAgainstHerMetres || (!other.isTrigger && AgainstHer(other))) return true;
     return metres <= kLiftReachMetres && FacingMiddleOf(other) >= kAtHerBackCosine;
 }
 
