@@ -333,26 +333,6 @@ TEST_F(FollowTest, ALabelForAThingHiddenBehindHerStaysWhereItIs) {
     EXPECT_NEAR(box.Center().x, body.Center().x, 0.5f);
 }
 
-// A thing she hides at her chest, as a cheese behind her in the kitchen, is named over her, but never on her face.
-TEST_F(FollowTest, ALabelOverHerForAThingSheHidesLeavesHerFaceInView) {
-    SceneObject& cheese = NewObject("Cheese", {0, -0.15f, 7});
-    cheese.SetLocalScale({0.3f, 0.3f, 0.3f});
-    cheese.Add<MeshRenderer>().mesh = CubeMesh();
-    SceneObject& her = NewObject("Her", {0, -1, 6});
-    follow->keepClearOf = {{.object = her, .height = 1.5f, .radius = 0.3f}};
-    follow->onlyInSight = follow->clearOfTarget = true;
-    follow->SetTransform(&cheese);
-    RunFrames(2);
-    const Rect body = *BodyOnScreen(*Camera::Main(), follow->keepClearOf[0]);
-    const float chin = body.Max().y - body.size.y * 0.45f;
-    const Rect face{{body.min.x, chin}, {body.size.x, body.Max().y - chin}};
-    const Rect box = kit::Box(*follow).ScreenRect();
-    const bool onFace =
-        box.min.x < face.Max().x && face.min.x < box.Max().x && box.min.y < face.Max().y && face.min.y < box.Max().y;
-    EXPECT_FALSE(onFace) << "her face left in view";
-    EXPECT_LT(Length(box.Center() - body.Center()), body.size.y) << "still by her, not off beside something else";
-}
-
 // Two side by side, as the grab and the talk prompt: neither stands over what the other names, and where her body
 // leaves no room by its own thing but far off, it stands by its thing over her.
 TEST_F(FollowTest, ALabelKeepsOffWhatAnotherNamesAndStaysByItsOwn) {

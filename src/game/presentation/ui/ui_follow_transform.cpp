@@ -57,9 +57,6 @@ constexpr float kStillHiddenShare = 0.65f;
 constexpr float kByTargetUnits = 32;
 // The share of whom it stands over, from the top down, that it may cover: the crown of their head, not their face.
 constexpr float kCrownShare = 0.04f;
-// The share of her figure, from the top down, that her head takes: standing on her over what she hides, it keeps off
-// it.
-constexpr float kHeadShare = 0.45f;
 // Canvas units the top of whom it stands over may rise or fall, as with a breath, before it follows.
 constexpr float kBreathUnits = 3;
 
@@ -449,15 +446,6 @@ std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBod
     // Her upright box, seen close, stands a head over her hair and wide of her: what it kept clear of was not her.
     if (withBodies)
         for (const Body& body : keepClearOf) keepOff(body, 0, true);
-    // Over her, where what it names is hidden behind her, it still leaves her face to be seen.
-    if (!withBodies)
-        for (const Body& body : keepClearOf)
-            if (const auto seen =
-                    body.object && body.object->ActiveInHierarchy() ? FigureShownOn(*MainCamera, body) : std::nullopt) {
-                const float head = seen->size.y * kHeadShare;
-                obstacles.push_back(
-                    {{seen->min.x - gap, seen->Max().y - head - gap}, {seen->size.x + 2 * gap, head + 2 * gap}});
-            }
     // Resting on someone's head it would read as naming them: it keeps its own height clear over each.
     const float ownHeight = Owner().Get<UiRect>() ? Owner().Get<UiRect>()->ScreenRect().size.y : 0;
     if (withOthers)
