@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/dialogue/dialogue_trigger.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/animals/kitty_ai.h"
 #include "game/player/char_controller.h"
@@ -24,8 +26,20 @@ void ArmsLoad::OnPhysicsStep() {
 }
 
 void ArmsLoad::Carry(bool on) {
+    if (on && !bumper->Enabled()) PassThroughTalkReach();
     if (bumper->Enabled() != on) bumper->SetEnabled(on);
     if (obstacle->Enabled() != on) obstacle->SetEnabled(on);
+}
+
+// Their bodies stop the ball, but not the reach they are talked to in: the ball, ahead of her, would have her beside
+// someone from further off than she stands, and the grab button would greet them rather than let the animal down.
+void ArmsLoad::PassThroughTalkReach() {
+    Physics& physics = Use<Physics>();
+    for (const DialogueTrigger* trigger : Use<DialogueTriggers>().all) {
+        if (!trigger) continue;
+        for (Collider* reach : trigger->Owner().GetAll<Collider>())
+            if (reach->isTrigger) physics.IgnoreCollision(*bumper, *reach);
+    }
 }
 
 }  // namespace mirelo

@@ -21,6 +21,7 @@ public:
 
 private:
     void Carry(bool on);
+    void PassThroughTalkReach();
 };
 
 }  // namespace mirelo
