@@ -54,6 +54,8 @@ constexpr float kBesideStationUnits = 40;
 constexpr float kOffScreenShare = 0.1f;
 // As a step begins, its card finds its place beside the bowl while the view and the bubbles settle; then it stays put.
 constexpr float kCardSettleSeconds = 1;
+// Canvas units a settled card steps aside for her as she comes to touch it, as with an arm lifting the bowl.
+constexpr float kCardNudgeUnits = 16;
 // Of its full size, the sizes a widget beside a station may show at, the first that has room near it.
 constexpr std::array kFullSize{1.0f};
 constexpr std::array kWidgetSizes{1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
@@ -286,9 +288,10 @@ private:
     /// Once settled, a step's card stays where it is on the screen, a fixed part of it while she works the step, as
     /// long as it keeps within the screen and off the paper, her, what she carries, what the step works on and the
     /// bubbles: a widget that shows later, such as the word over the mixer as she lifts the bowl, keeps off it
-    /// instead of sending it across the screen. Else it goes to the top right corner below the buttons or below the
-    /// paper, the one on its side of what the step works on first, rather than after what moves on the screen as she
-    /// walks; only where neither is clear does it find a new place beside what the step works on.
+    /// instead of sending it across the screen, and one she just comes to touch steps a little aside. Else it goes to
+    /// the top right corner below the buttons or below the paper, the one on its side of what the step works on first,
+    /// rather than after what moves on the screen as she walks; only where neither is clear does it find a new place
+    /// beside what the step works on.
     std::optional<Vec2> StillPlace(Vec2 size, float followedX, const std::optional<Rect>& paper, Vec2 screen,
                                    float scale) {
         if (!stepCard || !kept || Time::Now() - shownAt < kCardSettleSeconds) return std::nullopt;
@@ -296,9 +299,24 @@ private:
         const Vec2 underPaper{kScreenMargin, (paper ? paper->min.y : screen.y - kScreenMargin) - size.y};
         const bool onTheRight = kept->x + size.x / 2 > followedX;
         if (Stays({*kept, size}, paper, screen, scale, true)) return kept;
+        if (const std::optional<Vec2> nudged = NudgedClear({*kept, size}, paper, screen, scale)) return kept = *nudged;
         for (const Vec2& spot : {onTheRight ? topRight : underPaper, onTheRight ? underPaper : topRight})
             if (Stays({spot, size}, paper, screen, scale, false)) return kept = spot;
         return std::nullopt;
+    }
+
+    /// A settled card that she has only just come to touch, standing flush beside her, steps that little aside
+    /// rather than across the screen.
+    std::optional<Vec2> NudgedClear(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale) const {
+        const Obstacles around = ObstaclesAround(paper, screen, scale, false, true);
+        const std::optional<Vec2> shift = NudgeClear(box, around.all, RoomOnScreen(screen), kCardNudgeUnits);
+        if (!shift || !Stays({box.min + *shift, box.size}, paper, screen, scale, true)) return std::nullopt;
+        return box.min + *shift;
+    }
+
+    /// Where a card or a widget may stand: inside the margins and clear of the timer and the buttons along the top.
+    static Rect RoomOnScreen(Vec2 screen) {
+        return {Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
     }
 
     bool Stays(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale, bool stayingPut) const {
@@ -549,7 +567,7 @@ private:
         const std::vector<Rect>& obstacles = around.all;
         const std::size_t first = around.first;
         const std::size_t essentials = around.essentials;
-        const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
+        const Rect room = RoomOnScreen(screen);
         const auto clearOf = [&](std::size_t count, Vec2& shift) {
             const std::span<const Rect> those = std::span(obstacles).first(count);
             shift = ClearingShift(box, those, room, kBesideEffort);
@@ -580,7 +598,7 @@ private:
         const std::optional<Rect> shown = StationShown();
         const std::optional<Rect> station =
             shown ? std::optional(Rect{shown->min / scale, shown->size / scale}) : std::nullopt;
-        const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
+        const Rect room = RoomOnScreen(screen);
         // Within its reach of the station, on the screen: a widget wholly in it is near.
         const Rect nearRoom = station ? Overlap(room, {station->min - kNearStationUnits - box.size,
                                                        station->size + 2.0f * (kNearStationUnits + box.size)})
