@@ -124,6 +124,7 @@ public:
         justShown = true;
         sideKept = false;
         kept.reset();
+        home.reset();
         shownAt = Time::Now();
         (stepCard ? Use<KeptWidgets>().cards : Use<KeptWidgets>().all).emplace_back(*this);
     }
@@ -299,14 +300,15 @@ private:
         const Vec2 underPaper{kScreenMargin, (paper ? paper->min.y : screen.y - kScreenMargin) - size.y};
         const bool onTheRight = kept->x + size.x / 2 > followedX;
         if (Stays({*kept, size}, paper, screen, scale, true)) return kept;
-        if (const std::optional<Vec2> nudged = NudgedClear({*kept, size}, paper, screen, scale)) return kept = *nudged;
+        if (!home) home = kept;
+        if (const std::optional<Vec2> nudged = NudgedClear({*home, size}, paper, screen, scale)) return kept = *nudged;
         for (const Vec2& spot : {onTheRight ? topRight : underPaper, onTheRight ? underPaper : topRight})
-            if (Stays({spot, size}, paper, screen, scale, false)) return kept = spot;
+            if (Stays({spot, size}, paper, screen, scale, false)) return home = kept = spot;
         return std::nullopt;
     }
 
-    /// A settled card that she has only just come to touch, standing flush beside her, steps that little aside
-    /// rather than across the screen.
+    /// A settled card that she comes to touch, standing flush beside her, steps that little aside from where it
+    /// settled rather than across the screen; a little in all, so that she never pushes it along as she walks.
     std::optional<Vec2> NudgedClear(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale) const {
         const Obstacles around = ObstaclesAround(paper, screen, scale, false, true);
         const std::optional<Vec2> shift = NudgeClear(box, around.all, RoomOnScreen(screen), kCardNudgeUnits);
@@ -701,6 +703,7 @@ private:
     bool justShown = false;
     std::optional<Rect> settled;         // this frame's place, in pixels
     std::optional<Vec2> kept;            // a step card's place on the canvas, where it stays while that is clear
+    std::optional<Vec2> home;            // where a step card settled: it is nudged from there, never walked off it
     std::optional<Rect> stillAt;         // in pixels, while a step card stays there: the widgets keep off it
     float shownAt = 0;                   // game seconds
     float shrink = 1;                    // of its full size, as a widget last shown
