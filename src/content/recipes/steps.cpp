@@ -190,7 +190,10 @@ public:
             onOtherSide = other;
             sideKept = true;
             Put(place.box, placed, scale);
-            if (stepCard) kept = place.box.min;
+            if (stepCard) {
+                kept = place.box.min;
+                home.reset();
+            }
             if (size != shrink) ShowAt(size);
             return;
         }
@@ -472,8 +475,9 @@ private:
             if (const std::optional<Rect> drawn = widget->Drawn())
                 obstacles.push_back({drawn->min / scale - kWidgetGap, drawn->size / scale + 2 * kWidgetGap});
         }
+        // A card hidden for the while, as under a skill test, leaves its place to the widgets.
         for (const InViewKeeper* still : Use<KeptWidgets>().cards)
-            if (still->stillAt)
+            if (still->stillAt && still->card && still->card->Visible())
                 obstacles.push_back(
                     {still->stillAt->min / scale - kWidgetGap, still->stillAt->size / scale + 2 * kWidgetGap});
         around.kept = obstacles.size();
