@@ -642,7 +642,7 @@ void my_cursor::LiftFromArea(PickUpItem& piece) {
 void my_cursor::StandInArea(PickUpItem& piece) {
     SceneObject& object = piece.Owner();
     object.SetParent(furnitureParent);
-    SetColliders(object, piece.RestingLayer(), staticMat);
+    SetColliders(object, piece.RestingLayer(), restingMat);
     if (piece.unparentDisplay && piece.display) piece.display->SetParent(nullptr);
     grass->RemoveObject(object);
     if (piece.flattenGrass && furnitureParent == house->YardFurniture) {

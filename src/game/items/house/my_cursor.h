@@ -187,6 +187,9 @@ private:
     Ref<GrassFlattener> grass;
     PhysicsMaterial moveMat;
     PhysicsMaterial staticMat;
+    /// A piece set down has the plain surface of the pieces built with the house: given her standing grip, whose
+    /// friction outweighs any other's, it held her fast against its side as she walked along it.
+    PhysicsMaterial restingMat;
     /// Where the held piece stood before it was taken; no area for a new piece, which came from the bag.
     struct Origin {
         Ref<SceneObject> area;

@@ -36,7 +36,10 @@ constexpr float kForwardProbeLength = 0.5f;
 constexpr float kStepHeight = 0.25f;         ///< the highest ledge walked up without a jump
 constexpr float kLeastStep = 0.004f;         ///< lower ones are the ground's own unevenness
 constexpr float kRiserProbeHeight = 0.012f;  ///< a riser is sought this high above the feet
-constexpr float kStepInset = 0.05f;          ///< how far past the riser its top is sought
+/// and then this high, for furniture, whose box stands clear of the floor: under a step high, as a dish, it was met
+/// by neither the riser's probe nor the one she goes round things by, and held her against its edge
+constexpr float kRaisedRiserHeight = 0.12f;
+constexpr float kStepInset = 0.05f;  ///< how far past the riser its top is sought
 constexpr float kStepClearance = 0.005f;
 constexpr float kLeastStepSpeed = 0.2f;  ///< metres a second
 constexpr float kHeadroomShrink = 0.9f;  ///< of the capsule's radius, so that the sides may brush a wall
@@ -476,7 +479,12 @@ void MThirdPersonCharacter::StepUp() {
     Physics& physics = Use<Physics>();
 
     // A face too steep to walk on, just ahead of the feet...
-    const auto riser = physics.Raycast(feet + kUp * kRiserProbeHeight * scaler, along, reach, m_Mask);
+    auto riser = physics.Raycast(feet + kUp * kRiserProbeHeight * scaler, along, reach, m_Mask);
+    // A raised box's edge is met anywhere across her, not just before her middle.
+    if (!riser)
+        riser = physics.BoxCast(feet + kUp * kRaisedRiserHeight * scaler,
+                                {radius, kProbeDepth * scaler, kProbeDepth * scaler}, LookRotation(along), along, reach,
+                                m_Mask);
     if (!riser || riser->normal.y > kLeastGroundNormalY) return;
     // ...with ground to stand on at most a step above them...
     const float highest = (kStepHeight + kStepClearance) * scaler;
