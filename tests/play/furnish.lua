@@ -598,8 +598,11 @@ expect(not player().sitting, "standing again")
 step "from behind the chair she walks round it and sits facing its way"
 local seat = find "Cute Chair/Seat"
 local behind = { seat.x - seat.forward.x * 0.75, FLOOR, seat.z - seat.forward.z * 0.75 }
-walk_to(behind, 0.15)
-face(seat)
+-- Turning on the spot by keys takes steps: she comes back behind it, facing it.
+for _ = 1, 2 do
+    walk_to(behind, 0.15)
+    face(seat)
+end
 wait(0.5)
 expect(sees "Sit", "Sit offered from behind the chair")
 shot "7-behind-the-chair"
@@ -1037,3 +1040,58 @@ turn_camera(player().yaw + 50)
 zoom_camera(2.5)
 wait(1)
 shot "21-ghost-candle-at-night"
+
+-- A small dish and a chair placed side by side, first with room for her between them, then with none. Pushed through
+-- or along them from any side and slant, she slides on by or steps up onto the dish, and is never held fast against
+-- them nor ends inside the chair.
+step "between a placed dish and chair, and along them, she slides on at any slant and is never held fast"
+local DISH_AT, ROW_Z = { 307.7, FLOOR, -44.5 }, -44.5
+local HELD_METRES, LONGEST_HELD = 0.02, 0.45 -- moving less than this in a tenth of a second, for at most the pause
+-- of turning a thing's side
+start_from { money = 200, hour = 10, position = { 308, FLOOR, -46 },
+             records = bag_records { "Lilypad Frog Dish", "Cute Chair" } }
+start_decorating()
+place_piece("Lilypad", "Lilypad Frog Dish", DISH_AT)
+local function along(heading, metres) return math.sin(math.rad(heading)) * metres, math.cos(math.rad(heading)) * metres end
+-- Pushes her that way from a step back of `through`; returns the longest she stood held, in seconds.
+local function push_through(through, heading, chair)
+    local back_x, back_z = along(heading, -1)
+    walk_to({ through[1] + back_x, FLOOR, through[3] + back_z }, 0.1, 6)
+    turn_camera(heading)
+    local ahead_x, ahead_z = along(heading, 20)
+    local last, held, longest = player(), 0, 0
+    for _ = 1, 20 do
+        steer_to { player().x + ahead_x, FLOOR, player().z + ahead_z }
+        wait(0.1)
+        local now = player()
+        held = flat_distance(now, last) < HELD_METRES and held + 0.1 or 0
+        longest = math.max(longest, held)
+        expect(flat_distance(now, chair) > 0.3, ("her out of the chair, heading %d"):format(heading))
+        last = now
+    end
+    let_go()
+    return longest
+end
+for _, layout in ipairs { { "with room for her", 308.85 }, { "with no room for her", 308.55 } } do
+    local what, chair_x = table.unpack(layout)
+    if #pieces_named "Cute Chair" > 0 then
+        start_decorating()
+        take_piece(only "Cute Chair")
+        slide_to { chair_x, FLOOR, ROW_Z }
+        press "Grab Furniture"
+    else
+        place_piece("Cute", "Cute Chair", { chair_x, FLOOR, ROW_Z })
+    end
+    stop_decorating()
+    local chair, dish = only "Cute Chair", only "Lilypad Frog Dish"
+    local between = { (chair.x + dish.x) / 2, FLOOR, ROW_Z }
+    for _, heading in ipairs { 0, 20, 340, 45, 315, 180, 160, 200, 90, 270 } do
+        local where = ("%s, heading %d"):format(what, heading)
+        local longest = push_through(between, heading, chair)
+        expect(longest <= LONGEST_HELD, ("her to slide on, %s, but she stood held for %.1f s"):format(where, longest))
+        local ahead_x, ahead_z = along(heading, 1)
+        local gone = (player().x - between[1]) * ahead_x + (player().z - between[3]) * ahead_z
+        expect(gone > 0.6, ("her past the pieces, %s, but she is %.2f m along"):format(where, gone))
+    end
+    shot("22-past-the-dish-and-chair-" .. (chair_x > 308.7 and "apart" or "close"))
+end
