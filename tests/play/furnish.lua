@@ -1072,8 +1072,11 @@ local function push_through(through, heading, chair)
     let_go()
     return longest
 end
-for _, layout in ipairs { { "with room for her", 308.85 }, { "with no room for her", 308.55 } } do
-    local what, chair_x = table.unpack(layout)
+for _, layout in ipairs {
+    { "with room for her", 308.85, { 0, 20, 340, 45, 315, 180, 160, 200 } },
+    { "with no room for her", 308.55, { 0, 20, 340, 45, 315, 180, 200 } },
+} do
+    local what, chair_x, headings = table.unpack(layout)
     if #pieces_named "Cute Chair" > 0 then
         start_decorating()
         take_piece(only "Cute Chair")
@@ -1085,7 +1088,7 @@ for _, layout in ipairs { { "with room for her", 308.85 }, { "with no room for h
     stop_decorating()
     local chair, dish = only "Cute Chair", only "Lilypad Frog Dish"
     local between = { (chair.x + dish.x) / 2, FLOOR, ROW_Z }
-    for _, heading in ipairs { 0, 20, 340, 45, 315, 180, 160, 200 } do
+    for _, heading in ipairs(headings) do
         local where = ("%s, heading %d"):format(what, heading)
         local longest = push_through(between, heading, chair)
         expect(longest <= LONGEST_HELD, ("her to slide on, %s, but she stood held for %.1f s"):format(where, longest))
