@@ -116,38 +116,6 @@ if device() ~= "pad" then
 end
 converse()
 
--- Paged through on the beat, the answers come while her finger keeps time: the one she taps as they show, still clearing,
--- is chosen at the first tap. A finger aims at what it taps.
-if device() == "touch" then
-    step "an answer tapped as it shows, her finger keeping the beat of her paging, is chosen at the first tap"
-    local function tap_at(x, y)
-        local screen = screen_box "Talk Screen"
-        local across, up = (x - screen.left) / (screen.right - screen.left), (y - screen.bottom) / (screen.top - screen.bottom)
-        point_at(across, up, true)
-        frames(2)
-        point_at(across, up, false)
-    end
-    local BEAT = 0.25 -- seconds between taps: paging too quick to read
-    local FIRST_ROW = 25 -- pixels below the top of the list
-    start_from { day = 3, hour = 10 + 2 / 60, friends = FRIENDS }
-    greet "Tansy"
-    for _ = 1, 60 do
-        if #responses() > 0 or not talking() then break end
-        local panel = screen_box "Talk Panel"
-        tap_at((panel.left + panel.right) / 2, (panel.bottom + panel.top) / 2)
-        wait(BEAT)
-    end
-    local offered = responses()
-    expect(#offered > 0, "her choices")
-    shot "answers-as-they-show"
-    local list = screen_box "Responses"
-    tap_at((list.left + list.right) / 2, list.top - FIRST_ROW)
-    frames(6)
-    local now = responses()
-    expect(not talking() or #now ~= #offered or now[1] ~= offered[1], "the answer taken at the first tap")
-    converse()
-end
-
 -- Once the talk is over the view swings back to where she had it.
 local GIVEN_BACK = { { "Tansy", 11, 40 }, { "Sorrel", 11, 300 }, { "Kiva", 12.5, 150 }, { "Oliver", 20, 220 },
     { "Malcolm", 20, 10 } }

@@ -101,7 +101,7 @@ void BuildResponse(SceneObject& row) {
 }
 
 // A press that pages through a greeting in a hurry does not go on to pick the first answer. The answers are clear only
-// once a press would be taken, so that one turned down is never seen ignored. A finger aims at the answer it taps.
+// once a press would be taken, so that one turned down is never seen ignored.
 //
 // On touch Goodbye comes to stand where Next stood, under the finger that was reading on: it waits with the answers, so
 // that a tap of her paging does not end the talk. A key or a pad button of its own is always meant.
@@ -120,8 +120,7 @@ void GuardAnswers(TalkPanel& talk, CanvasGroup& leave) {
         guard->Heed(Use<Input>());
         holdBackLeave();
     };
-    // A tap on an answer always chooses it, so on touch they are never held back.
-    talk.responsesOpacity = [guard] { return Use<Input>().LastDevice() == Device::Touch ? 1 : guard->Opacity(); };
+    talk.responsesOpacity = [guard] { return guard->Opacity(); };
     talk.mayChoose = [guard] {
         if (!guard->Settled()) return false;
         const char_controller* player = MireloGlobal::player();

@@ -59,31 +59,17 @@ void TalkPanel::ShowResponses() {
         row.GetInChildren<UiText>()->text = ToMarkup(response, emphasis);
         UiButton& button = *row.GetInChildren<UiButton>();
         button.OnClick.Listen(*this, [this, index] {
-            if (AimedAtResponse() || !mayChoose || mayChoose()) Dialogue().Choose(index);
+            if (!mayChoose || mayChoose()) Dialogue().Choose(index);
         });
         if (index++ == 0) button.Select();
     }
     responsesShown = true;
-    responsesFrame = Time::Frame();
-    tappedSinceResponses = false;
     if (onResponsesShown) onResponsesShown();
     FadeResponses();
 }
 
 void TalkPanel::FadeResponses() {
     if (responsesOpacity) responseList->Require<CanvasGroup>().alpha = responsesOpacity();
-}
-
-void TalkPanel::NoticeTapsOnResponses() {
-    const auto fingerDown = [](const Pointer& pointer) { return pointer.id != Pointer::kMouse && pointer.pressed; };
-    if (Time::Frame() > responsesFrame && std::ranges::any_of(Use<Input>().Pointers(), fingerDown))
-        tappedSinceResponses = true;
-}
-
-// A click lands as the finger lifts, on the response it came down on.
-bool TalkPanel::AimedAtResponse() const {
-    const auto fingerUp = [](const Pointer& pointer) { return pointer.id != Pointer::kMouse && pointer.released; };
-    return tappedSinceResponses && std::ranges::any_of(Use<Input>().Pointers(), fingerUp);
 }
 
 void TalkPanel::ClearResponses() {
@@ -118,10 +104,7 @@ void TalkPanel::OnFrame() {
     const Input& input = Use<Input>();
     if (Dialogue().IsConversationActive() && input.Pressed(UiAction::Cancel)) return Leave();
     if (whileResponsesShow && responsesShown) whileResponsesShow();
-    if (responsesShown) {
-        NoticeTapsOnResponses();
-        FadeResponses();
-    }
+    if (responsesShown) FadeResponses();
     const bool clicked = input.CursorLocked() && !clickAction.empty() && input.Pressed(clickAction);
     // With the cursor locked a click points at no response, so it picks none; the key of the same action still may.
     if (Selectable* response = Use<UiSystem>().Selected();

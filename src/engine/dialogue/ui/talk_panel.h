@@ -32,8 +32,7 @@ public:
     Color emphasis;
     /// Optional. It confirms too while the mouse turns the camera, and so has no cursor to click with.
     std::string clickAction;
-    /// Optional: asked as a response is chosen by a key, a pad or a click it did not take aim with. A press it turns
-    /// down chooses nothing: it was one more page on. A tap that began on the response is aimed, and always chooses.
+    /// Optional: asked as a response is chosen. A press it turns down chooses nothing: it was one more page on.
     std::function<bool()> mayChoose;
     /// Optional: told as the responses show, and each frame while they do.
     std::function<void()> onResponsesShown;
@@ -55,16 +54,11 @@ private:
     void ClearResponses();
     void FadeResponses();
     void Close();
-    void NoticeTapsOnResponses();
-    bool AimedAtResponse() const;
 
     std::int64_t lineFrame = -1;
     float secondsSinceTyped = 0;
     bool lookedForResponses = false;
     bool responsesShown = false;
-    std::int64_t responsesFrame = -1;
-    // A finger came down after the responses showed: the press that ended the line before them is not one.
-    bool tappedSinceResponses = false;
 };
 
 }  // namespace mirelo
