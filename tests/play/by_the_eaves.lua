@@ -73,37 +73,3 @@ axis("Camera Horizontal", 0.8)
 wait(1.5)
 expect_seen_well("by the home's front wall on the mount", "home-front")
 shot "home-front"
-
--- With the bunny on her head, backed onto a house's side or a shop's wall with the view turned into it, then walking
--- along it: the view rose till the picture was her hat and the bunny, with no way ahead in it. It turns along the wall.
-local BUNNY = "Clover"
-local BACKS_TO_WALLS = {
-    { "the farmhouse's side", { 272.2, -76 }, 90 },
-    { "the general store's west wall", { 287.8, -74 }, 270 },
-}
-for _, spot in ipairs(BACKS_TO_WALLS) do
-    local what, at, away = table.unpack(spot)
-    local where = ("with the bunny on her head, her back to %s"):format(what)
-    step(where)
-    local beside = { at[1] + math.sin(math.rad(away)) * 0.8, GROUND, at[2] + math.cos(math.rad(away)) * 0.8 }
-    start_from { hour = 13, position = { at[1], GROUND + 0.05, at[2] }, records = { ["Animal " .. BUNNY] = { team = 0,
-        size = 1, hasBeenMet = true, position = { x = beside[1], y = beside[2] + 0.1, z = beside[3] } } } }
-    wait(1)
-    pick_up(BUNNY)
-    press "Store"
-    wait_until("the bunny on her head", function() return within(BUNNY, "Player") and not player().holding end, 2)
-    pcall(walk_to, { at[1], GROUND + 0.05, at[2] }, 0.3, 5)
-    face { at[1] + math.sin(math.rad(away)), GROUND, at[2] + math.cos(math.rad(away)) }
-    turn_camera(away)
-    expect_seen_well(where, what:find "farm" and "bunny-by-the-wall" or nil)
-    shot(("bunny-%s"):format(what:gsub("[^%w]+", "-")))
-    -- On along the wall, to one side and then the other, as a player walks past a house.
-    for _, side in ipairs { 1, -1 } do
-        local way = math.rad(away + 90 * side)
-        move(0, 0)
-        face { at[1] + math.sin(way) * 3, GROUND, at[2] + math.cos(way) * 3 }
-        steer_to { at[1] + math.sin(way) * 2.5, GROUND, at[2] + math.cos(way) * 2.5 }
-        wait(1)
-        expect_seen_well(where .. (", walking along it to the %s"):format(side > 0 and "left" or "right"))
-    end
-end

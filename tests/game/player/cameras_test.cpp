@@ -859,13 +859,10 @@ TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {
         RunSeconds(1);
         const float pitch = Pitch();
         SceneObject& wall = AddBlock({0, 5, -0.8f}, {20, 10, 0.3f});
-        const float turnedBefore = cam->TurnedOffTheWall();
         std::optional<float> last;
         for (float behind = 0.65f; behind < kRoomyMetres + 0.2f; behind += 0.1f) {
             Place({0, 0, behind - 0.65f});
             RunSeconds(1);
-            // Turned along the wall, rather than look down on her hat, it no longer backs onto it.
-            if (cam->TurnedOffTheWall() != turnedBefore) continue;
             if (last) {
                 EXPECT_LE(Pitch(), *last + 0.5f) << behind << " m from the wall";
                 EXPECT_GT(Pitch(), *last - kMostDegreesAStep) << behind << " m from the wall";
@@ -876,30 +873,6 @@ TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {
         Destroy(wall);
         RunFrames();
     }
-}
-
-// Backed onto a wall too tall to rise over, the following camera rose until it looked down on the top of her hat, with
-// nothing of the way ahead in the picture. It turns along the wall instead, to where it looks at her again at the
-// pitch she chose; the player's own turn takes the view back.
-TEST_F(Cameras, BackedOntoATallWallTheFollowingCameraTurnsAlongItRatherThanLookDownOnHerHat) {
-    constexpr float kPlanViewDegrees = 65;
-    constexpr float kChosenPitch = 14;
-    SceneObject& wall = AddBlock({0, 5, -0.8f}, {20, 10, 0.3f});
-    cam->x = 0, cam->y = kChosenPitch;
-    Place({0, 0, 0});
-    const float turnedBefore = cam->TurnedOffTheWall();
-    constexpr int kMomentFrames = 30;
-    int planFrames = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        RunFrames();
-        if (Pitch() > kPlanViewDegrees) ++planFrames;
-    }
-    EXPECT_LT(planFrames, kMomentFrames) << "it looked down on her hat only a moment before turning";
-    EXPECT_LT(Pitch(), kChosenPitch + 10) << "along the wall, it looks at her as she chose";
-    EXPECT_GE(std::abs(cam->TurnedOffTheWall() - turnedBefore), 45) << "turned along the wall";
-    EXPECT_NEAR(DeltaAngle(cam->TurnedOffTheWall() - turnedBefore, cam->x), 0, 0.01f) << "and by nothing else";
-    Destroy(wall);
-    RunFrames();
 }
 
 // Beside a wall, whichever way the view is turned and tilted, the camera keeps back from her head and never looks
@@ -917,7 +890,6 @@ TEST_F(Cameras, BesideAWallEitherKeepsBackFromTheHeadWhicheverWayItTurns) {
             for (float yaw = 0; yaw < 360; yaw += 30) {
                 cam->x = yaw, cam->y = pitch;
                 if (automatic) cam->autoCam->orbitAngles = {pitch, yaw};
-                const float turnedBefore = cam->TurnedOffTheWall();
                 RunSeconds(1);
                 const Vec3 head = Position() + kUp * cam->offset.y;
                 const std::string where = std::to_string(yaw) + " degrees round, " + std::to_string(pitch) + " down";
@@ -925,7 +897,7 @@ TEST_F(Cameras, BesideAWallEitherKeepsBackFromTheHeadWhicheverWayItTurns) {
                 EXPECT_GT(cam->Owner().Position().x, kWallFaceX) << where;
                 EXPECT_LT(Pitch(), kSteepestDegrees) << where;
                 if (!automatic) {
-                    EXPECT_NEAR(DeltaAngle(yaw + cam->TurnedOffTheWall() - turnedBefore, cam->x), 0, 0.01f) << where;
+                    EXPECT_NEAR(DeltaAngle(yaw, cam->x), 0, 0.01f) << where;
                 }
             }
         }
@@ -955,7 +927,6 @@ TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraComesInAlongItsWallAnd
         cam->x = yaw, cam->y = view.y;
         Place({kWallFaceX + kOffWallMetres, 0, 5});
         RunSeconds(1);
-        const float turnedBefore = cam->TurnedOffTheWall();
         for (float z = 5; z > -3; z -= kStepMetres) {
             Place({kWallFaceX + kOffWallMetres, 0, z});
             RunFrames();
@@ -970,7 +941,7 @@ TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraComesInAlongItsWallAnd
                 << z << " m along, the shop hides her";
             EXPECT_TRUE(Pitch() < kSteepestDegrees || Distance(lens, head) > kOverHeadMetres)
                 << z << " m along, " << Distance(lens, head) << " m from her head at " << Pitch() << " degrees";
-            EXPECT_NEAR(DeltaAngle(yaw + cam->TurnedOffTheWall() - turnedBefore, cam->x), 0, 0.01f) << z << " m along";
+            EXPECT_NEAR(DeltaAngle(yaw, cam->x), 0, 0.01f) << z << " m along";
         }
     }
     Destroy(shop);

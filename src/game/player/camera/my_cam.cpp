@@ -80,13 +80,6 @@ constexpr float kOffTheWallDegreesPerSecond = 120;
 // view turns only once it has stayed there.
 constexpr float kPinnedSeconds = 0.4f;
 constexpr float kOverHerDegrees = 5;  // past the steepest rise
-// Looking down steeper than this of itself, the picture is a plan of her hat; turned along the wall to where the lens
-// has this much room behind her, at full size, it looks at her and ahead at her own pitch again.
-constexpr float kPlanViewDegrees = 65;
-constexpr float kPlanViewRoomMetres = 2.5f;
-// A rise that steep is plain at once, and rising on and turning both at once, the view wobbled about the steepest.
-constexpr float kPlanViewSeconds = 0.15f;
-constexpr float kLeavingPace = 1;  // metres a second, away from the lens: at a walk
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
 // grass and shrinks with her.
 constexpr float kGroundClearanceHeights = 0.3f;
@@ -685,32 +678,22 @@ void my_Cam::TurnOffTheWall(float deltaTime) {
     if (LookInput() != Vec2{}) {
         offTheWall.reset();
         pinnedFor = 0;
-        turnedOffTheWall = 0;
         return;
     }
     // Risen right over her head, or pressed onto it with her out of the picture.
-    const float pitch = DeltaAngle(0, EulerAngles(Owner().Rotation()).x);
-    const bool overHer = pitch > SteepestView() + kOverHerDegrees;
-    const bool nearHerHead = Distance(Owner().Position(), HerHead()) < kHairMetres * HerSize();
-    const bool inHerHair = nearHerHead && (overHer || !FramesHer());
-    // Risen so steeply that the picture is her hat and the grass round her feet, with nothing of the way ahead: a
-    // view along the wall shows both her and the way ahead.
-    // Walking on away from it, as out of a doorway, the wall behind her is soon left behind, and the view with it.
-    const bool leavingIt = Dot(walking, Normalized(Flat(Owner().Forward()))) > kLeavingPace;
-    const bool planView = pitch > std::max(y, kPlanViewDegrees) && !leavingIt;
-    pinnedFor = inHerHair || planView ? pinnedFor + deltaTime : 0;
-    if (!offTheWall && pinnedFor >= (inHerHair ? kPinnedSeconds : kPlanViewSeconds)) {
-        const float wanted = inHerHair ? kHairRoomMetres : std::min(distanceTarget, kPlanViewRoomMetres * HerSize());
-        const auto roomy = [&](float yaw) { return RoomBehind(Euler(y, yaw, 0)) >= wanted; };
+    const bool overHer = DeltaAngle(0, EulerAngles(Owner().Rotation()).x) > SteepestView() + kOverHerDegrees;
+    const bool inHerHair =
+        Distance(Owner().Position(), HerHead()) < kHairMetres * HerSize() && (overHer || !FramesHer());
+    pinnedFor = inHerHair ? pinnedFor + deltaTime : 0;
+    if (!offTheWall && pinnedFor >= kPinnedSeconds) {
+        const auto roomy = [&](float yaw) { return RoomBehind(Euler(y, yaw, 0)) >= kHairRoomMetres; };
         for (float turn = kOffTheWallStepDegrees; !offTheWall && turn <= kOffTheWallFarthestDegrees;
              turn += kOffTheWallStepDegrees)
             for (const float side : {-1.0f, 1.0f})
                 if (!offTheWall && roomy(x + side * turn)) offTheWall = x + side * turn;
     }
     if (!offTheWall) return;
-    const float before = x;
     x = MoveTowardsAngle(x, *offTheWall, kOffTheWallDegreesPerSecond * deltaTime);
-    turnedOffTheWall += x - before;
     if (DeltaAngle(x, *offTheWall) == 0) offTheWall.reset();
 }
 

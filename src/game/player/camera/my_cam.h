@@ -78,9 +78,6 @@ public:
     float LeastPitchOffTheGround(Vec3 head, float yaw, float zoom) const;
     /// The player's size, as a share of her full size: tiny in the kitchen.
     float HerSize() const;
-    /// Degrees of yaw that the view has turned along a wall of itself, since the player last turned it: where it rose
-    /// over her to a plan of her hat, or was pressed onto her hair.
-    float TurnedOffTheWall() const { return turnedOffTheWall; }
     /// The lens, lifted where it comes too near the ground or water below it.
     Vec3 LiftedOffTheGround(Vec3 lens) const;
     void UpdateTransform();
@@ -238,7 +235,6 @@ private:
     float feetTilt = 0;               // degrees down, eased, to keep her feet in the picture
     bool overHerHead = false;         // pressed onto her hair, it rises steeper than of itself
     std::optional<float> offTheWall;  // the yaw that the view turns to, pinned onto her hair by a wall
-    float turnedOffTheWall = 0;       // degrees
     float pinnedFor = 0;              // seconds that the lens has been in her hair
     LensRoom lensRoom;
     RiseOver rise;
