@@ -44,8 +44,14 @@ start_from { hour = 10, position = FAR_SIDE_OF_THE_SQUARE, quests = { ["Getting 
 wait(1)
 expect(not pointed_to "Home Pointer", "no bubble home by day")
 
-step "after dark, from the far side of the square, a bubble leads home"
-start_from { hour = 20.5, position = FAR_SIDE_OF_THE_SQUARE, quests = { ["Getting Started"] = DONE } }
+step "in the evening, while the village is still out, no bubble leads home yet"
+start_from { hour = 19.5, position = FAR_SIDE_OF_THE_SQUARE, quests = { ["Getting Started"] = DONE } }
+wait(1)
+expect(clock().night, "the evening")
+expect(not pointed_to "Home Pointer", "no bubble home before the village goes home")
+
+step "once the village has gone home, from the far side of the square, a bubble leads home"
+start_from { hour = 21.5, position = FAR_SIDE_OF_THE_SQUARE, quests = { ["Getting Started"] = DONE } }
 wait(1)
 expect(clock().night, "the night")
 expect(flat_distance(player(), "Cafe Door") > 25, "the café out of reach")

@@ -12,6 +12,7 @@
 #include "content/world/world_scene.h"
 #include "engine/animation/interaction_system.h"
 #include "engine/assets/terrain_data.h"
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/mesh_renderer.h"
@@ -38,7 +39,6 @@
 #include "game/presentation/world/give_way.h"
 #include "game/presentation/world/water.h"
 #include "game/shell/mirelo_global.h"
-#include "game/shell/time_date_manager.h"
 
 namespace mirelo {
 namespace {
@@ -227,8 +227,9 @@ void AddCafeDoor(Scene& scene) {
     AddPlayerZone(mat, {kCafeDoorSize.x, kCafeDoorSize.y, 1.2f}).OnEnter.Wire(bell, [&bell] {
         bell.PlayRandomCooldown("Door Bell", 2);
     });
-    // A quest that sends the player home, or the dark while she is out, points here, by a gate from outside the yard,
-    // until she is on the doorstep.
+    // A quest that sends the player home, or bedtime while she is out, points here, by a gate from outside the yard,
+    // until she is on the doorstep. Bedtime is the talk's own, once the village has gone home: from nightfall alone
+    // it said go home while the list said wait for the village.
     SceneObject& door = AddAt(scene, "Home Pointer", VillageSpot("cafe.door"));
     auto& home = door.Add<TargetMarker>();
     home.worldOffset = kUp * kHomePointerMetres;
@@ -237,12 +238,12 @@ void AddCafeDoor(Scene& scene) {
     home.relevant = [wanted = PointedTo("Cafe"), door = Ref(&door)] {
         const char_controller* player = MireloGlobal::player();
         const EnterHouse* house = MireloGlobal::house().Get();
-        const TimeDateManager* clock = MireloGlobal::timeDate().Get();
         if (!player || !player->Roaming() || (house && house->insideHouse)) return false;
         if (Distance(Flat(player->Owner().Position()), Flat(door->Position())) < kOnTheDoorstepMetres) return false;
-        return wanted() || (clock && clock->isNight);
+        auto& scripts = Dialogue().scripts;
+        return wanted() || (scripts.HasFunction("Bedtime") && scripts.IsTrue("Bedtime()", "Home Pointer"));
     };
-    // Sent home by the dark alone, it gives way to a quest's bubble through the same gate or door, as to the bed.
+    // Sent home by bedtime alone, it gives way to a quest's bubble through the same gate or door, as to the bed.
     home.givesWay = [wanted = PointedTo("Cafe")] { return !wanted(); };
 }
 
