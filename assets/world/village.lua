@@ -256,6 +256,9 @@ fence("fence", { { GARDEN_GATE[1] - GATE, -82 }, { 277, -82 }, { 277, -90 }, { 2
 fence("fence", { { 287, EAST_GARDEN_GATE[2] + GATE }, { 287, -82 }, { GARDEN_GATE[1] + GATE, -82 } }, "fence_corner")
 put("garden_gate", GARDEN_GATE[1], GARDEN_GATE[2], 0)
 put("garden_gate", EAST_GARDEN_GATE[1], EAST_GARDEN_GATE[2], 90)
+-- Facing out, in the middle of their sides: a bubble to someone inside leads her round to the nearer.
+spot("garden.gate.1", GARDEN_GATE[1], GARDEN_GATE[2], 0, { size = { 2 * GATE, 0 } })
+spot("garden.gate.2", EAST_GARDEN_GATE[1], EAST_GARDEN_GATE[2], 90, { size = { 2 * GATE, 0 } })
 put("furrows", garden[1], garden[2], 0, { shadows = false, clear = 0 })
 for x = 280.6, 285, .8 do put("cabbage", x, -88.8, x * 90, { small = true, clear = 0 }) end
 put("scarecrow", 286, -89, -35)

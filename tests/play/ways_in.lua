@@ -399,3 +399,33 @@ expect(way_sign "Kiva" == "stairs", "upstairs, the bubble on the way to show the
 face(leads "Kiva")
 follow_bubble_to("Kiva", "upstairs")
 shot "down-and-out"
+
+-- Tansy's bunny is in the fenced garden: from its far sides the bubble over it leads round to the nearer gate, and
+-- holding the stick at it she walks in through it, never against the fence.
+local GARDEN = { west = 277, east = 287, south = -90, north = -82 }
+local BUNNY_REACH = 1.6 -- metres: near enough to pick it up
+local function in_the_garden(p) return p.x > GARDEN.west and p.x < GARDEN.east and p.z > GARDEN.south and p.z < GARDEN.north end
+step "from beyond the garden's fence, the bubble over the bunny leads in by a gate"
+for _, from in ipairs { { "south of the garden", 282, -94.5 }, { "west of the garden", 274, -84 },
+    { "the garden's south-east corner", 289.5, -92 } } do
+    start_from { hour = 11, position = { from[2], GROUND + 0.05, from[3] }, friends = { Tansy = 5 },
+        quests = { ["The Nibbler"] = { state = "active", entries = { ["1"] = "active" } } } }
+    wait_until("a bubble to lead the way to the bunny", function() return pointed_to "Clover" end, 3)
+    expect(in_the_garden(position "Clover"), "the bunny in the garden")
+    expect(way_point "Clover", "from " .. from[1] .. ", the bubble to lead round by a gate, not through the fence")
+    face(leads "Clover")
+    local stalled, before = 0, player()
+    wait_until("her beside the bunny, from " .. from[1], function()
+        local at = leads "Clover"
+        steer_to { at.x, GROUND, at.z }
+        local now = player()
+        stalled = flat_distance(now, before) * FRAMES_PER_SECOND < 0.5 and stalled + 1 or 0
+        before = now
+        expect(stalled < STALL * FRAMES_PER_SECOND, ("nothing to hold her up on the way from %s, but she stands at %.1f, %.1f")
+            :format(from[1], now.x, now.z))
+        return flat_distance(now, "Clover") < BUNNY_REACH
+    end, 25)
+    let_go()
+    expect(in_the_garden(player()), "her in the garden, through a gate, from " .. from[1])
+    if from[1] == "south of the garden" then shot "in-by-the-garden-gate" end
+end

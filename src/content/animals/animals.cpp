@@ -116,6 +116,7 @@ void AddQuestPointer(kitty_AI& kitty) {
     marker.icon = "icons/paw";
     marker.label = kitty.Owner().name;
     marker.showsTheWay = true;
+    marker.openFronts = WaysIntoPlaces();
     marker.overHeadMetres = kOverHeadMetres;
     marker.figureMetres = kOverHeadMetres + kDownToChinMetres;
     marker.relevant = [wanted = PointedTo(kitty.Owner().name), kitty = Ref(&kitty)] {

@@ -178,10 +178,7 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
     marker.icon = "portraits/" + ToLower(root.name);
     marker.label = root.name;
     marker.showsTheWay = true;
-    for (const char* shop : kWalkInShops) {
-        const Spot room = VillageSpot(shop);
-        marker.openFronts.push_back({room.position, room.Rotation(), room.size / 2.0f});
-    }
+    marker.openFronts = WaysIntoPlaces();
     marker.overHeadMetres = kPointerHeight - kHairHeight;
     marker.figureMetres = kPointerHeight - kWaistHeight;
     marker.fadedFromView = [figure = Ref(&root)] { return figure && FadedFromView(*figure); };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "game/people/quests/open_front.h"
 
 namespace mirelo {
 
@@ -25,6 +26,10 @@ struct Spot {
 
 /// The shops walked into, by their spots: rooms open along their fronts.
 inline constexpr std::array<const char*, 2> kWalkInShops{"shop.general", "shop.clothes"};
+
+/// The walk-in shops, open at their fronts, and the fenced garden by each of its gates: a bubble to someone inside
+/// leads her round by them.
+std::vector<OpenFront> WaysIntoPlaces();
 
 /// From floor to ceiling in the village's rooms.
 inline constexpr float kRoomHeight = 3;

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "content/world/village.h"
 #include "content/world/village_data.h"
 #include "engine/assets/terrain_data.h"
@@ -38,6 +40,29 @@ std::vector<Spot> VillageSpots(std::string_view name) {
         spots.push_back(ReadSpot(entry));
     }
     return spots;
+}
+
+namespace {
+
+/// A fenced area, as a room open at the front for each of its gates.
+void AddGatedPlot(std::string_view area, std::vector<OpenFront>& rooms) {
+    const Spot plot = VillageSpot(area);
+    for (const Spot& gate : VillageSpots(fmt::format("{}.gate", area))) {
+        const Vec3 half = glm::inverse(gate.Rotation()) * Vec3(plot.size.x / 2, 0, plot.size.y / 2);
+        rooms.push_back({plot.position, gate.Rotation(), {std::abs(half.x), std::abs(half.z)}, gate.size.x / 2});
+    }
+}
+
+}  // namespace
+
+std::vector<OpenFront> WaysIntoPlaces() {
+    std::vector<OpenFront> rooms;
+    for (const char* shop : kWalkInShops) {
+        const Spot room = VillageSpot(shop);
+        rooms.push_back({room.position, room.Rotation(), room.size / 2.0f});
+    }
+    AddGatedPlot("garden", rooms);
+    return rooms;
 }
 
 }  // namespace mirelo

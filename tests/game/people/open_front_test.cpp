@@ -1,6 +1,8 @@
 #include "game/people/quests/open_front.h"
 #include "support/game_test.h"
 
+#include <array>
+
 namespace mirelo {
 namespace {
 
@@ -58,6 +60,55 @@ TEST(OpenFront, NoWayWhenEitherIsOutsideOrBothAreIn) {
     EXPECT_FALSE(WayInByFront(kShop, inside, keeper));
     EXPECT_FALSE(WayInByFront(kShop, behind, behind + Vec3(1, 0, 0)));
     EXPECT_TRUE(WayInByFront(kShop, behind, keeper));
+}
+
+/// A fenced plot as the garden is, 10 m across and 8 m deep, with a gate in the middle of its north and east sides.
+constexpr Vec3 kPlotMiddle{282, 48.5f, -86};
+constexpr float kGateHalf = 1.05f;
+// Round two corners from its far side, to before a gate, and through it.
+constexpr int kMostLegsToAGate = 5;
+const std::array<OpenFront, 2> kPlot{
+    OpenFront{kPlotMiddle, Euler(0, 0, 0), {5, 4}, kGateHalf},
+    OpenFront{kPlotMiddle, Euler(0, 90, 0), {4, 5}, kGateHalf},
+};
+
+/// Whether a straight walk crosses the fence other than through a gate, keeping her radius off the gateposts.
+bool ClimbsTheFence(Vec3 from, Vec3 to) {
+    const auto outside = [](Vec3 point) { return !Within(kPlot[0], point); };
+    const int steps = static_cast<int>(Length(to - from) / kStepMetres) + 1;
+    for (int step = 1; step <= steps; ++step) {
+        const Vec3 before = glm::mix(from, to, static_cast<float>(step - 1) / static_cast<float>(steps));
+        const Vec3 at = glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps));
+        if (outside(before) == outside(at)) continue;
+        const Vec3 local = at - kPlotMiddle;
+        const bool northGate = std::abs(local.z - 4) < 0.2f && std::abs(local.x) < kGateHalf - kHerRadius;
+        const bool eastGate = std::abs(local.x - 5) < 0.2f && std::abs(local.z) < kGateHalf - kHerRadius;
+        if (!northGate && !eastGate) return true;
+    }
+    return false;
+}
+
+// From all round the garden, walking straight at each point she is led to, she comes in through a gate to whoever
+// stands in its far corner or by its gates, never over the fence.
+TEST(OpenFront, LedFromAllRoundAFencedPlotSheComesInThroughAGate) {
+    for (const Vec3& goal : {kPlotMiddle + Vec3(-4, 0, -3), kPlotMiddle + Vec3(3.5f, 0, 3), kPlotMiddle}) {
+        for (int degrees = 0; degrees < 360; degrees += 15) {
+            for (const float metres : {7.f, 12.f, 20.f}) {
+                Vec3 at = kPlotMiddle + Euler(0, static_cast<float>(degrees), 0) * Vec3(0, 0, metres);
+                int legs = 0;
+                std::optional<Vec3> way = WayIn(kPlot, at, goal);
+                for (; legs < kMostLegsToAGate; ++legs) {
+                    const Vec3 next = way.value_or(goal);
+                    EXPECT_FALSE(ClimbsTheFence(at, next))
+                        << "from " << degrees << "° at " << metres << " m, leg " << legs;
+                    at = next;
+                    if (!way) break;
+                    way = WayIn(kPlot, at, goal);
+                }
+                EXPECT_LT(legs, kMostLegsToAGate) << "from " << degrees << "° at " << metres << " m, still led on";
+            }
+        }
+    }
 }
 
 }  // namespace

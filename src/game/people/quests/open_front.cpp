@@ -1,6 +1,7 @@
 #include "game/people/quests/open_front.h"
 
 #include <cmath>
+#include <limits>
 
 namespace mirelo {
 namespace {
@@ -11,6 +12,11 @@ constexpr float kRoundCornerMetres = 1.2f;
 constexpr float kBeforeFrontMetres = 1.5f;
 // A straight walk in passes the front this far inside either front post, well clear of it and of what stands there.
 constexpr float kInsidePostMetres = 1.2f;
+// Through a gate, this far inside either gatepost, more than her radius; this near the gate, she is led through to
+// this far in, where the whole plot lies open before her.
+constexpr float kInsideGatepostMetres = 0.35f;
+constexpr float kAtTheGateMetres = 2.f;
+constexpr float kInsideGateMetres = 1.f;
 
 /// In the room's own space: x across, y from the middle towards the front.
 Vec2 Local(const OpenFront& room, Vec3 point) {
@@ -46,9 +52,29 @@ std::optional<Vec3> WayInByFront(const OpenFront& room, Vec3 from, Vec3 to) {
     if (her.y <= half.y) return World(room, {SideOf(her.x) * (half.x + out), half.y + out}, from.y);
     // Out before the front: straight in from before it, so that the view behind her looks in past neither post.
     const float across = her.x + (goal.x - her.x) * (her.y - half.y) / (her.y - goal.y);
+    const Vec2 beforeFront{0, half.y + kBeforeFrontMetres};
+    if (room.gate > 0) {
+        const bool throughTheGate = std::abs(across) < room.gate - kInsideGatepostMetres;
+        if (throughTheGate) return std::nullopt;
+        if (Length(her - beforeFront) < kAtTheGateMetres) return World(room, {0, half.y - kInsideGateMetres}, from.y);
+        return World(room, beforeFront, from.y);
+    }
     const float clear = half.x - kInsidePostMetres;
     if (std::abs(her.x) < clear && std::abs(across) < clear) return std::nullopt;
-    return World(room, {0, half.y + kBeforeFrontMetres}, from.y);
+    return World(room, beforeFront, from.y);
+}
+
+std::optional<Vec3> WayIn(std::span<const OpenFront> rooms, Vec3 from, Vec3 to) {
+    std::optional<Vec3> shortest;
+    float shortestMetres = std::numeric_limits<float>::infinity();
+    for (const OpenFront& room : rooms) {
+        if (!Within(room, to) || Within(room, from)) continue;
+        const std::optional<Vec3> point = WayInByFront(room, from, to);
+        if (!point) return std::nullopt;
+        const float metres = Distance(from, *point) + Distance(*point, to);
+        if (metres < shortestMetres) shortest = point, shortestMetres = metres;
+    }
+    return shortest;
 }
 
 }  // namespace mirelo

@@ -74,9 +74,8 @@ std::optional<HouseWay> TargetMarker::Way() const {
         if (std::optional<HouseWay> way = house->WayTo(Owner())) return way;
     const char_controller* her = MireloGlobal::player().Get();
     if (!her) return std::nullopt;
-    for (const OpenFront& room : openFronts)
-        if (const std::optional<Vec3> point = WayInByFront(room, her->Owner().Position(), Owner().Position()))
-            return HouseWay{*point, HouseWay::Through::Front};
+    if (const std::optional<Vec3> point = WayIn(openFronts, her->Owner().Position(), Owner().Position()))
+        return HouseWay{*point, HouseWay::Through::Front};
     return std::nullopt;
 }
 

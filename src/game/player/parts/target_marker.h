@@ -79,8 +79,8 @@ public:
     /// It leads by the stairs, the door and the yard's gates to a thing on the other floor, indoors or out, or
     /// beyond the yard's fence.
     bool showsTheWay = false;
-    /// Rooms open only at the front, as the walk-in shops: with the thing inside one and her outside, off its front, it
-    /// leads her round by the front.
+    /// Rooms open only at the front, as the walk-in shops, and the garden by each of its gates: with the thing inside
+    /// one and her outside, off its front, it leads her round by the front.
     std::vector<OpenFront> openFronts;
     /// Metres that its point stands over the top of the one it marks, as over a villager's hair; under a roof or an
     /// awning its bubble points that much lower.
