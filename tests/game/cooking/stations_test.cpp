@@ -601,12 +601,14 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
         EXPECT_EQ(manager->currentPoints, 10 * kick);
     }
 
-    // A second press in the same half turn pushes nothing, and says why, until a press pushes.
+    // A second press in the same half turn of a turning whisk pushes nothing, and says why, until a press pushes.
+    mixer.mixer->angularVelocity = kUp * 1.0f;
+    RunFrames(1);
     mixer.pressed = true;
     const float speed = mixer.mixer->angularVelocity.y;
     Tap(InputAction::Jump);
     RunFrames(2);
-    EXPECT_NEAR(mixer.mixer->angularVelocity.y, speed, 0.01f) << "no push";
+    EXPECT_LT(mixer.mixer->angularVelocity.y, speed) << "no push";
     EXPECT_EQ(mixer.waitHint->alpha, 1);
     RunSeconds(1.5f);
     EXPECT_EQ(mixer.waitHint->alpha, 0);
@@ -639,6 +641,16 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
         mixer.mixer->angularVelocity = Vec3(0);
         RunFrames(2);
     }
+    // Nor does a press made just as it stops, short of a mark, leave it spent for good.
+    mixer.Owner().Require("Whisk").SetRotation(Euler(0, -60, 0));
+    RunFrames(2);
+    mixer.vel = kUp * 0.5f;  // still turning, as the frame before read it
+    Tap(InputAction::Jump);
+    EXPECT_EQ(mixer.lastHit, 0) << "too early";
+    RunSeconds(0.5f);
+    Tap(InputAction::Jump);
+    RunFrames(2);
+    EXPECT_GT(mixer.mixer->angularVelocity.y, 0.1f) << "the still whisk kicked";
 
     mixer.angle = 0.25f;
     for (const auto& [past, before, after] :

@@ -27,6 +27,8 @@ constexpr float kFastestSpin = 50;
 constexpr float kSlowSpin = 0.333f;
 constexpr float kStoppedSpin = 0.1f;
 constexpr float kWaitHintSeconds = 1.2f;
+// Longer than a physics step, in which a press's push reaches the whisk.
+constexpr float kPushLandsSeconds = 0.05f;
 /// Pushes on a turning whisk after which the player is taken to have the rhythm, and the timing hint goes.
 constexpr int kTaughtPushes = 3;
 
@@ -119,7 +121,7 @@ void FoodMixer::AddBowl(SceneObject& target) {
 void FoodMixer::StartMixing() {
     active = true;
     whisking = this;
-    refusedAt = pushedAt = toldAt = strokeAt = -1;
+    refusedAt = pressedAt = pushedAt = toldAt = strokeAt = -1;
     refusal = Refusal::None;
     followedPushes = 0;
     canvas->Owner().SetActive(true);
@@ -162,10 +164,12 @@ void FoodMixer::OnPhysicsStep() {
 void FoodMixer::OnFrame() {
     if (!active || Time::Delta() == 0) return;
     GetAngle();
-    // A whisk that runs down short of a side, or glides back to the mark it left, could otherwise never be pushed
-    // again: it would rest on the star and still say to wait for it. Either way round, so by its speed.
-    const bool ranDown = std::abs(vel.y) >= kStoppedSpin && std::abs(mixer->angularVelocity.y) < kStoppedSpin;
-    if (angle < kSideAngle || ranDown) pressed = false;
+    // A whisk at rest short of a side, run down or glided back to the mark it left, takes a press wherever it is:
+    // else one made just as it stopped would leave it spent and still for good. Either way round, so by its speed;
+    // not while a press's push has yet to reach it.
+    const bool resting =
+        std::abs(mixer->angularVelocity.y) < kStoppedSpin && Time::Now() - pressedAt > kPushLandsSeconds;
+    if (angle < kSideAngle || resting) pressed = false;
     CheckInput();
     vel = mixer->angularVelocity;
     dial = Repeat(-YawOf(mixer->Owner().Forward()), 360);
@@ -306,6 +310,7 @@ void FoodMixer::CheckInput() {
         return;
     }
     pressed = true;
+    pressedAt = Time::Now();
     const bool turning = std::abs(vel.y) >= kStoppedSpin;
     lastHit = angle = PushNow();
     // The hint belongs to this press alone: one that pushes takes back what an earlier one said.

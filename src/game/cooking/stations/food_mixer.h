@@ -83,6 +83,7 @@ public:
     float refusedAt = -1;             ///< game time of the last press that could not push
     Refusal refusal = Refusal::None;  ///< why that press pushed nothing
     int followedPushes = 0;           ///< pushes on a turning whisk since the mixing started
+    float pressedAt = -1;             ///< game time of the last press that spent a half turn's push
     float pushedAt = -1;              ///< game time of the last press that pushed
     bool pushedAtTop = false;         ///< whether that press was made on the star's side rather than the dot's
     float toldAt = -1;                ///< game time of the last press that the word by the dial tells of
