@@ -40,13 +40,14 @@ namespace {
 // quarter turn the whisk makes is half of one.
 constexpr int kStrokesPerTurn = 2;
 constexpr float kStrokePerQuarterTurn = 0.5f;
-// A push flings the whisk off a mark and the batter soon takes the speed out of it, so that it glides into the next
+// A push flings the whisk off a mark and the batter soon takes the speed out of it, so that it comes into the next
 // mark slowly enough to be met: a press within a few frames of the star still earns a high grade, and a push on each
 // mark fills the count's dozen strokes in about a dozen presses. The batter's hold is strong enough that however hard
-// the paw was sent off, it comes into the next mark at about the same pace. Unpushed, it runs down soon after the mark
-// rather than creeping on, so that a still paw looks still; a press then starts it again.
+// the paw was sent off, it comes into the next mark at about the same pace, so a steady beat keeps it turning without a
+// stop. The friction is light enough that it still turns as it reaches the mark: pushed there, it is seen to speed on;
+// missed, it glides on past the mark before it runs down, and a press then starts it again.
 constexpr float kWhiskPush = 27;        // radians a second that a full push adds
-constexpr float kWhiskFriction = 0.5f;  // radians a second lost each second, so that it stops rather than crawls
+constexpr float kWhiskFriction = 0.2f;  // radians a second lost each second, so that it stops rather than crawls
 constexpr float kBatterDrag = 1.2f;     // radians a second lost each second for each square of its speed
 constexpr float kDialSize = 280;
 constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measure

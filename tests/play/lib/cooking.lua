@@ -615,7 +615,9 @@ function mix(early, picture)
                 expect(not sees "Press as it passes", "one word at a time by the dial")
                 if picture then shot(picture .. "_too_soon") end
             end
-            wait(0.25)
+            -- Pictured over the half turn to the next mark in place of the pause, so that the paw, turning on without a
+            -- stop, is still met there.
+            if picture and presses == 6 then strip(picture .. "_strip", 6, 6) else wait(0.25) end
             if picture and presses == 4 then shot(picture) end
             if presses == 4 then
                 -- Near the star but too far from it for a push, a press says to wait for the marks, and earns no
@@ -648,7 +650,6 @@ function mix(early, picture)
                     return not run.dial or math.abs(run.dial % 180 - 90) < 20 or math.abs(run.whisk) < 0.1
                 end, 5)
             end
-            if picture and presses == 6 then strip(picture .. "_strip", 6, 8) end
         end
     end, 60)
     expect_equal(done, needed, "the Mix count as the mixing ends")
