@@ -66,6 +66,9 @@ constexpr Color kStrokeWordColor = Color::Hex(0x2fa37a);  // a deep mint that re
 constexpr Color kScoringWindow = Color::Hex(0xffc43d);
 constexpr float kWindowInset = 24;  // canvas units, a rim of plain face round the slices
 constexpr float kDotRing = 6;       // canvas units
+constexpr float kTickInset = 6;     // canvas units in from the face's rim
+constexpr float kTickLength = 30;
+constexpr float kTickWidth = 10;
 
 constexpr float kBeltHeight = 0.6f;
 constexpr float kBeltTravel = 7;
@@ -174,6 +177,13 @@ void AddDial(FoodMixer& mixer) {
     dot.borderColor = kit::kCream;
     dot.Box().Pin(Anchor::Bottom, {0, 16}).Sized(48, 48);
     mixer.lowerMark = dot.Owner();
+    // At either side, where the paw's pass ends and a new press is taken: small ticks that light as it passes them.
+    for (const auto& [name, side] : {std::pair{"Left Tick", Anchor::Left}, {"Right Tick", Anchor::Right}}) {
+        UiImage& tick = kit::Shape(face.Owner(), name, kit::kLilac);
+        tick.Box().Pin(side, {side == Anchor::Left ? kTickInset : -kTickInset, 0}).Sized(kTickLength, kTickWidth);
+        mixer.sideTicks.push_back(tick);
+    }
+    mixer.tickColors = {kit::kLilac, kScoringWindow};
     // Just over the dial, where the eye follows the paw: what each press did.
     UiText& word = kit::Outlined(kit::Text(plate.Owner(), "Press Word", {}, kPressWordSize));
     word.Box().Pin(Anchor::Top, {0, kPressWordSize});

@@ -42,6 +42,9 @@ constexpr float kReadyPulsesPerSecond = 1.5f;
 constexpr float kReadyPawScale = 1.45f;
 constexpr float kPushedMarkScale = 1.7f;
 constexpr float kPushFlashSeconds = 0.35f;
+// A side tick lights as the paw passes it, and fades over about the way on to the next mark.
+constexpr float kTickLitSeconds = 0.5f;
+constexpr float kTickLitScale = 1.6f;
 // A press that pushed nothing makes the paw shake its head, dulled, where the eye already is.
 constexpr float kRefusedShakeSeconds = 0.4f;
 constexpr float kRefusedShakeDegrees = 18;
@@ -121,7 +124,7 @@ void FoodMixer::AddBowl(SceneObject& target) {
 void FoodMixer::StartMixing() {
     active = true;
     whisking = this;
-    refusedAt = pressedAt = pushedAt = toldAt = strokeAt = -1;
+    refusedAt = pressedAt = pushedAt = toldAt = strokeAt = rearmedAt = -1;
     refusal = Refusal::None;
     followedPushes = 0;
     canvas->Owner().SetActive(true);
@@ -169,6 +172,8 @@ void FoodMixer::OnFrame() {
     // not while a press's push has yet to reach it.
     const bool resting =
         std::abs(mixer->angularVelocity.y) < kStoppedSpin && Time::Now() - pressedAt > kPushLandsSeconds;
+    if (angle < kSideAngle && !std::exchange(atSide, true)) rearmedAt = Time::Now();
+    if (angle >= kSideAngle) atSide = false;
     if (angle < kSideAngle || resting) pressed = false;
     CheckInput();
     vel = mixer->angularVelocity;
@@ -177,6 +182,7 @@ void FoodMixer::OnFrame() {
     ShowReadyMarks();
     ShowPawReady();
     ShowWindows();
+    ShowSideTicks();
     ShowHints();
     ShowPressWord();
     ShowStrokeWord();
@@ -296,6 +302,17 @@ void FoodMixer::ShowPawReady() {
 void FoodMixer::ShowWindows() {
     for (UiImage* window : {upperWindow.Get(), lowerWindow.Get(), scoringWindow.Get()})
         if (window) window->color.a = pressed ? kSpentWindowOpacity : 1;
+}
+
+// The paw passing a side ends its pass and takes a new press: the tick there lights, so the player sees when.
+void FoodMixer::ShowSideTicks() {
+    const float since = Time::Now() - rearmedAt;
+    const float glow = rearmedAt >= 0 && since < kTickLitSeconds ? 1 - since / kTickLitSeconds : 0;
+    for (UiImage* tick : sideTicks) {
+        if (!tick) continue;
+        tick->color = Lerp(tickColors.first, tickColors.second, glow);
+        tick->Owner().SetLocalScale(Lerp(1.0f, kTickLitScale, glow));
+    }
 }
 
 // A press between the marks, or a second one in the same half turn, pushes nothing; the word and the hint say why.

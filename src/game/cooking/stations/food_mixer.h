@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
@@ -67,6 +69,8 @@ public:
     /// hint.
     Ref<CanvasGroup> timingHint;
     Ref<SceneObject> upperMark, lowerMark;  ///< swell while a press there would push
+    std::vector<Ref<UiImage>> sideTicks;    ///< at the sides, where a pass ends: light as the paw passes them
+    std::pair<Color, Color> tickColors;     ///< of a side tick at rest and lit
     Ref<UiText> pressWord;                  ///< by the dial, what the last press did
     Ref<UiText> strokeWord;                 ///< on the dial's hub as the paw's pass adds a stroke to the count
     Event<> OnButton;
@@ -77,6 +81,7 @@ public:
     bool active = false;
     bool pressed = false;  ///< in this half turn
     bool past = false;     ///< the dial is on its way from a side to the upright
+    bool atSide = false;   ///< the paw is passing a side
     float dial = 0;        ///< degrees, 0 to 360
     float angle = 0;       ///< 1 upright, 0 at the sides
     float lastHit = 0;
@@ -88,6 +93,7 @@ public:
     bool pushedAtTop = false;         ///< whether that press was made on the star's side rather than the dot's
     float toldAt = -1;                ///< game time of the last press that the word by the dial tells of
     float strokeAt = -1;              ///< game time of the last whole stroke the paw's passes added
+    float rearmedAt = -1;             ///< game time the paw last passed a side, taking a new press
     float spins = 0;
     Vec3 vel;
 
@@ -101,6 +107,7 @@ private:
     void ShowPawReady();
     void ShowReadyMarks();
     void ShowWindows();
+    void ShowSideTicks();
     void ShowHints();
     /// Why a press now would push nothing, on a turning whisk.
     Refusal RefusalNow() const;
