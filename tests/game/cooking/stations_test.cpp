@@ -736,13 +736,14 @@ TEST_F(Stations, APushOnEachMarkHoldsASteadyPaceAndFillsTheBarInADozen) {
 }
 
 // Tapping on a steady beat, blind to the paw, a press mostly comes too early and spends its pass, or finds the whisk
-// still: it fills the count in far more presses than one on each mark does.
+// still: it fills the count in far more presses than one on each mark does, and takes longer about it. So does mashing.
 TEST_F(Stations, ASteadyMasherNeedsFarMorePressesThanAPressOnEachMark) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
     RunSeconds(0.5f);
     auto& mixer = *FindComponent<FoodMixer>();
     mixer.StartPause();
-    for (const float beat : {0.3f, 0.45f}) {
+    // Seconds between taps, and the fewest presses they take: a cook pressing on each mark takes about a dozen.
+    for (const auto& [beat, fewest] : {std::pair{0.3f, 40}, {0.45f, 30}, {0.6f, 20}, {0.12f, 100}}) {
         mixer.mixer->angularVelocity = Vec3(0);
         mixer.Owner().Require("Whisk").SetRotation({});
         RunSeconds(1);
@@ -759,7 +760,8 @@ TEST_F(Stations, ASteadyMasherNeedsFarMorePressesThanAPressOnEachMark) {
             next += beat;
         }
         EXPECT_GE(mixer.spins, from + 24) << beat;
-        EXPECT_GE(presses, 24) << beat << " s apart: twice the presses of a cook in time";
+        EXPECT_GE(presses, fewest) << beat << " s apart";
+        EXPECT_GT(Time::Now() - startedAt, 13) << beat << " s apart: seconds, longer than pressing on each mark takes";
     }
 }
 
@@ -922,6 +924,20 @@ TEST_F(Stations, TheMarksInviteTheFirstPressAndThenSwellOnlyWhereAPressWouldPush
         RunFrames(1);
         EXPECT_EQ(scaleOf(mixer.upperMark) > 1, upper) << dial << (pressed ? " spent" : "");
         EXPECT_EQ(scaleOf(mixer.lowerMark) > 1, lower) << dial << (pressed ? " spent" : "");
+    }
+
+    // Passing a side, where a new press is taken, the paw lights the ticks there, which fade before the next mark.
+    ASSERT_EQ(mixer.sideTicks.size(), 2u);
+    for (const float side : {90.0f, 270.0f}) {
+        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -(side - 20), 0));
+        mixer.mixer->angularVelocity = Vec3(0);
+        RunSeconds(1);
+        EXPECT_NEAR(mixer.sideTicks[0]->Owner().LocalScale().x, 1, 1e-3f) << side << ": unlit away from it";
+        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -side, 0));
+        RunFrames(2);
+        for (const UiImage* tick : mixer.sideTicks) EXPECT_GT(tick->Owner().LocalScale().x, 1.3f) << side;
+        RunSeconds(1);
+        for (const UiImage* tick : mixer.sideTicks) EXPECT_NEAR(tick->Owner().LocalScale().x, 1, 1e-3f) << side;
     }
 }
 
