@@ -101,7 +101,7 @@ std::string ItemDescriptionUI::Describe(const Item& item) const {
     if (item.itemID == potion_id::kAnimalSize)
         text += Translate(Story().GetEntryState(flyingQuest, 1) == QuestState::Success ? "yesbirds" : "nobirds");
     // With no count on the tile, a player would look for one bottle fewer after each use.
-    return text + "\n" + Translate("Never runs out");
+    return text + "\n" + Translate("Never runs out.");
 }
 
 void ItemDescriptionUI::ClearPreview() {
