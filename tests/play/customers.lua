@@ -44,7 +44,7 @@ wait_at_counter "Oliver"
 -- 8 for a cookie, twice that for gold, and a quarter more from a sweet tooth.
 expect_equal(money(), 20, "the takings")
 expect(sees("+20", "Sale Notices") and sees("Cookie sold", "Sale Notices"), "the sale's notice names the dish")
-expect(sees("No fresh Cookie left. Until you cook more, it sells stale at its base price", "Sale Notices"),
+expect(sees("No fresh Cookie left: the rest sell stale, at their base price, until you cook more", "Sale Notices"),
     "the next notice says which dish has no fresh stock left, and what that means")
 -- The notice says what the case still shows: the cookie stays on, stale.
 local cookie_on_show = false
@@ -172,6 +172,20 @@ expect(sees("Sold while you were out", "Sale Notices"), "the notice to say where
 expect(not active "Sale Money", "no money rising over a case out of sight")
 wait(0.6)
 shot "sold-while-out"
+
+-- In the café with her back to the case, its money does not rise at the screen's edge, where it would stand by nothing
+-- over the buttons: the notice tells of the sale.
+step "a sale behind the view, in the café, rises nowhere on the screen"
+start_from { hour = 10, position = IN_THE_CAFE, friends = { Oliver = 5 }, records = { Food = cookies(4) } }
+local case_at, her = position "Display Case", player()
+look_towards { 2 * her.x - case_at.x, her.y, 2 * her.z - case_at.z }
+wait_until("Oliver buys", function() return money() > 0 end, 90)
+local case_top, screen = on_screen "Display Case/Case Top", screen_box "HUD"
+expect(case_top.ahead <= 0 or case_top.x < screen.left or case_top.x > screen.right or case_top.y < screen.bottom
+    or case_top.y > screen.top, "the case out of the picture")
+expect(sees("Cookie sold", "Sale Notices"), "the notice of the sale")
+expect(not active "Sale Money", "no money held at the screen's edge for a case out of the picture")
+shot "sold-behind-the-view"
 
 -- From the yard before the café its front is down and she looks in on the counter: a sale she watches from the
 -- doorstep or the lawn is seen.

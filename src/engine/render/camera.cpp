@@ -80,6 +80,11 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return {rect.min + Vec2(seen) * rect.size, seen.z};
 }
 
+bool Camera::Pictures(Vec3 point) const {
+    const Vec3 seen = WorldToScreen(point);
+    return seen.z > 0 && PixelRect().Contains(Vec2(seen));
+}
+
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
     const Rect rect = PixelRect();
     return ViewportToWorld({(Vec2(point) - rect.min) / rect.size, point.z});

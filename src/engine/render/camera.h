@@ -43,6 +43,8 @@ public:
 
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
+    /// Whether the point lies before the lens and within the picture.
+    bool Pictures(Vec3 point) const;
     /// Viewport points run from 0 to 1 across the camera's rectangle.
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 ViewportToWorld(Vec3 point) const;

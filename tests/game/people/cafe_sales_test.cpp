@@ -112,7 +112,7 @@ TEST_F(CafeSalesTest, TheSaleAndTheLastFreshOneNameTheDishInHerLanguage) {
         const char* what;
     } cases[] = {
         {"en", false, "Cookie sold"},
-        {"en", true, "No fresh Cookie left. Until you cook more, it sells stale at its base price"},
+        {"en", true, "No fresh Cookie left: the rest sell stale, at their base price, until you cook more"},
         {"de", false, "Keks verkauft"},
         {"ja", true, "できたての クッキーは うりきれ。また つくるまで、つくりおきを もとの ねだんで うるよ"},
     };

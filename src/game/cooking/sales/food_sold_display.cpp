@@ -4,6 +4,7 @@
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -28,7 +29,8 @@ const char* AwayLine(SaleView seen) {
 
 // Each notice names the dish, so that she knows what went without knowing its picture.
 constexpr const char* kSoldField = "{name} sold";
-constexpr const char* kStaleField = "No fresh {name} left. Until you cook more, it sells stale at its base price";
+constexpr const char* kStaleField =
+    "No fresh {name} left: the rest sell stale, at their base price, until you cook more";
 
 // The book gives a dish's price by its grade; a customer who pays more for their favourite, or their kind of dish, has
 // the notice say so in the book's terms, so that the money never seems to be wrong.
@@ -115,6 +117,10 @@ void FoodSoldDisplay::SayWhereSheWas(SceneObject& slot, SaleView seen) {
 
 void FoodSoldDisplay::PopByTheCase(int money) {
     if (!byTheCase || !caseTop) return;
+    // With the case out of the picture its money would be held at the screen's edge, over the buttons, by nothing:
+    // the notice and the money line tell of the sale.
+    const Camera* camera = Camera::Main();
+    if (!camera || !camera->Pictures(caseTop->Position())) return;
     byTheCase->Owner().Require<UiText>().text = "+" + MoneyText(money);
     byTheCase->StartWiggle(caseTop.Get());
 }

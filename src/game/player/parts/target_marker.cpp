@@ -81,12 +81,9 @@ std::optional<HouseWay> TargetMarker::Way() const {
 
 bool TargetMarker::InView(const Camera& camera) const {
     if (const EnterHouse* house = MireloGlobal::house().Get(); house && house->HidesFromView(Owner())) return false;
-    const Rect screen = camera.PixelRect();
     // Over the thing, or the thing itself, as a head at the top of the picture under its bubble's point.
-    const bool pictured = std::ranges::any_of(std::array{ThingPoint(), Owner().Position()}, [&](Vec3 point) {
-        const Vec3 seen = camera.WorldToScreen(point);
-        return seen.z > 0 && screen.Contains(Vec2(seen));
-    });
+    const bool pictured = std::ranges::any_of(std::array{ThingPoint(), Owner().Position()},
+                                              [&](Vec3 point) { return camera.Pictures(point); });
     // From the room upstairs, someone out in the yard stands behind its walls, however near on the screen.
     return pictured && !(WayPoint() && WalledOff(camera));
 }
