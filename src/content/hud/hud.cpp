@@ -17,6 +17,7 @@
 #include "game/input_action.h"
 #include "game/items/screens/new_item_display.h"
 #include "game/people/npcs/npc_manager.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/presentation/ui/bark_bubble.h"
@@ -380,6 +381,17 @@ ControlHUD& AddHudDrivers(World& world, SceneObject& main) {
     return control;
 }
 
+/// On a touch screen the follow camera slides what she must see out from under the round buttons and their labels.
+void KeepViewClearOfButtons(const World& world, const ControlHUD& control) {
+    if (!world.hub.m_Cam) return;
+    std::vector<Ref<UiRect>> parts;
+    for (const UiActionButton* button : control.Touch->GetAllInChildren<UiActionButton>(Inactive::Include)) {
+        parts.emplace_back(button->Box());
+        if (const SceneObject* label = button->Owner().Find("Label")) parts.emplace_back(label->Require<UiRect>());
+    }
+    world.hub.m_Cam->clearOfButtons.buttons = [parts] { return VisibleAreas(parts, 0); };
+}
+
 /// Whatever each device shows round the edges, the bubbles over the world move aside for.
 void KeepMarkersClearOfControls(const World& world, const ControlHUD& control, const SceneObject& bottom) {
     const SceneObject& controls = bottom.Require("Play Controls");
@@ -463,6 +475,7 @@ void AddHud(World& world) {
 
     Use<UiSystem>().interfaceCamera = control.UICam = world.scene.Add("UI Camera");
     KeepMarkersClearOfControls(world, control, bottom);
+    KeepViewClearOfButtons(world, control);
     // A word such as "Step up to Zuzu to talk" comes as she greets, and neither would be read under the other.
     if (const SceneObject* alert = world.scene.Root().Find("Alert Line/Alert")) KeepPromptsClearOf(world.scene, *alert);
     if (TimeDateManager* clock = world.hub.m_TimeDate) AddClockCorner(world, main, control, *clock);

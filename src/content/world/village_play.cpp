@@ -332,11 +332,12 @@ void AddVillagePlay(World& world) {
     AddPlaythings(world.scene.Add("Playthings"));
     AddCameraZones(world.scene);
     SeeThrough& view = AddSeeThrough(world.scene, world.hub.m_Player->Owner());
-    const auto offeredTalk = [player = world.hub.m_Player]() -> const SceneObject* {
+    const auto offeredTalk = [player = world.hub.m_Player]() -> SceneObject* {
         return player && player->prompt ? player->prompt->TalkOffer() : nullptr;
     };
     view.offeredTalk = offeredTalk;
     world.hub.m_Cam->offeredInView.offered = offeredTalk;
+    world.hub.m_Cam->clearOfButtons.offered = offeredTalk;
     world.hub.m_Cam->inUseInView.inUse = [player = world.hub.m_Player] { return WhatSheUses(*player); };
     world.hub.m_Cam->inUseInView.herHead = world.hub.m_Player->Owner().Require("Head");
     view.seatInUse = [player = world.hub.m_Player]() -> const SceneObject* {

@@ -479,6 +479,33 @@ Value OffersAction(Play&, const Value& args) {
     });
 }
 
+/// Of the HUD's touch set, not a prompt floating over the world.
+bool InTouchSet(const SceneObject& part) {
+    for (const SceneObject* above = part.Parent(); above; above = above->Parent())
+        if (above->name == "Touch") return true;
+    return false;
+}
+
+/// The round buttons of the touch set on the screen, each boxed round its disc and its label, with the label's text.
+Value TouchButtons(Play&, const Value&) {
+    std::vector<Value> found;
+    for (const UiActionButton* button : OnScreen<UiActionButton>()) {
+        if (!button->Box().Visible() || !InTouchSet(button->Owner())) continue;
+        Rect box = button->Box().ScreenRect();
+        std::string text;
+        if (const SceneObject* label = button->Owner().Find("Label")) {
+            box = Around(box, label->Require<UiRect>().ScreenRect());
+            text = AsRead(label->Require<UiText>().ShownText());
+        }
+        found.push_back(Value::Table({{"left", box.min.x},
+                                      {"bottom", box.min.y},
+                                      {"right", box.Max().x},
+                                      {"top", box.Max().y},
+                                      {"text", text}}));
+    }
+    return found;
+}
+
 /// On a touch screen, a press of the round button whose words read as given, as `press` makes one of its action: a
 /// player presses the button they see, where another control of the same action may lie in front of it.
 void TapButton(Play& play, const Value& args) {
@@ -576,6 +603,7 @@ const Verbs kVerbs{
     {"texts_past_edges", TextsPastEdges},
     {"has_touch_button", OffersAction},
     {"tap_button", Doing<TapButton>},
+    {"touch_buttons", TouchButtons},
     {"tint",
      [](Play&, const Value& args) -> Value {
          const UiGraphic& look = RequireThing(args[0]).Require<UiGraphic>();

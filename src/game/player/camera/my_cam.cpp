@@ -132,6 +132,7 @@ void my_Cam::OnLateFrame() {
     if (target) throwWatch.Step(*this, target->Position() + kUp * offset.y);
     if (target) offeredInView.Step(*this, target->Position() + kUp * offset.y, Length(walking));
     if (target) inUseInView.Step(*this, target->Position(), Length(walking));
+    clearOfButtons.Step(*this, Time::Delta());
     const float unturned = x;
     const bool takenOver = swapMoveCam || freezeAngle || freezeAll;
     if (!takenOver && (updateShadersOnly || fixedCam)) {
@@ -254,6 +255,7 @@ void my_Cam::SkipSmooth(Vec3 newpos) {
 
 void my_Cam::Settle() {
     settling = true;
+    clearOfButtons.Settle();
     if (fading) fading->Settle();
 }
 
@@ -485,7 +487,8 @@ void my_Cam::MoveFollowedPoint(float deltaTime) {
 void my_Cam::Follow(float deltaTime) {
     distance = MoveTowards(distance, distanceTarget + throwWatch.PullBack(), zoomSpeed * deltaTime);
 
-    Vec3 centre = smoothPosition + rotation * target_Offset + kUp * throwWatch.Rise();
+    Vec3 centre =
+        smoothPosition + rotation * (target_Offset + kRight * clearOfButtons.Metres()) + kUp * throwWatch.Rise();
     const Vec3 back = rotation * -kForward;
     const bool blocked = blockingLayers != kAllLayers;
     if (blocked) {

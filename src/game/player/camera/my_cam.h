@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/player/camera/above_ground.h"
+#include "game/player/camera/clear_of_buttons.h"
 #include "game/player/camera/in_use_in_view.h"
 #include "game/player/camera/lens_room.h"
 #include "game/player/camera/offered_in_view.h"
@@ -172,6 +173,8 @@ public:
     OfferedInView offeredInView;
     /// Brings what she uses, such as an animal she pets, out from behind her.
     InUseInView inUseInView;
+    /// On a touch screen, slides what she is offered or heading for out from under the buttons.
+    ClearOfButtons clearOfButtons;
     /// What fades where it hides the player, brought to rest with the camera.
     Ref<SeeThrough> fading;
 

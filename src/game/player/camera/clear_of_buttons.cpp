@@ -1,0 +1,123 @@
+#include "game/player/camera/clear_of_buttons.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/char_controller.h"
+#include "game/player/parts/target_marker.h"
+#include "game/presentation/ui/ui_follow_transform.h"
+
+namespace mirelo {
+namespace {
+
+bool Meet(Rect a, Rect b) {
+    const Vec2 shared = Overlap(a, b).size;
+    return shared.x > 0 && shared.y > 0;
+}
+
+// Pixels of the picture for each metre across, a metre before the lens.
+float PixelsPerMetreAtOne(const Camera& lens) {
+    return lens.PixelRect().size.y / (2 * std::tan(Radians(lens.fieldOfView) / 2));
+}
+
+float DepthOf(const Camera& lens, Vec3 point) {
+    const SceneObject& eye = lens.Owner();
+    return Dot(point - eye.Position(), eye.Forward());
+}
+
+}  // namespace
+
+float ClearOfButtons::SlideClear(Rect seen, const std::vector<Rect>& buttons, Rect picture, float gap) {
+    if (buttons.empty()) return 0;
+    std::vector<Rect> hidden;
+    Rect band = buttons.front();
+    for (const Rect& button : buttons) {
+        hidden.push_back({button.min - Vec2(gap), button.size + Vec2(2 * gap)});
+        band = Around(band, button);
+    }
+    const float beyond = std::max(seen.Max().x, picture.Max().x) - picture.Max().x + gap;
+    hidden.push_back({{picture.Max().x, band.min.y}, {beyond + seen.size.x, band.size.y}});
+    float slide = 0;
+    // Each pass clears it of those it meets where it has come to; one more than there are of them clears it of all.
+    for (std::size_t pass = 0; pass <= hidden.size(); ++pass) {
+        const Rect at{{seen.min.x - slide, seen.min.y}, seen.size};
+        float more = 0;
+        for (const Rect& part : hidden)
+            if (Meet(at, part)) more = std::max(more, at.Max().x - part.min.x);
+        if (more <= 0) break;
+        slide += more;
+    }
+    return slide;
+}
+
+// Whom she talks to or is offered a talk, and in the kitchen what the bubbles over the counter mark.
+std::vector<ClearOfButtons::Seen> ClearOfButtons::MustSee(const Camera& lens) const {
+    std::vector<SceneObject*> things;
+    if (SceneObject* speaker = Dialogue().Conversant())
+        things.push_back(&FigureOf(*speaker));
+    else if (SceneObject* talk = offered ? offered() : nullptr)
+        things.push_back(&FigureOf(*talk));
+    std::vector<Seen> seen;
+    for (SceneObject* thing : things) {
+        const std::optional<Rect> drawn = DrawnOnScreen(lens, *thing);
+        const float depth = DepthOf(lens, thing->Position());
+        if (drawn && depth > 0) seen.push_back({*drawn, depth});
+    }
+    const float point = kPointShare * lens.PixelRect().size.y;
+    for (const TargetMarkers::Drawn& bubble : Use<TargetMarkers>().drawnFor) {
+        if (!bubble.marker || !bubble.marker->step || bubble.onTheWay) continue;
+        SceneObject& thing = bubble.marker->Owner();
+        const Vec3 at = lens.WorldToScreen(bubble.marker->ThingPoint());
+        if (at.z <= 0) continue;
+        const std::optional<Rect> drawn = DrawnOnScreen(lens, thing);
+        seen.push_back({drawn ? *drawn : Rect{Vec2(at) - Vec2(point), Vec2(2 * point)}, at.z});
+    }
+    return seen;
+}
+
+std::optional<ClearOfButtons::Seen> ClearOfButtons::HerSeen(const my_Cam& camera) const {
+    if (!camera.p_Control) return std::nullopt;
+    SceneObject& her = camera.p_Control->Owner();
+    const std::optional<Rect> drawn = DrawnOnScreen(*camera.cam, her);
+    const float depth = DepthOf(*camera.cam, her.Position());
+    if (!drawn || depth <= 0) return std::nullopt;
+    return Seen{*drawn, depth};
+}
+
+void ClearOfButtons::Step(const my_Cam& camera, float deltaTime) {
+    float wanted = 0;
+    const Camera* lens = camera.cam.Get();
+    const std::vector<Rect> covered = lens && !lens->orthographic && buttons ? buttons() : std::vector<Rect>();
+    if (!covered.empty()) {
+        const Rect picture = lens->PixelRect();
+        const float focal = PixelsPerMetreAtOne(*lens);
+        const float gap = kGapShare * picture.size.y;
+        // Where each stands with the camera where it would be, so that once clear it stays slid.
+        const auto unslid = [&](Seen seen) {
+            seen.pixels.min.x += metres * focal / seen.depth;
+            return seen;
+        };
+        for (const Seen& seen : MustSee(*lens)) {
+            const Seen at = unslid(seen);
+            const float room = at.pixels.min.x - picture.min.x - gap;
+            const float pixels = SlideClear(at.pixels, covered, picture, gap);
+            if (pixels > kMostShare * picture.size.x) continue;
+            wanted = std::max(wanted, std::max(0.0f, std::min(pixels, room)) * at.depth / focal);
+        }
+        // Nearer the lens, she slides farther than what she looks at: never onto the stick or out of the picture.
+        if (const std::optional<Seen> her = HerSeen(camera); her && wanted > 0) {
+            const Seen at = unslid(*her);
+            const float room = at.pixels.min.x - picture.min.x - kHerLeftShare * picture.size.x;
+            wanted = std::min(wanted, std::max(0.0f, room) * at.depth / focal);
+        }
+    }
+    const float seconds = wanted > metres ? kEaseOutSeconds : kEaseBackSeconds;
+    const float ease = std::exchange(settling, false) ? 1 : 1 - std::exp(-deltaTime / seconds);
+    metres = Lerp(metres, wanted, ease);
+}
+
+}  // namespace mirelo
