@@ -18,6 +18,7 @@
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/cam_zone.h"
+#include "game/player/camera/clear_of_buttons.h"
 #include "game/player/camera/free_movement.h"
 #include "game/player/camera/in_use_in_view.h"
 #include "game/player/camera/lens_room.h"
@@ -27,6 +28,7 @@
 #include "game/player/camera/talk_framing.h"
 #include "game/player/camera/view_angles.h"
 #include "game/player/tiny_player.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "support/player_test.h"
 
 namespace mirelo {
@@ -2376,6 +2378,65 @@ TEST_F(Cameras, TheLensKeepsRoomFromWallsInHerOwnSize) {
         EXPECT_EQ(reach < kDistance - 0.01f, comesIn) << "reached " << reach;
         wall.SetActive(false);
     }
+}
+
+// On a touch screen the buttons stand over the right of the picture: one offered a talk there is slid out from under
+// them, the view never turning, and once nobody is offered the view slides back.
+TEST_F(Cameras, OnATouchScreenWhomSheIsOfferedSlidesOutFromUnderTheButtonsWithTheViewUnturned) {
+    constexpr float kButtonsFrom = 0.7f;  // of the picture's width, where the buttons begin
+    constexpr float kStillDegrees = 0.1f;
+    cam->x = YawOf(kForward), cam->y = 20;
+    RunSeconds(0.5f);
+    const Rect picture = cam->cam->PixelRect();
+    const std::vector<Rect> buttons{
+        {picture.min + Vec2(kButtonsFrom * picture.size.x, 0), {(1 - kButtonsFrom) * picture.size.x, picture.size.y}}};
+    SceneObject& figure = Build([&](SceneObject& made) {
+        made.SetPosition(Position() + kForward * 1.5f);
+        made.AddChild("Drawn").Add<MeshRenderer>(CubeMesh()).Owner().SetLocalPosition(kUp);
+    });
+    const auto across = [&] { return DrawnOnScreen(*cam->cam, figure)->Max().x; };
+    // Stepped aside until it stands under the buttons.
+    for (int step = 0; step < 40 && across() < buttons[0].min.x + 10; ++step) {
+        figure.SetPosition(figure.Position() + kRight * 0.1f);
+        RunFrames();
+    }
+    ASSERT_GT(across(), buttons[0].min.x) << "a figure under the buttons to begin with";
+    const SceneObject* offered = &figure;
+    cam->clearOfButtons.offered = [&offered] { return const_cast<SceneObject*>(offered); };
+    cam->clearOfButtons.buttons = [&buttons] { return buttons; };
+    const float yaw = Yaw();
+    RunSeconds(1);
+    EXPECT_LT(across(), buttons[0].min.x) << "slid out from under them";
+    EXPECT_NEAR(DeltaAngle(yaw, Yaw()), 0, kStillDegrees) << "the view unturned";
+    EXPECT_GT(cam->cam->WorldToViewport(Position()).x, ClearOfButtons::kHerLeftShare) << "her kept off the stick";
+
+    offered = nullptr;
+    RunSeconds(2);
+    EXPECT_GT(across(), buttons[0].min.x) << "slid back once nobody is offered";
+    EXPECT_NEAR(cam->clearOfButtons.Metres(), 0, 0.01f);
+    cam->clearOfButtons = {};
+    Destroy(figure);
+    RunFrames();
+}
+
+TEST(ClearOfButtons, SlidesLeftJustPastEveryButtonItWouldMeet) {
+    const Rect picture{{0, 0}, {1000, 500}};
+    const std::vector<Rect> buttons{{{800, 0}, {100, 100}}, {{680, 0}, {100, 60}}, {{900, 300}, {100, 100}}};
+    constexpr float kGap = 10;
+    struct Case {
+        const char* what;
+        Rect seen;
+        float slide;
+    };
+    const Case cases[] = {
+        {"clear of them all", {{300, 100}, {50, 200}}, 0},
+        {"over one, below the other's top", {{850, 70}, {30, 20}}, 880 - 790},
+        {"under one, brought under its neighbour", {{850, 20}, {30, 20}}, 880 - 670},
+        {"beside the top one, and past the edge", {{950, 420}, {100, 50}}, 0},
+        {"past the edge, level with the buttons", {{1040, 200}, {40, 40}}, 1080 - (1000 - kGap)},
+    };
+    for (const Case& one : cases)
+        EXPECT_NEAR(ClearOfButtons::SlideClear(one.seen, buttons, picture, kGap), one.slide, 0.01f) << one.what;
 }
 
 }  // namespace

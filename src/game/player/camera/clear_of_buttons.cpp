@@ -39,8 +39,8 @@ float ClearOfButtons::SlideClear(Rect seen, const std::vector<Rect>& buttons, Re
         hidden.push_back({button.min - Vec2(gap), button.size + Vec2(2 * gap)});
         band = Around(band, button);
     }
-    const float beyond = std::max(seen.Max().x, picture.Max().x) - picture.Max().x + gap;
-    hidden.push_back({{picture.Max().x, band.min.y}, {beyond + seen.size.x, band.size.y}});
+    const float beyond = std::max(seen.Max().x, picture.Max().x) - picture.Max().x;
+    hidden.push_back({{picture.Max().x - gap, band.min.y}, {beyond + 2 * gap, band.size.y}});
     float slide = 0;
     // Each pass clears it of those it meets where it has come to; one more than there are of them clears it of all.
     for (std::size_t pass = 0; pass <= hidden.size(); ++pass) {
