@@ -226,3 +226,27 @@ expect_near(camera().yaw, still, 0.5, "the view's heading behind the Bag")
 close_screen()
 wait(0.8)
 expect_near(camera().yaw, still, 0.5, "the view's heading once the Bag closes")
+
+step "after Continue in the pause menu, the first press of the grab button is hers, pressed soon or late"
+-- On keys and mouse the grab button is E or a click, and Continue is clicked.
+local grabs = device() == "keyboard" and { "key:E", "mouse:left" } or { false }
+for _, grab in ipairs(grabs) do
+    for _, gap in ipairs { QUICK, A_NEW_PRESS } do
+        start_from { position = { 308, 48.52, -52.5 }, hour = 12 }
+        approach "Watering Can"
+        open_pause_menu()
+        choose "Continue"
+        wait_until("back in play", function() return not active "Pause Menu" end, 1)
+        wait(gap)
+        if grab then
+            control(grab, 1)
+            frames(3)
+            control(grab, 0)
+        else
+            press "Grab"
+        end
+        wait_until(("the can lifted by the first press, %.2f s after Continue"):format(gap), function()
+            return player().holding
+        end, 1.5)
+    end
+end
