@@ -3,23 +3,7 @@
 -- does.
 
 local HELD_DEGREES = 2
-local GAP_SHARE = 0.03 -- of the screen's height, round a point that draws nothing, as the game keeps clear
-
-local function toss_dough()
-    begin_test "Dough Ball"
-    local frame, tap_frames = 0, FRAMES_PER_SECOND // 2
-    wait_until("the dough is stretched", function()
-        frame = frame + 1
-        if device() == "keyboard" then
-            if frame % tap_frames < 3 then move(frame // tap_frames % 2 * 2 - 1, 0) else let_go() end
-        else
-            move(math.cos(frame / 8), math.sin(frame / 8))
-        end
-        return not cooking().testing
-    end, 10)
-    let_go()
-    wait_for_step "Pizza Toppings"
-end
+local GAP_SHARE = 0.03 -- of the screen's height, round the point that the belt's bubble points at
 
 -- The words of the touch buttons that cover some of the box.
 local function buttons_over(box)
@@ -36,16 +20,7 @@ local function around(point)
     return { left = at.x - reach, right = at.x + reach, bottom = at.y - reach, top = at.y + reach }
 end
 
-start_from { position = { 297, 48.6, -72 }, money = 300 }
-open_shop "general"
-buy "Pizza Recipe"
-press "UICancel"
-wait_until_free()
-walk_to({ 308, 48.58, -50 }, 0.4, 90)
-walk_to(BY_THE_COOKBOOK)
-open_cookbook_page "Savory"
-start_recipe "Pizza Toss"
-toss_dough()
+start_pizza()
 throw_in("Cheese", "Pizza Base")
 throw_in("Cheese", "Pizza Base")
 throw_in("Tomato", "Pizza Base")

@@ -14,22 +14,6 @@ local function expect_view_held(yaw, what)
     expect(turned < HELD_DEGREES, ("the view not to turn by itself %s, but it turned %.1f degrees"):format(what, turned))
 end
 
-local function toss_dough()
-    begin_test "Dough Ball"
-    local frame, tap_frames = 0, FRAMES_PER_SECOND // 2
-    wait_until("the dough is stretched", function()
-        frame = frame + 1
-        if device() == "keyboard" then
-            if frame % tap_frames < 3 then move(frame // tap_frames % 2 * 2 - 1, 0) else let_go() end
-        else
-            move(math.cos(frame / 8), math.sin(frame / 8))
-        end
-        return not cooking().testing
-    end, 10)
-    let_go()
-    wait_for_step "Pizza Toppings"
-end
-
 -- Walks her from in front of the piece, `offset` to its side, straight on past it, watching the view every frame.
 local function walk_past(piece, offset)
     local back = towards_camera()
@@ -52,16 +36,7 @@ local function walk_past(piece, offset)
     expect(distance(find(piece.path), piece) < 0.005, "the " .. piece.name .. " left where it was")
 end
 
-start_from { position = { 297, 48.6, -72 }, money = 300 }
-open_shop "general"
-buy "Pizza Recipe"
-press "UICancel"
-wait_until_free()
-walk_to({ 308, 48.58, -50 }, 0.4, 90)
-walk_to(BY_THE_COOKBOOK)
-open_cookbook_page "Savory"
-start_recipe "Pizza Toss"
-toss_dough()
+start_pizza()
 wait(0.5)
 
 step "walking past the eggs and berries"

@@ -1383,3 +1383,30 @@ function tea_bars()
     expect_equal(#bars, 2, "a bar for each cup")
     return bars
 end
+
+-- Buys the pizza's card, walks to the book and cooks it up to the toppings, the dough stretched by this device's
+-- own controls.
+function start_pizza()
+    start_from { position = { 297, 48.6, -72 }, money = 300 }
+    open_shop "general"
+    buy "Pizza Recipe"
+    press "UICancel"
+    wait_until_free()
+    walk_to({ 308, 48.58, -50 }, 0.4, 90)
+    walk_to(BY_THE_COOKBOOK)
+    open_cookbook_page "Savory"
+    start_recipe "Pizza Toss"
+    begin_test "Dough Ball"
+    local frame, tap_frames = 0, FRAMES_PER_SECOND // 2
+    wait_until("the dough is stretched", function()
+        frame = frame + 1
+        if device() == "keyboard" then
+            if frame % tap_frames < 3 then move(frame // tap_frames % 2 * 2 - 1, 0) else let_go() end
+        else
+            move(math.cos(frame / 8), math.sin(frame / 8))
+        end
+        return not cooking().testing
+    end, 10)
+    let_go()
+    wait_for_step "Pizza Toppings"
+end
