@@ -276,6 +276,12 @@ public:
     int mountLayer = -1;
 
 private:
+    /// Metres from her middle to where her hand meets the animal.
+    float HandToAnimalMetres(const kitty_AI& animal) const;
+    /// Those metres, longer the further she would turn to it.
+    float ReachCostOf(const kitty_AI& animal) const;
+    /// In sight, on her storey and with nothing between: hers to pet, lift or spray.
+    bool Reachable(const kitty_AI& animal) const;
     void SetPaused(bool on);
     void SetSolid(bool solid);
     void UpdateArmPose();

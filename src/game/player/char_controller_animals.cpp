@@ -1,5 +1,9 @@
 // The player with animals: carrying them, wearing them, petting them and choosing their teams.
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
 #include "engine/animation/look_at.h"
@@ -125,6 +129,10 @@ bool SeenByCamera(const Camera& camera, const kitty_AI& animal) {
 /// Only an animal that the player can see is offered for petting: one beside, under or behind the camera is not, nor
 /// one farther off that a building hides on the screen, though she could see it from where she stands. One within a
 /// step of her is hers to lift or pet whatever stands between it and the camera, as a table she stands beside.
+const Collider* FlankOf(const kitty_AI& animal) {
+    return animal.sizeClass == kitty_AI::kBig ? animal.Owner().Get<Collider>() : nullptr;
+}
+
 bool InView(const kitty_AI& animal, float metres) {
     constexpr float kAtHandMetres = 2;
     const Camera* camera = Camera::Main();
@@ -486,22 +494,49 @@ kitty_AI* char_controller::AnimalShortOfPetting() const {
 }
 
 bool char_controller::InPetReach(const kitty_AI& animal) const {
-    const Vec3 feet = Owner().Position();
-    const auto* body = animal.sizeClass == kitty_AI::kBig ? animal.Owner().Get<Collider>() : nullptr;
-    if (!body) return Length(Flat(animal.Owner().Position() - feet)) <= kPetSmallMetres;
-    return Length(Flat(body->ClosestPoint(feet) - feet)) <= kPetBigFlankMetres;
+    return HandToAnimalMetres(animal) <= (FlankOf(animal) ? kPetBigFlankMetres : kPetSmallMetres);
 }
 
+// Her hand meets a big one at its flank, a small one at its middle.
+float char_controller::HandToAnimalMetres(const kitty_AI& animal) const {
+    const Vec3 feet = Owner().Position();
+    const Collider* flank = FlankOf(animal);
+    return Length(Flat((flank ? flank->ClosestPoint(feet) : animal.Owner().Position()) - feet));
+}
+
+// Of the animals about her, the one her hand is nearest, counted as the prompt counts what it offers: one she would
+// turn round to as if further off. Not the one with the nearest middle: beside a capybara's flank, a cat a step behind
+// her is nearer by that, and would take the pet hint and the grab button from the animal she stands at.
 kitty_AI* char_controller::AnimalInReach() const {
-    if (m_Holding || ToyShown() || TeamMenuShown() || Mounted() || InventoryOpen() || paused || tiny || sitting)
+    if (m_Holding || ToyShown() || TeamMenuShown() || Mounted() || InventoryOpen() || paused || tiny || sitting ||
+        !animals)
         return nullptr;
-    kitty_AI* animal =
-        animals && animals->closestDistance < kPettingReachMetres ? animals->closestAnimal.Get() : nullptr;
-    if (!animal || !animal->Petter || animal->InFlight() || !animal->Owner().ActiveInHierarchy() ||
-        !InView(*animal, animals->closestDistance))
-        return nullptr;
-    const bool sameStorey = std::abs(animal->Owner().Position().y - Owner().Position().y) < kSameStoreyMetres;
-    return sameStorey && NothingBetween(*animal) && Sees(*animal) ? animal : nullptr;
+    std::vector<std::pair<float, kitty_AI*>> near;
+    for (kitty_AI* animal : animals->kits) {
+        if (!animal || animal->isStored || animal->is_Held || animal->Mounted() || animal->tempDisable ||
+            !animal->Owner().ActiveInHierarchy())
+            continue;
+        if (Distance(Owner().Position(), animal->Owner().Position()) < kPettingReachMetres)
+            near.emplace_back(ReachCostOf(*animal), animal);
+    }
+    std::ranges::sort(near, {}, &std::pair<float, kitty_AI*>::first);
+    for (const auto& [cost, animal] : near)
+        if (Reachable(*animal)) return animal;
+    return nullptr;
+}
+
+float char_controller::ReachCostOf(const kitty_AI& animal) const {
+    const Vec3 way = Flat(animal.Owner().Position() - Owner().Position());
+    const float facing = Length(way) > 0 ? Dot(Normalized(way), Normalized(Flat(Owner().Forward()))) : 1;
+    const float turnCost = prompt ? prompt->turnCost : 0;
+    return HandToAnimalMetres(animal) * (1 + turnCost * (1 - facing) / 2);
+}
+
+bool char_controller::Reachable(const kitty_AI& animal) const {
+    const float metres = Distance(Owner().Position(), animal.Owner().Position());
+    if (!animal.Petter || animal.InFlight() || !InView(animal, metres)) return false;
+    const bool sameStorey = std::abs(animal.Owner().Position().y - Owner().Position().y) < kSameStoreyMetres;
+    return sameStorey && NothingBetween(animal) && Sees(animal);
 }
 
 bool char_controller::Sees(const kitty_AI& animal) const {
