@@ -82,6 +82,8 @@ public:
     // Carrying and using
 
     void GrabButton();
+    /// Holding a jar to pour, the vessel waiting for it that a pour begun now would miss; null when it would land.
+    const SceneObject* VesselPourMisses() const;
     void UnGrabButton();
     void StoreButton();
     /// Picks up or uses whatever the context prompt offers.

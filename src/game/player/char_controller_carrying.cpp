@@ -3,6 +3,7 @@
 #include "game/animals/care/grab_kitty.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/toys/toy.h"
+#include "game/cooking/stations/pour_aim.h"
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/carry/grab_object.h"
@@ -33,8 +34,15 @@ void char_controller::GrabOnFoot() {
     } else if (HoldsAnimalInArms()) {
         Drop_Object();
     } else if (holdingOverhead) {
-        pickupObj && pickupObj->pour ? pickupOverHead->DoPour() : Throw_Overhead();
+        if (!pickupObj || !pickupObj->pour) return Throw_Overhead();
+        // A pour that would miss the vessel waiting for it would only spill: the button says to step up instead.
+        if (!VesselPourMisses()) pickupOverHead->DoPour();
     }
+}
+
+const SceneObject* char_controller::VesselPourMisses() const {
+    const PourAim* aim = holdingOverhead && pickupObj && pickupObj->pour ? pickupObj->Owner().Get<PourAim>() : nullptr;
+    return aim ? aim->Missed() : nullptr;
 }
 
 void char_controller::UnGrabButton() {

@@ -15,6 +15,7 @@
 #include "game/animals/kitty_ai.h"
 #include "game/animals/riding/rider.h"
 #include "game/animals/toys/toy.h"
+#include "game/cooking/stations/pour_aim.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
 #include "game/items/house/bed.h"
@@ -76,6 +77,8 @@ constexpr const char* kStepUpToPetLabel = "Step up to it to pet it";
 constexpr const char* kStepUpToPetNamedLabel = "Step up to {name} to pet them";
 constexpr const char* kStepUpToSprayLabel = "Step up to it to use the potion";
 constexpr const char* kStepUpToSprayNamedLabel = "Step up to {name} to use the potion";
+constexpr const char* kStepUpToPourLabel = "Step up to it to pour";
+constexpr const char* kStepUpToPourNamedLabel = "Step up to {name} to pour";
 constexpr const char* kLiftFirstLabel = "Pick it up first";
 constexpr const char* kLiftFirstNamedLabel = "Pick up {name} first";
 constexpr const char* kTooSmallToRideLabel = "Too small to ride";
@@ -401,6 +404,15 @@ std::string CharInput::LiftHintText() const {
     return Named(kStepUpToLiftLabel, kStepUpToLiftNamedLabel, name);
 }
 
+// A step short of the vessel the stream is wanted in, the grab button does not pour onto the counter: it says to step
+// up, naming the vessel.
+void CharInput::HintHowToPour() {
+    const SceneObject* vessel = charplayer->VesselPourMisses();
+    if (!vessel) return;
+    Use<Alerts>().Show(Named(kStepUpToPourLabel, kStepUpToPourNamedLabel, PourAim::NameOf(*vessel)),
+                       kDefaultAlertSeconds);
+}
+
 const kitty_AI* CharInput::AnimalBesideFreeHanded() const {
     const char_controller& her = *charplayer;
     if (her.m_Stored_1 || her.potionObject || her.Riding() || her.MountingOrDismounting()) return nullptr;
@@ -483,6 +495,7 @@ bool CharInput::ReadTalkAndGrab(const Input& input) {
     if (GrabPressed(input)) {
         HintHowToSleep();
         HintHowToLift();
+        HintHowToPour();
     }
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
     // The use key near someone does nothing, as what it shows may be only a step away; a click, the mouse's way to

@@ -80,6 +80,7 @@ private:
     std::string TalkHintText() const;
     void HintHowToSleep();
     void HintHowToLift();
+    void HintHowToPour();
     /// Beside a small animal, the head button with nothing to put there and the ride button with nothing to get on say
     /// why, rather than nothing.
     void HintHowToStore();

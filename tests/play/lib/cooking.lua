@@ -105,6 +105,23 @@ function lift_from_beside(jar, picture)
     wait(0.4)
 end
 
+-- Tosses the pizza's dough and stretches it, by the keys in turn or the stick circled, on to the next step.
+function toss_and_stretch_dough()
+    begin_test "Dough Ball"
+    local frame, tap_frames = 0, FRAMES_PER_SECOND // 2
+    wait_until("the dough is stretched", function()
+        frame = frame + 1
+        if device() == "keyboard" then
+            if frame % tap_frames < 3 then move(frame // tap_frames % 2 * 2 - 1, 0) else let_go() end
+        else
+            move(math.cos(frame / 8), math.sin(frame / 8))
+        end
+        return not cooking().testing
+    end, 10)
+    let_go()
+    wait_for_step "Pizza Toppings"
+end
+
 -- Whether the pour is offered: a button on touch, a hint beside the key or the pad's button elsewhere.
 function pour_offered()
     if device() == "touch" then return has_touch_button "Grab" end
@@ -1396,17 +1413,5 @@ function start_pizza()
     walk_to(BY_THE_COOKBOOK)
     open_cookbook_page "Savory"
     start_recipe "Pizza Toss"
-    begin_test "Dough Ball"
-    local frame, tap_frames = 0, FRAMES_PER_SECOND // 2
-    wait_until("the dough is stretched", function()
-        frame = frame + 1
-        if device() == "keyboard" then
-            if frame % tap_frames < 3 then move(frame // tap_frames % 2 * 2 - 1, 0) else let_go() end
-        else
-            move(math.cos(frame / 8), math.sin(frame / 8))
-        end
-        return not cooking().testing
-    end, 10)
-    let_go()
-    wait_for_step "Pizza Toppings"
+    toss_and_stretch_dough()
 end

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/dialogue/localization.h"
 #include "engine/physics/collider.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
@@ -48,8 +49,19 @@ const SceneObject* PourAim::Target() const {
     return landing ? &landing->Owner() : nullptr;
 }
 
+const SceneObject* PourAim::Missed() const {
+    return missed ? &missed->Owner() : nullptr;
+}
+
+std::string PourAim::NameOf(const SceneObject& vessel) {
+    const PickupObject* named = vessel.GetInParents<PickupObject>();
+    return named && !named->niceName.empty() ? Translate(named->niceName) : std::string();
+}
+
 void PourAim::OnPhysicsStep() {
-    landing = HeldOverhead() ? FindLanding() : nullptr;
+    const bool held = HeldOverhead();
+    landing = held ? FindLanding() : nullptr;
+    missed = held && !landing ? NearestWanting() : nullptr;
     if (!aiming) return;
     const char_controller& player = *MireloGlobal::player();
     if (Length(player.thirp->m_Move) > kSteering) return Turn(0);
@@ -73,6 +85,19 @@ LiquidContainer* PourAim::FindLanding() {
         if (turn && std::abs(*turn) < least && LandsIn(*vessel, *turn)) least = std::abs(*turn), best = vessel;
     }
     return best;
+}
+
+LiquidContainer* PourAim::NearestWanting() const {
+    if (!surroundings || !spout) return nullptr;
+    const Vec3 feet = MireloGlobal::player()->Owner().Position();
+    LiquidContainer* nearest = nullptr;
+    float least = kInfinity;
+    for (LiquidContainer* vessel : surroundings->GetAllInChildren<LiquidContainer>()) {
+        if (!Catches(*vessel)) continue;
+        const float metres = Length(Flat(vessel->liquidRender->WorldBounds().Center() - feet));
+        if (metres < least) least = metres, nearest = vessel;
+    }
+    return nearest;
 }
 
 bool PourAim::Catches(const LiquidContainer& vessel) const {

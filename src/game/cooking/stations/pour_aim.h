@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -22,6 +23,11 @@ public:
     bool HasTarget() const { return landing != nullptr; }
     /// That vessel, or null.
     const SceneObject* Target() const;
+    /// The nearest vessel that wants the stream, while a pour begun now would miss it: the one to step up to. Null
+    /// when the pour lands, or nothing wants it.
+    const SceneObject* Missed() const;
+    /// A vessel's name as the player reads it, translated; empty for one with none.
+    static std::string NameOf(const SceneObject& vessel);
 
     void OnPhysicsStep() override;
     void OnDisable() override;
@@ -35,6 +41,7 @@ public:
 private:
     /// The vessel that a pour begun now lands in, once she has turned to it; null if none.
     LiquidContainer* FindLanding();
+    LiquidContainer* NearestWanting() const;
     bool Catches(const LiquidContainer& vessel) const;
     /// Degrees from where the player faces to the vessel, when it is in reach.
     std::optional<float> TurnTo(const LiquidContainer& vessel) const;
@@ -45,6 +52,7 @@ private:
 
     bool aiming = false;
     Ref<LiquidContainer> landing;
+    Ref<LiquidContainer> missed;
     Ref<MThirdPersonCharacter> turned;
 };
 

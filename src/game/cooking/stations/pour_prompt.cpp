@@ -19,8 +19,7 @@ constexpr const char* kPutDown = "Put Down";
 std::string LandsIn(const char_controller& player) {
     const PourAim* aim = player.pickupObj ? player.pickupObj->Owner().Get<PourAim>() : nullptr;
     const SceneObject* vessel = aim ? aim->Target() : nullptr;
-    const PickupObject* named = vessel ? vessel->GetInParents<PickupObject>() : nullptr;
-    return named && !named->niceName.empty() ? Translate(named->niceName) : std::string();
+    return vessel ? PourAim::NameOf(*vessel) : std::string();
 }
 
 }  // namespace
