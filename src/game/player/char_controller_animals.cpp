@@ -126,13 +126,14 @@ bool SeenByCamera(const Camera& camera, const kitty_AI& animal) {
     });
 }
 
-/// Only an animal that the player can see is offered for petting: one beside, under or behind the camera is not, nor
-/// one farther off that a building hides on the screen, though she could see it from where she stands. One within a
-/// step of her is hers to lift or pet whatever stands between it and the camera, as a table she stands beside.
+// Her hand meets a big one at its flank, a small one at its middle.
 const Collider* FlankOf(const kitty_AI& animal) {
     return animal.sizeClass == kitty_AI::kBig ? animal.Owner().Get<Collider>() : nullptr;
 }
 
+/// Only an animal that the player can see is offered for petting: one beside, under or behind the camera is not, nor
+/// one farther off that a building hides on the screen, though she could see it from where she stands. One within a
+/// step of her is hers to lift or pet whatever stands between it and the camera, as a table she stands beside.
 bool InView(const kitty_AI& animal, float metres) {
     constexpr float kAtHandMetres = 2;
     const Camera* camera = Camera::Main();
@@ -497,7 +498,6 @@ bool char_controller::InPetReach(const kitty_AI& animal) const {
     return HandToAnimalMetres(animal) <= (FlankOf(animal) ? kPetBigFlankMetres : kPetSmallMetres);
 }
 
-// Her hand meets a big one at its flank, a small one at its middle.
 float char_controller::HandToAnimalMetres(const kitty_AI& animal) const {
     const Vec3 feet = Owner().Position();
     const Collider* flank = FlankOf(animal);
