@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kSteering = 0.1f;  // of the stick
 constexpr float kSquareDegrees = 1;
+// As far again from a vessel's edge as the stream reaches is a step short of it: she means to pour there.
+constexpr float kStepShort = 2;
 
 bool Counts(const LiquidContainer& vessel) {
     return (vessel.step && vessel.step->active) || (vessel.substep && vessel.substep->active);
@@ -65,7 +67,7 @@ void PourAim::OnPhysicsStep() {
     if (!aiming) return;
     const char_controller& player = *MireloGlobal::player();
     if (Length(player.thirp->m_Move) > kSteering) return Turn(0);
-    const float degrees = landing ? TurnTo(*landing).value_or(0) : 0;
+    const float degrees = landing ? TurnTo(*landing, reach).value_or(0) : 0;
     Turn(std::abs(degrees) < kSquareDegrees ? 0 : glm::radians(degrees));
 }
 
@@ -81,21 +83,20 @@ LiquidContainer* PourAim::FindLanding() {
     float least = kInfinity;
     for (LiquidContainer* vessel : surroundings->GetAllInChildren<LiquidContainer>()) {
         if (!Catches(*vessel)) continue;
-        const std::optional<float> turn = TurnTo(*vessel);
+        const std::optional<float> turn = TurnTo(*vessel, reach);
         if (turn && std::abs(*turn) < least && LandsIn(*vessel, *turn)) least = std::abs(*turn), best = vessel;
     }
     return best;
 }
 
+// Before her, or where she would turn to it, a step short of where the stream reaches it.
 LiquidContainer* PourAim::NearestWanting() const {
     if (!surroundings || !spout) return nullptr;
-    const Vec3 feet = MireloGlobal::player()->Owner().Position();
     LiquidContainer* nearest = nullptr;
     float least = kInfinity;
     for (LiquidContainer* vessel : surroundings->GetAllInChildren<LiquidContainer>()) {
-        if (!Catches(*vessel)) continue;
-        const float metres = Length(Flat(vessel->liquidRender->WorldBounds().Center() - feet));
-        if (metres < least) least = metres, nearest = vessel;
+        const std::optional<float> turn = Catches(*vessel) ? TurnTo(*vessel, reach * kStepShort) : std::nullopt;
+        if (turn && std::abs(*turn) < least) least = std::abs(*turn), nearest = vessel;
     }
     return nearest;
 }
@@ -106,13 +107,13 @@ bool PourAim::Catches(const LiquidContainer& vessel) const {
     return reachable && Counts(vessel);
 }
 
-std::optional<float> PourAim::TurnTo(const LiquidContainer& vessel) const {
+std::optional<float> PourAim::TurnTo(const LiquidContainer& vessel, float withinMetres) const {
     const SceneObject& body = MireloGlobal::player()->Owner();
     const Bounds bounds = vessel.liquidRender->WorldBounds();
     const Vec3 offset = Flat(bounds.Center() - body.Position());
     const float nearEdge = Length(offset) - std::max(bounds.Size().x, bounds.Size().z) / 2;
     const float degrees = DeltaAngle(YawOf(body.Forward()), YawOf(offset));
-    if (nearEdge > reach * body.WorldScale().y || std::abs(degrees) > widestTurn) return {};
+    if (nearEdge > withinMetres * body.WorldScale().y || std::abs(degrees) > widestTurn) return {};
     return degrees;
 }
 

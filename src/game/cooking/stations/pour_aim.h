@@ -23,8 +23,8 @@ public:
     bool HasTarget() const { return landing != nullptr; }
     /// That vessel, or null.
     const SceneObject* Target() const;
-    /// The nearest vessel that wants the stream, while a pour begun now would miss it: the one to step up to. Null
-    /// when the pour lands, or nothing wants it.
+    /// The vessel that wants the stream a step short of her, before her or where the pour would turn her, while a
+    /// pour begun now would miss it: the one to step up to. Null when the pour lands, or none is so near.
     const SceneObject* Missed() const;
     /// A vessel's name as the player reads it, translated; empty for one with none.
     static std::string NameOf(const SceneObject& vessel);
@@ -43,8 +43,8 @@ private:
     LiquidContainer* FindLanding();
     LiquidContainer* NearestWanting() const;
     bool Catches(const LiquidContainer& vessel) const;
-    /// Degrees from where the player faces to the vessel, when it is in reach.
-    std::optional<float> TurnTo(const LiquidContainer& vessel) const;
+    /// Degrees from where the player faces to the vessel, when its near edge is within that many metres of her size.
+    std::optional<float> TurnTo(const LiquidContainer& vessel, float withinMetres) const;
     /// Whether the stream falls into the vessel with the player turned by that much and the jar tipped all the way.
     bool LandsIn(const LiquidContainer& vessel, float degrees);
     bool HeldOverhead() const;
