@@ -67,3 +67,27 @@ if device() == "touch" then
 end
 press "UICancel"
 wait_until("the talk to end by Goodbye", function() return not talking() end, 1)
+
+-- A stranger reads on at her own steady beat, one press to show each line whole and the next to read on, and stops to
+-- look at the choices a little longer than she took over a page: her first press on one, as they come clear, takes it.
+step "a stranger's first press on a choice, a little late for the beat of her reading on, takes it"
+local STRANGER_PACE = 0.5 -- seconds between her presses
+local LOOKS_LONGER = 1.17 -- her pause at the choices, as a share of that
+start_from { hour = 9.5 }
+greet(SORREL)
+local pressed_at
+for _ = 1, 60 do
+    expect(talking(), "the talk still open as she reads on")
+    pressed_at = now()
+    read_on()
+    frames(2)
+    if #responses() > 0 then break end
+    wait(math.max(0, STRANGER_PACE - (now() - pressed_at)))
+end
+local offered = responses()
+expect(#offered > 0, "the choices")
+wait(math.max(0, pressed_at + STRANGER_PACE * LOOKS_LONGER - now()))
+shot "choices-as-a-stranger-looks"
+choose(offered[1])
+frames(4)
+expect(not talking() or #responses() ~= #offered or responses()[1] ~= offered[1], "the choice taken at her first press")

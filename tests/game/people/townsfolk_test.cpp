@@ -824,7 +824,8 @@ TEST_F(TownsfolkTest, WhileTheChoicesWaitOnlyAKeyPicksWithoutACursor) {
 }
 
 // A talk paged too quickly to read keeps its last press from picking the first answer, as does a press with the
-// answers' first moment; one who reads each line, however steady her beat, has her first press at them taken. They
+// answers' first moment, or one a little ahead of the beat; one who reads each line, however steady her beat, has her
+// first press at them taken, and so does one who stops to look at them a little longer than she took over a page. They
 // fade in until a press would be, so that none turned down is seen ignored.
 TEST_F(TownsfolkTest, TheAnswersTakeAReadersFirstPressAndNoneCarriedOverFromQuickPaging) {
     Dialogue().database.MergeConversations("== Three Lines\nKiva: Hi.\nKiva: Nice day.\nKiva: Which?\n* One.\n* Two.\n",
@@ -837,10 +838,10 @@ TEST_F(TownsfolkTest, TheAnswersTakeAReadersFirstPressAndNoneCarriedOverFromQuic
         float delaySeconds;
         bool taken;
     } cases[] = {
-        {0.2f, Since::LastPage, 0.2f, false}, {0.2f, Since::LastPage, 2, true},  {0.4f, Since::LastPage, 0.4f, false},
-        {0.4f, Since::LastPage, 2, true},     {1, Since::LastPage, 1, false},    {2, Since::LastPage, 2, true},
-        {3, Since::LastPage, 3, true},        {0.4f, Since::Shown, 0.1f, false}, {2, Since::Shown, 0.1f, false},
-        {3, Since::Shown, 0.3f, true},
+        {0.2f, Since::LastPage, 0.2f, false}, {0.2f, Since::LastPage, 2, true},   {0.4f, Since::LastPage, 0.4f, false},
+        {0.4f, Since::LastPage, 2, true},     {1, Since::LastPage, 1, false},     {2, Since::LastPage, 2, true},
+        {3, Since::LastPage, 3, true},        {0.4f, Since::Shown, 0.1f, false},  {2, Since::Shown, 0.1f, false},
+        {3, Since::Shown, 0.3f, true},        {1, Since::LastPage, 0.85f, false}, {1, Since::LastPage, 1.2f, true},
     };
     const auto answersShown = [] { return !Dialogue().Responses().empty(); };
     for (const auto& [pace, since, delay, taken] : cases) {

@@ -1,7 +1,6 @@
 #include "game/items/shops/purchase.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/dialogue/alerts.h"
@@ -88,7 +87,7 @@ void CarriedConfirm::BeginAnswers(const Input& input) {
 float CarriedConfirm::SecondsUntilSettled() const {
     const float beat = lastPressAt - pressBeforeAt;
     const bool keepsBeat = !goesByRun && carried && beat <= CharInput::kLongestPaceSeconds;
-    const float beatOverAt = keepsBeat ? lastPressAt + beat * (1 + kBeatShare) : -kInfinity;
+    const float beatOverAt = keepsBeat ? lastPressAt + beat * (1 + kLateShare) : -kInfinity;
     const float runOverAt = goesByRun && carried ? lastPressAt + kReadingPauseSeconds : -kInfinity;
     return std::max(0.0f, std::max({quietUntil, beatOverAt, runOverAt}) - Time::RealNow());
 }
@@ -99,7 +98,8 @@ float CarriedConfirm::Opacity() const {
 
 bool CarriedConfirm::OnTheBeat(float at) const {
     const float beat = lastPressAt - pressBeforeAt;
-    return carried && beat <= CharInput::kLongestPaceSeconds && std::abs(at - lastPressAt - beat) <= beat * kBeatShare;
+    const float late = at - lastPressAt - beat;
+    return carried && beat <= CharInput::kLongestPaceSeconds && late >= -beat * kBeatShare && late <= beat * kLateShare;
 }
 
 // A tap that only chooses a card is pressing on as much as one that asks for it.

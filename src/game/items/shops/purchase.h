@@ -30,8 +30,9 @@ void TellBought(const Item& item);
 /// The first press after the pause is meant, and so is every press once she has moved the selection or said no. A
 /// question, once it shows, is answered by her next press: it takes only none of the moment it shows.
 ///
-/// A talk's answers go by the beat of her paging instead: they take a press off the beat, or once she leaves the
-/// button alone, so that a reader's steady beat picks them.
+/// A talk's answers go by the beat of her paging instead: they take a press off the beat, even one only a little late
+/// for it, as hers is when she stops to look at them, or once she leaves the button alone, so that a reader's steady
+/// beat picks them.
 class CarriedConfirm {
 public:
     /// A player pressing on in a hurry presses again sooner than this, however unevenly; one who reads what she is
@@ -39,8 +40,11 @@ public:
     static constexpr float kReadingPauseSeconds = 1.75f;
     /// Of real time after the shop shows, however long ago the talk was pressed on.
     static constexpr float kOpeningSeconds = 0.25f;
-    /// A press this much early or late of the last gap between presses, as a share of it, keeps the beat.
+    /// A press this much early of the last gap between presses, as a share of it, keeps the beat: a hurried hand runs
+    /// ahead of it as often as not.
     static constexpr float kBeatShare = 0.25f;
+    /// Only this much late: a hand pressing on keeps close to its beat, and one later than that has stopped to look.
+    static constexpr float kLateShare = 0.12f;
     /// Of real time after a question shows: a press with it is one that was on its way before it.
     static constexpr float kQuestionSeconds = 0.2f;
     /// Held back, what a press would do still reads, and a click or a tap still finds it.
