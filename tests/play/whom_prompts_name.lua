@@ -34,6 +34,22 @@ local function expect_grab_prompt_by(thing, others)
     end
 end
 
+-- Her head as the screen shows it: from where it sits on her neck to the top of her hair.
+local function her_head()
+    local her, neck = drawn_box "Player", on_screen(find "Player/Head")
+    return { left = her.left, right = her.right, bottom = neck.y, top = her.top }
+end
+
+-- Naming a piece hidden behind her, the grab prompt leaves her face in sight and lies over no other piece.
+local function expect_grab_prompt_clear(thing, others)
+    local prompt = screen_box(GRAB_PROMPT)
+    expect(not boxes_overlap(prompt, her_head()), ("the prompt for the %s off her face"):format(thing.name))
+    for _, other in ipairs(others) do
+        expect(not boxes_overlap(prompt, drawn_box(other)),
+            ("the prompt for the %s over no other piece, not the %s"):format(thing.name, other.name))
+    end
+end
+
 step "in the kitchen, a marked piece behind her is named by her, not beside another piece"
 start_from { position = BY_THE_COOKBOOK }
 open_cookbook()
@@ -59,6 +75,7 @@ for _, piece in ipairs(children "Pantry") do
                 if other.active and other.path ~= piece.path then others[#others + 1] = other end
             end
             expect_grab_prompt_by(piece, others)
+            expect_grab_prompt_clear(piece, others)
             looked = looked + 1
         end
     end

@@ -256,6 +256,7 @@ void AddPrompts(Scene& scene, char_controller& player) {
     // head: not beside something else.
     prompt.UIFollow->onlyInSight = true;
     prompt.UIFollow->unseenStandIn = player.m_Head;
+    prompt.UIFollow->keepOffTagged = {tag::kFood, tag::kGrabObject, tag::kAnimal};
     for (UIFollowTransform* follow : {prompt.UIFollow.Get(), prompt.talkPrompt.Get()}) {
         follow->keepClearOf = {PlayerFigure(player)};
         follow->clearOfMarkers = true;

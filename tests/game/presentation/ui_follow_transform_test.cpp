@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
+#include "game/layers.h"
 #include "game/player/parts/target_marker.h"
 #include "support/drawing_test.h"
 #include "support/ui_test.h"
@@ -331,6 +333,51 @@ TEST_F(FollowTest, ALabelForAThingHiddenBehindHerStaysWhereItIs) {
     box = kit::Box(*follow).ScreenRect();
     EXPECT_GE(box.min.y, body.Max().y) << "behind the camera: over her head";
     EXPECT_NEAR(box.Center().x, body.Center().x, 0.5f);
+}
+
+// A piece she hides at face height, as an egg behind her on the counter, is named by her, but never over her face,
+// nor over another piece beside or over her, nor nearer that piece than her, which it would seem to name.
+TEST_F(FollowTest, ALabelForAThingSheHidesLeavesHerFaceAndNamesNoOtherPiece) {
+    constexpr float kNeckMetres = 0.9f;  // up her, of 1.5
+    const struct {
+        const char* where;
+        Vec3 at;
+    } others[] = {{"left of her head", {-0.45f, 0.2f, 6.5f}},
+                  {"right of her head", {0.45f, 0.2f, 6.5f}},
+                  {"over her head", {0, 0.75f, 6.5f}}};
+    for (const auto& [where, at] : others) {
+        SCOPED_TRACE(where);
+        SceneObject& egg = NewObject("Egg", {0, 0.15f, 7});
+        egg.SetLocalScale({0.3f, 0.3f, 0.3f});
+        egg.Add<MeshRenderer>().mesh = CubeMesh();
+        SceneObject& her = NewObject("Her", {0, -1, 6});
+        her.AddChild("Head", kUp * kNeckMetres);
+        SceneObject& cheese = NewObject("Cheese", at);
+        cheese.SetLocalScale({0.25f, 0.25f, 0.25f});
+        cheese.Add<MeshRenderer>().mesh = CubeMesh();
+        cheese.Add<BoxCollider>();
+        cheese.tag = tag::kFood;
+        follow->keepClearOf = {{.object = her, .height = 1.5f, .radius = 0.3f}};
+        follow->keepOffTagged = {tag::kFood};
+        follow->onlyInSight = follow->clearOfTarget = true;
+        follow->SetTransform(&egg);
+        RunFrames(2);
+        const Camera& camera = *Camera::Main();
+        const Rect body = *BodyOnScreen(camera, follow->keepClearOf[0]);
+        const float neck = camera.WorldToScreen(her.Find("Head")->Position()).y;
+        const Rect face{{body.min.x, neck}, {body.size.x, body.Max().y - neck}};
+        const Rect piece = *DrawnOnScreen(camera, cheese);
+        const Rect box = kit::Box(*follow).ScreenRect();
+        const auto meets = [&box](const Rect& other) {
+            return glm::all(glm::greaterThan(Overlap(box, other).size, Vec2(0)));
+        };
+        EXPECT_FALSE(meets(face)) << "her face left in view";
+        EXPECT_FALSE(meets(piece)) << "the other piece left in view";
+        EXPECT_LT(body.GapTo(box.Center()), piece.GapTo(box.Center())) << "nearer her than the other piece";
+        for (SceneObject* made : {&egg, &her, &cheese}) Destroy(*made);
+        follow->SetTransform(nullptr);
+        RunFrames(1);
+    }
 }
 
 // Two side by side, as the grab and the talk prompt: neither stands over what the other names, and where her body

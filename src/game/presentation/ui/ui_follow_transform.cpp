@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -59,6 +60,8 @@ constexpr float kByTargetUnits = 32;
 constexpr float kCrownShare = 0.04f;
 // Canvas units the top of whom it stands over may rise or fall, as with a breath, before it follows.
 constexpr float kBreathUnits = 3;
+// Within this many of her heights of what it names, hidden behind her, other things lie close to it on the screen.
+constexpr float kAboutHeights = 2;
 
 /// Turns from one vector to the other about the origin while blending their lengths.
 Vec2 SlerpVectors(Vec2 from, Vec2 to, float t) {
@@ -269,6 +272,7 @@ void UIFollowTransform::Align() {
     if (MainCamera->cullingMask == 0 || UnderAScreen()) return MoveTo(kOffScreen);
     bool unseen = onlyInSight && !usePos && !InSight(*MainCamera, FigureOf(*WorldTransform), ghostsInSight);
     behindBody = onlyInSight && !usePos && !unseen && HiddenByBody(FigureOf(*WorldTransform));
+    hiding = behindBody ? WhatHidesIt() : std::nullopt;
     if (unseen && !unseenStandIn) return MoveTo(kOffScreen);
     const auto projected = [&] {
         const Vec3 followed = usePos ? targetPos : unseen ? unseenStandIn->Position() : FollowedPoint();
@@ -279,6 +283,7 @@ void UIFollowTransform::Align() {
     if (screenPos.z <= 0 && !unseen && onlyInSight && unseenStandIn && !usePos) {
         unseen = true;
         behindBody = false;
+        hiding.reset();
         screenPos = projected();
     }
     standingIn = unseen;
@@ -453,10 +458,76 @@ std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBod
     for (SceneObject* named : NamedByOthers())
         if (const auto seen = DrawnOnScreen(*MainCamera, *named))
             obstacles.push_back({seen->min - gap, seen->size + 2 * gap});
+    if (hiding && !withBodies) {
+        if (hiding->face) obstacles.push_back({hiding->face->min - gap, hiding->face->size + 2 * gap});
+        for (const Rect& thing : hiding->things) obstacles.push_back({thing.min - gap, thing.size + 2 * gap});
+    }
     if (clearOfMarkers)
         for (const Rect& marker : Use<TargetMarkers>().drawnAt)
             obstacles.push_back({marker.min - gap, marker.size + 2 * gap});
     return obstacles;
+}
+
+std::optional<UIFollowTransform::Hiding> UIFollowTransform::WhatHidesIt() const {
+    SceneObject& named = FigureOf(*WorldTransform);
+    const float depth = MainCamera->WorldToScreen(named.Position()).z;
+    for (const Body& body : keepClearOf) {
+        if (!body.object || !body.object->ActiveInHierarchy()) continue;
+        const auto figure = FigureShownOn(*MainCamera, body);
+        if (!figure || MainCamera->WorldToScreen(body.object->Position()).z >= depth) continue;
+        Hiding hiding{*figure};
+        // From her neck to the top of her hair.
+        const SceneObject* head = body.object->Find("Head");
+        const Vec3 neck = head ? MainCamera->WorldToScreen(head->Position()) : Vec3();
+        if (neck.z > 0 && neck.y < figure->Max().y)
+            hiding.face = Rect{{figure->min.x, neck.y}, {figure->size.x, figure->Max().y - neck.y}};
+        const float about = kAboutHeights * body.height * body.object->WorldScale().y;
+        for (Collider* collider : Use<Physics>().OverlapSphere(named.Position(), about)) {
+            SceneObject& thing = FigureOf(collider->Owner());
+            const bool tagged = std::ranges::find(keepOffTagged, collider->Owner().tag) != keepOffTagged.end();
+            if (!tagged || &thing == &named || thing.IsWithin(*body.object)) continue;
+            if (const auto seen = DrawnOnScreen(*MainCamera, thing)) hiding.things.push_back(*seen);
+        }
+        return hiding;
+    }
+    return std::nullopt;
+}
+
+bool UIFollowTransform::Hiding::ReadsAsHers(Vec2 middle) const {
+    const float own = figure.GapTo(middle);
+    return std::ranges::none_of(things, [&](const Rect& thing) { return thing.GapTo(middle) <= own; });
+}
+
+// Over her hair, at either side of her, or under her feet, sliding along her to a clear place there: its middle
+// nearer her than anything else about, so that it names what she hides and nothing else.
+std::optional<Vec2> UIFollowTransform::ByHidingBody(const Clearing& clearing, const Hiding& hiding, float scale) const {
+    const float gap = clearGap * scale, reach = kByTargetUnits * scale;
+    const Rect& box = clearing.box;
+    const Rect& her = hiding.figure;
+    const Vec2 size = box.size;
+    // Where it starts on each side, and the band along that side that it may slide in.
+    const struct {
+        Vec2 start;
+        Rect band;
+    } sides[] = {
+        {{0, her.Max().y + gap - box.min.y},
+         {{her.min.x - size.x, her.Max().y + gap}, {her.size.x + 2 * size.x, size.y + reach}}},
+        {{her.min.x - gap - box.Max().x, 0},
+         {{her.min.x - gap - size.x - reach, her.min.y - size.y / 2}, {size.x + reach, her.size.y + size.y}}},
+        {{her.Max().x + gap - box.min.x, 0},
+         {{her.Max().x + gap, her.min.y - size.y / 2}, {size.x + reach, her.size.y + size.y}}},
+        {{0, her.min.y - gap - box.Max().y},
+         {{her.min.x - size.x, her.min.y - gap - size.y - reach}, {her.size.x + 2 * size.x, size.y + reach}}},
+    };
+    const auto readsAsHers = [&](Vec2 shift) { return hiding.ReadsAsHers(box.Center() + shift); };
+    std::optional<Vec2> best;
+    for (const auto& [start, band] : sides) {
+        const Rect room = Overlap(band, {{}, clearing.screen});
+        const Vec2 shift = start + ClearingShift({box.min + start, size}, clearing.obstacles, room);
+        if (!ClearIn({box.min + shift, size}, clearing.obstacles, room) || !readsAsHers(shift)) continue;
+        if (!best || Length(shift) < Length(*best)) best = shift;
+    }
+    return best;
 }
 
 std::size_t UIFollowTransform::PanelsShown() const {
@@ -516,6 +587,10 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
         Vec2 shift = clearing.From({}, sideTaken);
         if (byFigure && GapBetween(*figureShown, {box.min + shift, box.size}) > kByTargetUnits * scale)
             shift = ByFigure(clearing, scale).value_or(shift);
+        // Over her where what it names is hidden, but kept off her face and the things about, it may come to lie
+        // nearer one of them: it goes round her to where it reads as naming what she hides.
+        if (hiding && !standingIn && !hiding->ReadsAsHers(box.Center() + shift))
+            shift = ByHidingBody(clearing, *hiding, scale).value_or(shift);
         // Kept off the heads of those far off behind her, it would float off over the rooftops, by nobody: it stays
         // over hers.
         if (standingIn && !keepOffOthers.empty() && Length(shift) > kStandInReachUnits * scale) {

@@ -65,6 +65,9 @@ public:
     /// Others it must not seem to name, such as the villagers round whom the talk prompt offers: it keeps clear of each
     /// but the one it follows, near or far off behind.
     std::vector<Body> keepOffOthers;
+    /// Where what it names is hidden behind one of the bodies, it stands over that body, off its face, and off the
+    /// things of these tags about it, such as the other pieces on the counter, which it would seem to name.
+    std::vector<std::string> keepOffTagged;
     /// Parts of the screen it moves aside for, such as the panels round the edges, while they show.
     std::vector<Ref<UiRect>> keepClearOfPanels;
     /// The target too, as far as what it draws reaches, unless it fills much of the screen.
@@ -149,6 +152,18 @@ private:
     std::optional<Vec2> ByFigure(const Clearing& clearing, float scale) const;
     /// The panels first, as many as `PanelsShown`.
     std::vector<Rect> ObstaclesOnScreen(float scale, bool withBodies, bool withOthers = true) const;
+    /// What hides what it names, in pixels: the body as it shows, its face, and the things of `keepOffTagged` about.
+    struct Hiding {
+        Rect figure;
+        std::optional<Rect> face;
+        std::vector<Rect> things;
+        /// Its middle there is nearer her than any of the things.
+        bool ReadsAsHers(Vec2 middle) const;
+    };
+    std::optional<Hiding> WhatHidesIt() const;
+    /// Where what it names is hidden, the nearest clear place over, beside or under the body that reads as naming
+    /// what is behind it rather than another thing; none where nothing there is clear.
+    std::optional<Vec2> ByHidingBody(const Clearing& clearing, const Hiding& hiding, float scale) const;
     std::size_t PanelsShown() const;
     /// Of those it keeps off, the ones near enough to seem named by it.
     std::vector<const Body*> OthersNear() const;
@@ -177,6 +192,7 @@ private:
     std::optional<Rect> figureShown;   // with `overDrawnTop`, what shows of its target's figure this frame, pixels
     std::optional<float> heldTop;      // of its target's figure, in pixels over its place before it is moved
     bool behindBody = false;           // its target's figure is hidden behind one of the bodies
+    std::optional<Hiding> hiding;      // and what hides it, this frame
     Vec2 sideTaken;                    // the last shift off what it keeps clear of, from where it began, pixels
     std::optional<bool> besideTarget;  // it went to the side of its target, and not over it, last frame
     std::optional<Vec2> shownAt;       // the shift it was shown at last frame, off its target, pixels
