@@ -8,25 +8,28 @@ local CLOSEST = 1 -- metres from her head: nearer, the picture is all hair
 local MOMENT = 1.5 -- seconds that the view may take to come off her hair, and round off the wall
 local HELD = 1 -- seconds that it then stays off it, untouched
 local MOST_WALLED = 0.5 -- share of the picture that a wall before her may fill
+-- Degrees of pitch: with no room behind her at all, the lens stands right over her and the view looks out ahead of her
+-- from there, no steeper than this, for her feet to stay in the picture.
+local LOOKING_OUT = 66
 
 local function head() local me = player() return { me.x, me.y + 1.5, me.z } end
 
 -- Riding, the followed point stands over the mount, not on her: the picture is judged by her head alone.
-local function seen_well()
+local function seen_well(steepest)
     local view = camera()
     local framed = ride() ~= nil or view.frames_player
-    return view.pitch < STEEPEST and framed and distance(view, head()) > CLOSEST, view
+    return view.pitch < (steepest or STEEPEST) and framed and distance(view, head()) > CLOSEST, view
 end
 
 -- Waits a moment for the view to come off her hair, then watches it stay off, untouched.
-local function expect_seen_well(where, strip_name)
+local function expect_seen_well(where, strip_name, steepest)
     let_go()
-    wait_until("the view to see her well " .. where, seen_well, MOMENT)
+    wait_until("the view to see her well " .. where, function() return seen_well(steepest) end, MOMENT)
     if strip_name then strip(strip_name, 6, 6) end
     local stop = now() + HELD
     while now() < stop do
         frames(1)
-        local well, view = seen_well()
+        local well, view = seen_well(steepest)
         expect(well, ("the view to see her well %s, but it looks down at %.0f degrees from %.2f m, framing her: %s")
             :format(where, view.pitch, distance(view, head()), tostring(view.frames_player)))
     end
@@ -73,3 +76,32 @@ axis("Camera Horizontal", 0.8)
 wait(1.5)
 expect_seen_well("by the home's front wall on the mount", "home-front")
 shot "home-front"
+
+-- With the bunny on her head, in the lane behind the general store with the view turned away from its wall, then
+-- walking along the lane: the view rose till the picture was her hat and the bunny, with no way ahead in it. It looks
+-- out ahead over her, the way she turned it.
+local BUNNY = "Clover"
+local LANE, AWAY = { 287.5, -74 }, 270
+for _, side in ipairs { 0, 1, -1 } do
+    local where = "with the bunny on her head, her back to the general store's west wall"
+    if side ~= 0 then where = where .. (", walking along it to the %s"):format(side > 0 and "left" or "right") end
+    step(where)
+    local beside = { LANE[1] - 0.8, GROUND, LANE[2] }
+    start_from { hour = 13, position = { LANE[1], GROUND + 0.05, LANE[2] }, records = { ["Animal " .. BUNNY] = {
+        team = 0, size = 1, hasBeenMet = true, position = { x = beside[1], y = beside[2] + 0.1, z = beside[3] } } } }
+    wait(1)
+    pick_up(BUNNY)
+    press "Store"
+    wait_until("the bunny on her head", function() return within(BUNNY, "Player") and not player().holding end, 2)
+    pcall(walk_to, { LANE[1], GROUND + 0.05, LANE[2] }, 0.3, 5)
+    local way = math.rad(AWAY + 90 * side)
+    face { LANE[1] + math.sin(way) * 3, GROUND, LANE[2] + math.cos(way) * 3 }
+    turn_camera(AWAY)
+    if side ~= 0 then
+        steer_to { LANE[1] + math.sin(way) * 2, GROUND, LANE[2] + math.cos(way) * 2 }
+        wait(1)
+    end
+    expect_seen_well(where, side == 0 and "bunny-by-the-wall" or nil, LOOKING_OUT)
+    expect_near(camera().yaw % 360, AWAY, 2, "the view's yaw, as she turned it")
+    shot(("bunny-by-the-wall-%d"):format(side))
+end

@@ -877,6 +877,32 @@ TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {
     }
 }
 
+// Backed onto a wall too tall to rise over, with the view turned away from it, the following camera rose until it
+// looked straight down on her hat, with nothing of the way ahead in the picture. Wherever it has to stand, it looks out
+// no steeper than it rises of itself as far as her feet stay in the picture, and the view keeps the way she turned it.
+TEST_F(Cameras, BackedOntoATallWallTheFollowingCameraLooksOutAheadRatherThanDownOnHerHat) {
+    constexpr float kSteepestDegrees = 60;
+    constexpr float kChosenYaw = 0, kChosenPitch = 14;
+    const auto inPicture = [this](Vec3 point) {
+        const Vec3 seen = cam->cam->WorldToViewport(point);
+        return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    };
+    for (const float behind : {0.4f, 0.7f, 1.0f}) {
+        SCOPED_TRACE(std::to_string(behind) + " m from the wall");
+        cam->x = kChosenYaw, cam->y = kChosenPitch;
+        Place({0, 0, 0});
+        SceneObject& wall = AddBlock({0, 5, -behind - 0.15f}, {20, 10, 0.3f});
+        RunSeconds(1.5f);
+        EXPECT_LT(Pitch(), kSteepestDegrees);
+        EXPECT_TRUE(inPicture(Position())) << "her feet";
+        EXPECT_TRUE(inPicture(Position() + kUp * cam->headMetres)) << "her head";
+        EXPECT_NEAR(DeltaAngle(kChosenYaw, cam->x), 0, 0.01f);
+        Destroy(wall);
+        RunSeconds(1.5f);
+        EXPECT_NEAR(Pitch(), kChosenPitch, 0.5f) << "back down once it is gone";
+    }
+}
+
 // Beside a wall, whichever way the view is turned and tilted, the camera keeps back from her head and never looks
 // straight down on it, where the whole picture would be her hair. The following camera comes in closer, as far as the
 // wall lets it, and keeps the way the player turned it; the automatic one finds its own way round.

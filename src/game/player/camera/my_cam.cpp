@@ -202,7 +202,7 @@ void my_Cam::SetAngle() {
     ++viewsPut;
     const Vec3 angles = EulerAngles(Owner().Rotation());
     x = angles.y;
-    y = DeltaAngle(0, angles.x) - rise.Degrees() - feetTilt;
+    y = DeltaAngle(0, angles.x) - rise.Degrees() - feetTilt + lookedUp;
 }
 
 void my_Cam::TurnTowardsYaw(float yaw, float maxDegrees, TurnLog::Cause cause) {
@@ -408,7 +408,22 @@ void my_Cam::UpdateTransform(float deltaTime) {
     if (target) MoveFollowedPoint(easing);
     if (target) rotation = SwungUp(rotation, easing);
     if (target) Follow(easing);
-    Owner().SetRotation(KeepingHerFeetInView(rotation, easing));
+    Owner().SetRotation(LookingOutOverHer(KeepingHerFeetInView(rotation, easing)));
+}
+
+// Risen right over her by a tall wall close behind, as in the lane behind the general store, the view looked straight
+// down on her hat, with nothing of the way ahead in the picture. The lens stays where the rise took it, but the view
+// looks out ahead no steeper than the usual steepest, as far as that keeps her feet inside the picture's foot.
+Quat my_Cam::LookingOutOverHer(Quat view) {
+    lookedUp = 0;
+    if (!target || freezeAngle || !cam) return view;
+    const float most = DeltaAngle(0, EulerAngles(view).x) - SteepestView();
+    if (most <= 0) return view;
+    const float half = cam->fieldOfView / 2 - kFramingMarginDegrees;
+    const Vec3 seen = Inverse(view) * (target->Position() - Owner().Position());
+    const float feetBelow = Degrees(std::atan2(-seen.y, seen.z));
+    lookedUp = Clamp(half - feetBelow, 0.0f, most);
+    return view * AngleAxis(-lookedUp, kRight);
 }
 
 Quat my_Cam::KeepingHerFeetInView(Quat view, float deltaTime) {
@@ -684,7 +699,8 @@ void my_Cam::TurnOffTheWall(float deltaTime) {
         return;
     }
     // Risen right over her head, or pressed onto it with her out of the picture.
-    const bool overHer = DeltaAngle(0, EulerAngles(Owner().Rotation()).x) > SteepestView() + kOverHerDegrees;
+    const float risen = DeltaAngle(0, EulerAngles(Owner().Rotation()).x) + lookedUp;
+    const bool overHer = risen > SteepestView() + kOverHerDegrees;
     const bool inHerHair =
         Distance(Owner().Position(), HerHead()) < kHairMetres * HerSize() && (overHer || !FramesHer());
     pinnedFor = inHerHair ? pinnedFor + deltaTime : 0;

@@ -226,6 +226,8 @@ private:
     Quat KeepingHerFeetInView(Quat view, float deltaTime);
     /// Degrees down that would keep her feet in the picture, and her head in too.
     float FeetTiltWanted(Quat view) const;
+    /// The view tipped up, if need be, so that risen over her it looks out ahead of her rather than down on her head.
+    Quat LookingOutOverHer(Quat view);
 
     float createdAt = 0;
     bool fixedFrame = false;
@@ -236,6 +238,7 @@ private:
     float blockedDistanceV = 0;
     float houseLean = 0;              // share of the house's pull on the view, eased
     float feetTilt = 0;               // degrees down, eased, to keep her feet in the picture
+    float lookedUp = 0;               // degrees up from the risen view, to look out ahead over her
     bool overHerHead = false;         // pressed onto her hair, it rises steeper than of itself
     std::optional<float> offTheWall;  // the yaw that the view turns to, pinned onto her hair by a wall
     float pinnedFor = 0;              // seconds that the lens has been in her hair
