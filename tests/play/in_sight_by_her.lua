@@ -1,7 +1,7 @@
 -- Close by a neighbour, petting a cat at her feet or at the cookbook, with the view right behind her, nobody is drawn
--- see-through: she and they stay solid. The prompt names whom she would greet, and the talk frames the two once it
--- begins; once she stands still petting the cat, the view eases round her until it shows past her side. At the book
--- the view stays where she left it, as everywhere she works.
+-- see-through: she and they stay solid. The prompt names whom she would greet, whose face the view shows over her head,
+-- and the talk frames the two once it begins; once she stands still petting the cat, the view eases round her until it
+-- shows past her side. At the book the view stays where she left it, as everywhere she works.
 
 local CAT = "Marmalade"
 local SOLID = 0.99 -- opacity
@@ -34,6 +34,8 @@ for _, visit in ipairs { { name = "Malcolm", hour = 10 }, { name = "Kiva", hour 
     view_behind_her(visit.name:lower())
     expect_all_solid({ visit.name }, "before " .. visit.name)
     expect_equal(talk_target(), visit.name, "whom the talk prompt offers")
+    -- Right before her, with the view behind her, the one the prompt named stood wholly hidden behind her.
+    expect_equal(in_the_way(visit.name), nil, ("what hides %s's face while the prompt offers the talk"):format(visit.name))
     shot(visit.name:lower() .. "-offered")
     greet(visit.name)
     expect_all_solid({ visit.name }, "talking to " .. visit.name)

@@ -23,6 +23,7 @@
 #include "game/player/camera/in_use_in_view.h"
 #include "game/player/camera/lens_room.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/camera/offered_in_view.h"
 #include "game/player/camera/rise_over.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/camera/talk_framing.h"
@@ -2360,6 +2361,36 @@ TEST(InUseInView, TurnsTheLeastWayThatShowsWhatSheUsesPastHer) {
         for (const float less :
              {std::abs(turn) - InUseInView::kSearchStepDegrees, -std::abs(turn) + InUseInView::kSearchStepDegrees})
             EXPECT_TRUE(InUseInView::SheHides(head + AngleAxis(less, kUp) * (eye - head), feet, head, feet + at, size));
+    }
+}
+
+// Someone offered a talk right before her, with the lens behind her, stood wholly hidden by her while the prompt named
+// them: the view rises over her head by the least that shows their face, never more than its most; one who already
+// shows beside her, or stands between her and the lens, is left as seen.
+TEST(OfferedInView, RisesTheLeastThatShowsTheFaceOfTheOneOfferedOverHerHead) {
+    struct Case {
+        const char* who;
+        Vec3 face;   // from her feet, the lens behind her
+        float size;  // hers, as a share of her full size
+        bool rises;
+    };
+    const Case cases[] = {
+        {"a shopkeeper a step before her", {0, 1.5f, 1}, 1, true},
+        {"a child two steps before her", {0, 1.1f, 1.6f}, 1, true},
+        {"someone a step to her side", {1, 1.5f, 0.6f}, 1, false},
+        {"someone between her and the lens", {0, 1.5f, -1}, 1, false},
+        {"in the kitchen, Kiva's face before her, seen small", {0, 0.15f, 0.12f}, 0.1f, true},
+    };
+    for (const auto& [who, face, size, rises] : cases) {
+        SCOPED_TRACE(who);
+        const Vec3 feet{10, 2, 10}, herFace = feet + kUp * 1.45f * size, eye = herFace + Vec3{0, 1.1f, -4.3f} * size;
+        const float rise = OfferedInView::RiseToShow(eye, feet, herFace, feet + face, size);
+        EXPECT_EQ(rise != 0, rises) << "rose " << rise;
+        EXPECT_LE(rise, OfferedInView::kMostRiseDegrees);
+        const Vec3 risen = herFace + AngleAxis(rise, kRight) * (eye - herFace);
+        EXPECT_GE(InUseInView::Clearance(risen, feet, herFace, feet + face),
+                  OfferedInView::kFaceClearOfHerMetres * size)
+            << "rose " << rise;
     }
 }
 

@@ -36,9 +36,13 @@ bool InUseInView::LeftBe(const my_Cam& camera, float herSpeed) const {
     return camera.cam && !camera.freezeAngle && !camera.fixedCam && !camera.swapMoveCam && !camera.talkRotation;
 }
 
+Vec3 InUseInView::HerFace(const my_Cam& camera, Vec3 feet) const {
+    return herHead ? herHead->Position() + kUp * kFaceOverHeadMetres * camera.HerSize()
+                   : feet + kUp * camera.headMetres * camera.HerSize();
+}
+
 void InUseInView::Step(my_Cam& camera, Vec3 feet, float herSpeed) {
-    const Vec3 head = herHead ? herHead->Position() + kUp * kFaceOverHeadMetres * camera.HerSize()
-                              : feet + kUp * camera.headMetres * camera.HerSize();
+    const Vec3 head = HerFace(camera, feet);
     if (SwingBehind::PlayerLooks()) lookedAt = Time::RealNow();
     const std::optional<Vec3> used = inUse ? inUse() : std::nullopt;
     if (!used || Dialogue().IsConversationActive() || !LeftBe(camera, herSpeed)) return;

@@ -41,6 +41,9 @@ public:
     /// eye; nought where it shows already.
     static float TurnToShow(Vec3 eye, Vec3 feet, Vec3 head, Vec3 point, float size);
 
+    /// The middle of her face, where her body is taken to end, for a figure of her size standing on `feet`.
+    Vec3 HerFace(const my_Cam& camera, Vec3 feet) const;
+
     /// Once a frame, before the orbit's yaw is noted; `herSpeed` is her metres a second on the level.
     void Step(my_Cam& camera, Vec3 feet, float herSpeed);
 

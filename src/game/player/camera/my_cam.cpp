@@ -202,7 +202,7 @@ void my_Cam::SetAngle() {
     ++viewsPut;
     const Vec3 angles = EulerAngles(Owner().Rotation());
     x = angles.y;
-    y = DeltaAngle(0, angles.x) - rise.Degrees() - feetTilt + lookedUp;
+    y = DeltaAngle(0, angles.x) - rise.Degrees() - feetTilt + lookedUp - offeredInView.Rise();
 }
 
 void my_Cam::TurnTowardsYaw(float yaw, float maxDegrees, TurnLog::Cause cause) {
@@ -396,7 +396,9 @@ void my_Cam::UpdateTransform(float deltaTime) {
     if (target && blockingLayers != kAllLayers && !freezeAngle && !rotationSpace) TurnOffTheWall(easing);
     const Quat unswung = Owner().Rotation() * AngleAxis(-rise.Degrees(), kRight);
     const Quat held = talkRotation.value_or(manualRotation);
-    rotation = freezeAngle ? TurnTowards(unswung, held, manualSpeed * Time::Delta()) : Euler(y, x, 0);
+    // Risen over her head to show whom she would greet, it keeps to the pitch she chose once the offer goes.
+    const float pitch = std::min(y + offeredInView.Rise(), std::max(y, yMaxLimit));
+    rotation = freezeAngle ? TurnTowards(unswung, held, manualSpeed * Time::Delta()) : Euler(pitch, x, 0);
     if (rotationSpace) {
         tilt = FromToRotation(lastUp, rotationSpace->Up()) * tilt;
         rotation = tilt * rotation;
@@ -413,16 +415,19 @@ void my_Cam::UpdateTransform(float deltaTime) {
 
 // Risen right over her by a tall wall close behind, as in the lane behind the general store, the view looked straight
 // down on her hat, with nothing of the way ahead in the picture. The lens stays where the rise took it, but the view
-// looks out ahead no steeper than the usual steepest, as far as that keeps her feet inside the picture's foot.
+// looks out ahead no steeper than the usual steepest, as far as that keeps her inside the picture's foot.
 Quat my_Cam::LookingOutOverHer(Quat view) {
     lookedUp = 0;
     if (!target || freezeAngle || !cam) return view;
     const float most = DeltaAngle(0, EulerAngles(view).x) - SteepestView();
     if (most <= 0) return view;
+    // Seen from over the ground before her, her head is drawn below her feet.
     const float half = cam->fieldOfView / 2 - kFramingMarginDegrees;
-    const Vec3 seen = Inverse(view) * (target->Position() - Owner().Position());
-    const float feetBelow = Degrees(std::atan2(-seen.y, seen.z));
-    lookedUp = Clamp(half - feetBelow, 0.0f, most);
+    const auto below = [&](Vec3 point) {
+        const Vec3 seen = Inverse(view) * (point - Owner().Position());
+        return Degrees(std::atan2(-seen.y, seen.z));
+    };
+    lookedUp = Clamp(half - std::max(below(target->Position()), below(HerHead())), 0.0f, most);
     return view * AngleAxis(-lookedUp, kRight);
 }
 

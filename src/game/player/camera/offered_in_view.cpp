@@ -7,8 +7,10 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/input_action.h"
+#include "game/player/camera/in_use_in_view.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/camera/swing_behind.h"
+#include "game/player/char_controller.h"
 
 namespace mirelo {
 namespace {
@@ -29,14 +31,49 @@ bool SheSteers() {
 
 }  // namespace
 
+float OfferedInView::RiseToShow(Vec3 eye, Vec3 feet, Vec3 herFace, Vec3 face, float size) {
+    const float clear = kFaceClearOfHerMetres * size;
+    if (InUseInView::Clearance(eye, feet, herFace, face) >= clear) return 0;
+    const Vec3 arm = eye - herFace;
+    const float length = Length(arm);
+    const Vec3 back = Normalized(Flat(arm));
+    const float elevation = Degrees(std::atan2(arm.y, Length(Flat(arm))));
+    for (float degrees = kRiseStepDegrees; degrees <= kMostRiseDegrees; degrees += kRiseStepDegrees) {
+        const float risen = Radians(elevation + degrees);
+        const Vec3 lens = herFace + (back * std::cos(risen) + kUp * std::sin(risen)) * length;
+        if (InUseInView::Clearance(lens, feet, herFace, face) >= clear) return degrees;
+    }
+    return kMostRiseDegrees;
+}
+
+// Measured from where the lens would stand without the rise, so that the rise it asks for holds once risen.
+void OfferedInView::RiseOverHer(my_Cam& camera, const SceneObject* who) {
+    float wanted = 0;
+    if (who && camera.cam && camera.p_Control && !camera.freezeAngle && !camera.fixedCam &&
+        !Dialogue().IsConversationActive() && !camera.talkRotation) {
+        const Vec3 feet = camera.p_Control->Owner().Position();
+        const Vec3 herFace = camera.inUseInView.HerFace(camera, feet);
+        const SceneObject* head = who->Find("Head");
+        const Vec3 face = head ? head->Position() : who->Position() + kUp * camera.headMetres;
+        const Vec3 arm = camera.cam->Owner().Position() - herFace;
+        const float elevation = Degrees(std::atan2(arm.y, Length(Flat(arm)))) - rise;
+        const Vec3 unrisen =
+            herFace +
+            (Normalized(Flat(arm)) * std::cos(Radians(elevation)) + kUp * std::sin(Radians(elevation))) * Length(arm);
+        wanted = RiseToShow(unrisen, feet, herFace, face, camera.HerSize());
+    }
+    rise = MoveTowards(rise, wanted, kRiseDegreesPerSecond * Time::Delta());
+}
+
 void OfferedInView::Step(my_Cam& camera, Vec3 herHead, float herSpeed) {
     const SceneObject* who = offered ? offered() : nullptr;
     if (who != lastOffered) lastOffered = who, leftToHer = false, swinging = false, lastAt.reset();
+    // The offer may be their talk trigger, which stands off them: the picture is to show them.
+    while (who && who->Parent()) who = who->Parent();
+    RiseOverHer(camera, who);
     if (!who || !camera.cam || Dialogue().IsConversationActive() || camera.talkRotation) return;
     if (SwingBehind::PlayerLooks()) leftToHer = true;
     if (leftToHer || camera.freezeAngle || camera.fixedCam) return void(swinging = false);
-    // The offer may be their talk trigger, which stands off them: the picture is to show them.
-    while (who->Parent()) who = who->Parent();
     const Vec3 at = who->Position();
     const float theirSpeed = lastAt && Time::Delta() > 0 ? Length(Flat(at - *lastAt)) / Time::Delta() : 0;
     lastAt = at;
