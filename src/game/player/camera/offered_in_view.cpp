@@ -29,20 +29,22 @@ bool SheSteers() {
            std::abs(input.Axis(InputAction::MoveVertical)) > kStickDeadZone;
 }
 
+// A lens standing `arm` from her face, swung up round it by that many degrees, or down below nought.
+Vec3 SwungUpBy(Vec3 herFace, Vec3 arm, float degrees) {
+    const Vec3 back = Flat(arm);
+    if (back == Vec3{}) return herFace + arm;
+    const float elevation = std::atan2(arm.y, Length(back)) + Radians(degrees);
+    return herFace + (Normalized(back) * std::cos(elevation) + kUp * std::sin(elevation)) * Length(arm);
+}
+
 }  // namespace
 
 float OfferedInView::RiseToShow(Vec3 eye, Vec3 feet, Vec3 herFace, Vec3 face, float size) {
     const float clear = kFaceClearOfHerMetres * size;
     if (InUseInView::Clearance(eye, feet, herFace, face) >= clear) return 0;
-    const Vec3 arm = eye - herFace;
-    const float length = Length(arm);
-    const Vec3 back = Normalized(Flat(arm));
-    const float elevation = Degrees(std::atan2(arm.y, Length(Flat(arm))));
-    for (float degrees = kRiseStepDegrees; degrees <= kMostRiseDegrees; degrees += kRiseStepDegrees) {
-        const float risen = Radians(elevation + degrees);
-        const Vec3 lens = herFace + (back * std::cos(risen) + kUp * std::sin(risen)) * length;
-        if (InUseInView::Clearance(lens, feet, herFace, face) >= clear) return degrees;
-    }
+    for (float degrees = kRiseStepDegrees; degrees <= kMostRiseDegrees; degrees += kRiseStepDegrees)
+        if (InUseInView::Clearance(SwungUpBy(herFace, eye - herFace, degrees), feet, herFace, face) >= clear)
+            return degrees;
     return kMostRiseDegrees;
 }
 
@@ -55,11 +57,7 @@ void OfferedInView::RiseOverHer(my_Cam& camera, const SceneObject* who) {
         const Vec3 herFace = camera.inUseInView.HerFace(camera, feet);
         const SceneObject* head = who->Find("Head");
         const Vec3 face = head ? head->Position() : who->Position() + kUp * camera.headMetres;
-        const Vec3 arm = camera.cam->Owner().Position() - herFace;
-        const float elevation = Degrees(std::atan2(arm.y, Length(Flat(arm)))) - rise;
-        const Vec3 unrisen =
-            herFace +
-            (Normalized(Flat(arm)) * std::cos(Radians(elevation)) + kUp * std::sin(Radians(elevation))) * Length(arm);
+        const Vec3 unrisen = SwungUpBy(herFace, camera.cam->Owner().Position() - herFace, -rise);
         wanted = RiseToShow(unrisen, feet, herFace, face, camera.HerSize());
     }
     rise = MoveTowards(rise, wanted, kRiseDegreesPerSecond * Time::Delta());
