@@ -91,7 +91,12 @@ std::optional<ClearOfButtons::Seen> ClearOfButtons::HerSeen(const my_Cam& camera
 void ClearOfButtons::Step(const my_Cam& camera, float deltaTime) {
     float wanted = 0;
     const Camera* lens = camera.cam.Get();
-    const std::vector<Rect> covered = lens && !lens->orthographic && buttons ? buttons() : std::vector<Rect>();
+    const bool walledIn = lens && camera.p_Control &&
+                          Distance(lens->Owner().Position(), camera.p_Control->Owner().Position()) <
+                              kLeastRoomShare * camera.distanceTarget;
+    if (walledIn) settling = true;
+    const std::vector<Rect> covered =
+        lens && !lens->orthographic && buttons && !walledIn ? buttons() : std::vector<Rect>();
     if (!covered.empty()) {
         const Rect picture = lens->PixelRect();
         const float focal = PixelsPerMetreAtOne(*lens);

@@ -30,6 +30,9 @@ public:
     /// It eases out to a wider slide over about this long, so that what comes into the picture from under the buttons
     /// is soon clear of them, and back more gently.
     static constexpr float kEaseOutSeconds = 0.12f;
+    /// Of the zoom she chose, the least room between the lens and her feet in which it slides: crowded closer, as in a
+    /// corner under eaves, the slide goes at once, or it would press the lens onto her hair.
+    static constexpr float kLeastRoomShare = 0.8f;
     static constexpr float kEaseBackSeconds = 0.4f;
 
     /// The pixels that the buttons shown now cover, labels and all; none but on a touch screen.
@@ -37,7 +40,8 @@ public:
     /// Whom the talk button would greet now, if anyone.
     std::function<SceneObject*()> offered;
 
-    /// Once a frame, before the camera follows her: `lens` as it was last drawn.
+    /// Once a frame, before the camera follows her: `lens` as it was last drawn. Crowded by a wall, as in a corner
+    /// under eaves, it slides back: a slide would press the lens onto her hair.
     void Step(const my_Cam& camera, float deltaTime);
     /// Brings the slide to rest at once.
     void Settle() { settling = true; }
