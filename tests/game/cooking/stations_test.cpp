@@ -134,6 +134,28 @@ TEST_F(Pouring, AnEndlessTankRefillsUntilItIsSwitchedOffAndItsSurfaceSinks) {
     EXPECT_NEAR(tank.SurfaceLevel().y, full, 0.02f);
 }
 
+// While the tank is drawn with a ghost of its material, as when it hides her, its colour and level still go to its own
+// material, which it shows again after: a sauced pizza carried overhead was set down bare.
+TEST_F(Pouring, AFadedTankKeepsItsColourAndLevel) {
+    LiquidContainer& tank = *AddTank({}, 1).liquidContainer;
+    tank.liquidMaterial = tank.liquidRender->OwnMaterial().Clone();
+    const Color sauce = Color::Hex(0xee6a58);
+    tank.SetLiquidColor(sauce);
+    RunFrames(2);
+    MeshRenderer& drawn = *tank.liquidRender;
+    const MaterialPtr own = drawn.material;
+    drawn.material = own->Clone();
+    const MaterialPtr ghost = drawn.material;
+    tank.SetFillAmountPercent(0.9f);
+    RunFrames(3);
+    EXPECT_EQ(drawn.material, ghost) << "the fade keeps its ghost";
+    EXPECT_NEAR(own->GetVector("_SurfaceLevel").y, tank.SurfaceLevel().y, 1e-5f) << "the level still kept";
+    drawn.material = own;
+    RunFrames(2);
+    EXPECT_EQ(drawn.material, own);
+    EXPECT_EQ(drawn.material->MainColor(), sauce);
+}
+
 class Stations : public CookingTest {
 protected:
     /// Lets a new piece fall onto a place of the counter.

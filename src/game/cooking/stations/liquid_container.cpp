@@ -24,8 +24,10 @@ constexpr float kUnitsPerSecond = 5;
 constexpr float kWrongPerFrame = 0.05f;
 constexpr float kBlackLuminance = 0.01f;
 
+// Made once: while a fade draws the renderer with its own ghost of the copy, the copy keeps the colour and the level
+// that the ghost follows. Made again, it came back blank, and a sauced pizza carried overhead was set down bare.
 Material* OwnCopy(MeshRenderer& renderer, const MaterialPtr& original, MaterialPtr& copy) {
-    if (original && (!copy || renderer.material != copy)) renderer.material = copy = original->Clone();
+    if (original && !copy) renderer.material = copy = original->Clone();
     return copy.get();
 }
 
