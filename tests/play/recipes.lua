@@ -16,60 +16,6 @@ wait(0.4)
 shot "harvest"
 wait_until("the apples are gathered", function() return gathered "Apple" == 4 end, 8)
 
--- Seconds that a steady stretch of the dough keeps under: at full spin of the stick its bar fills in four, and two taps
--- a second on keys take about six.
-local STRETCH_SECONDS = { keyboard = 7, pad = 5.5, touch = 5.5 }
-
-local function toss_dough(picture)
-    local how = ({ keyboard = "left and right keys", pad = "left stick", touch = "with your thumb" })[device()]
-    expect(sees(how), "the paper says how to stretch the dough with this device")
-    if picture then shot(picture .. "_paper") end
-    local card, other = "Spin!", "Left, right!"
-    if device() == "keyboard" then card, other = other, card end
-    wait_until("the card over the dough names this device's input", function() return sees_label(card) end, 2)
-    expect(not sees_label(other), "the card over the dough names no other device's input")
-    if device() == "keyboard" then expect(sees "quickly", "the paper says that quick taps stretch it") end
-    -- From the start of the step, before the toss: its keys or stick on the card; touch has its own stick.
-    expect_equal(active "Card Keys", device() ~= "touch", "the card names the keys before the toss")
-    if device() ~= "touch" then
-        expect(overlap("Card Keys", "Anchor/Hints"), "the keys on the card")
-        if device() == "keyboard" then expect_equal(#texts "Card Keys", 2, "keys on the card, one for each way") end
-        if picture then shot(picture .. "_card") end
-    end
-    -- Above them, what begins it, and by which key: the keys that stretch it do nothing before the toss.
-    expect(sees("Toss", "Card Start") and overlap("Card Start", "Anchor/Hints"), "the card says to toss the dough first")
-    if device() ~= "touch" then
-        expect(screen_box("Card Start").bottom >= screen_box("Card Keys").top, "the toss above the keys that stretch")
-        if device() == "keyboard" then expect_equal(#texts "Card Start", 2, "the toss's key and its name") end
-    end
-    -- Come up to, the board stops her at its rim, not up on the dough, and from there the card's key tosses it.
-    approach "Dough Ball"
-    expect(player().y < find("Pizza Base").y + 0.005, "the board stops her beside it, not on the dough")
-    expect_equal(player().target, "Dough Ball", "what the prompt offers beside the board")
-    if picture then shot(picture .. "_beside") end
-    begin_test "Dough Ball"
-    expect(not active "Card Start", "the card no longer asks for the toss once it is done")
-    -- On keys, at a steady two taps a second, left and right in turn; else the stick circled once a second, and sent
-    -- to the game only on every other frame, as a pad that reports more slowly than the screen draws.
-    local frame, tap_frames, started = 0, FRAMES_PER_SECOND // 2, now()
-    wait_until("the dough is stretched", function()
-        frame = frame + 1
-        if device() == "keyboard" then
-            local side = frame // tap_frames % 2 * 2 - 1
-            if frame % tap_frames < 3 then move(side, 0) else let_go() end
-        elseif frame % 2 == 0 then
-            local turn = 2 * math.pi * frame / FRAMES_PER_SECOND
-            move(math.cos(turn), math.sin(turn))
-        end
-        if picture and frame == 150 then shot(picture) end
-        return not cooking().testing
-    end, 10)
-    let_go()
-    local took = now() - started
-    expect(took < STRETCH_SECONDS[device()], ("the dough stretched in %.1f s"):format(took))
-    wait_for_step "Pizza Toppings"
-end
-
 step "a newcomer at the counter is led to the book"
 walk_to({ 308, 48.58, -50 }, 0.4, 90)
 walk_to(position "Practice Start", 0.5)

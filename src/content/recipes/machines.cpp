@@ -81,6 +81,8 @@ constexpr float kBeltDepth = 2.1f;
 constexpr float kBlockBehindBelt = 1.2f;
 constexpr float kBlockLength = 9.4f;
 constexpr float kBlockDepth = kBeltDepth + kBlockBehindBelt;
+constexpr float kCatchHeight = 2.6f;   // from under the belt to over a pan held above it
+constexpr float kCatchDepth = 2.2f;    // the belt's, and a little
 constexpr float kMouthGuardReach = 2;  // left of the belt's end, at the back
 constexpr float kMouthGuardThickness = 0.4f;
 constexpr float kWheelAxleOut = 3.6f;  // from the belt's middle line, towards the front of the counter
@@ -504,7 +506,9 @@ void AddBaking(FoodStep& step, const Vessel& pan, Vec3 place, const char* browni
     });
 
     SceneObject& mouth = oven.Owner().AddChild("Oven Mouth", -kRight * kBeltTravel / 2.0f);
-    AddTriggerBox(mouth, {2.4f, 2.6f, 2.2f});
+    // The belt's own footprint, from its end to the heater: set down anywhere there, or carried onto it, the pan goes
+    // on and rides back to the start. Past the heater, where it comes out, nothing takes it again.
+    AddTriggerBox(mouth, {kBlockLength / 2, kCatchHeight, kCatchDepth}).center.x = kBeltTravel / 2 - kBlockLength / 4;
     auto& collect = mouth.Add<FoodCollect>();
     collect.targetObject = pan.object;
     collect.placeLabel = "Put on Belt";

@@ -1035,23 +1035,33 @@ protected:
     }
 };
 
-// With the pan's rim half a step short of the belt, the put-down names the belt and sets the pan on it; from a few
-// steps off it names nothing, and the pan comes down before her on the floor.
-TEST_F(Oven, APanPutDownAStepShortOfTheBeltGoesOnIt) {
+// With the pan's rim half a step short of the belt's front side, at its mouth or further along it by the heater, the
+// put-down names the belt and sets the pan on it, and the pan rides back to the belt's start; from a few steps off it
+// names nothing, and the pan comes down before her on the floor.
+class APanPutDownAStepShortOfTheBelt : public Oven, public testing::WithParamInterface<float> {};
+
+TEST_P(APanPutDownAStepShortOfTheBelt, GoesOnIt) {
     FoodOven& oven = Ready();
     char_controller& player = *MireloGlobal::player();
     SceneObject& pan = *oven.bakeTarget;
-    const Bounds mouth = FindObject("Oven Mouth")->Require<BoxCollider>().WorldBounds();
+    const SceneObject& catcher = *FindObject("Oven Mouth");
+    const auto& box = catcher.Require<BoxCollider>();
+    const Vec3 start = oven.conveyorStart->Position();
+    const Vec3 along = Lerp(start, oven.conveyorEnd->Position(), GetParam());
+    // Into the belt from its front, where the wheel stands.
+    const Vec3 into = Flat(oven.Owner().Forward());
+    const Vec3 face = catcher.LocalToWorld(box.center - kForward * box.size.z / 2.0f);
+    const Vec3 side = along + into * Dot(face - along, into);
     const float step = player.Owner().WorldScale().x;
     for (const float gap : {3.0f, 0.5f}) {
         pan.Require<PickupObject>().ForceGrab();
         RunSeconds(1);
         ASSERT_TRUE(player.holdingOverhead);
-        // Her back to the belt's side, facing along -z into the mouth's near face.
         const float rim = pan.GetInChildren<Collider>()->WorldBounds().Size().z / 2;
-        const Vec3 ahead = pan.Position() - player.Owner().Position();
-        player.Owner().SetPose(
-            Vec3(mouth.Center().x, player.Owner().Position().y, mouth.min.z - (gap * step + rim)) - Flat(ahead), {});
+        const Vec3 ahead = Inverse(player.Owner().Rotation()) * (pan.Position() - player.Owner().Position());
+        const Quat facing = LookRotation(into, kUp);
+        const Vec3 held = side - into * (gap * step + rim);
+        player.Owner().SetPose(Vec3(held.x, player.Owner().Position().y, held.z) - Flat(facing * ahead), facing);
         player.rigidbody->velocity = {};
         RunSeconds(0.2f);
         const bool near = gap < 1;
@@ -1060,10 +1070,14 @@ TEST_F(Oven, APanPutDownAStepShortOfTheBeltGoesOnIt) {
         EXPECT_FALSE(oven.Busy()) << "taken before it was put down";
         Tap(InputAction::Store);
         RunSeconds(1);
-        EXPECT_EQ(oven.Busy(), near) << gap << " steps off";
+        EXPECT_EQ(oven.baking, near) << gap << " steps off";
         EXPECT_EQ(pan.IsWithin(*oven.conveyorStart->Parent()), near) << gap << " steps off";
     }
+    EXPECT_LT(Distance(pan.Position(), start), 0.01f) << "ridden to the start";
 }
+
+// Of the belt's travel from its start: at its mouth, and by the heater, between the oven's front legs.
+INSTANTIATE_TEST_SUITE_P(Oven, APanPutDownAStepShortOfTheBelt, testing::Values(0.0f, 0.5f));
 
 // Running right along the belt from its mouth, hugging it, she passes behind the wheel's middle line: with the pan on
 // the belt the wheel draws her in from there; before, she runs on past it, as one who only walks to the belt's end.

@@ -24,7 +24,8 @@
 namespace mirelo {
 namespace {
 
-constexpr float kSlideMetresPerSecond = 1;
+// From where it was set down to the belt's start, however far along the belt that was: seen to ride there, not leap.
+constexpr float kSlideSeconds = 0.5f;
 constexpr float kTurnDegreesPerSecond = 90;
 constexpr float kArrivedMetres = 0.01f;
 constexpr float kTurningWheel = 0.1f;  // radians a second
@@ -80,6 +81,7 @@ void FoodOven::StartBaking(SceneObject& target) {
     liquid = bakeTarget->GetInChildren<LiquidContainer>();
     if (SplitController* spout = liquid ? liquid->GetSplitController() : nullptr) spout->SetEnabled(false);
     bakeTarget->SetParent(conveyorStart->Parent());
+    slideSpeed = Distance(bakeTarget->Position(), conveyorStart->Position()) / kSlideSeconds;
     conveyorProgress = endProgress = 0;
     starting = true;
 }
@@ -107,7 +109,7 @@ void FoodOven::OnFrame() {
 void FoodOven::Starting() {
     SettlePan();
     const Vec3 start = conveyorStart->Position();
-    bakeTarget->SetPosition(MoveTowards(bakeTarget->Position(), start, kSlideMetresPerSecond * Time::Delta()));
+    bakeTarget->SetPosition(MoveTowards(bakeTarget->Position(), start, slideSpeed * Time::Delta()));
     if (Distance(bakeTarget->Position(), start) > kArrivedMetres) return;
     starting = false;
     baking = true;

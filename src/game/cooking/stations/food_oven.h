@@ -95,6 +95,7 @@ private:
     std::vector<float> coverageProgress;
     Vec3 defaultScale{1};
     float endProgress = 0;
+    float slideSpeed = 0;  ///< metres a second, onto the belt's start
     Ref<SceneObject> tempEnd;
     Ref<LiquidContainer> liquid;
     Ref<PickupObject> pickup;

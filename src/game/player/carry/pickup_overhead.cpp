@@ -140,16 +140,28 @@ void PickupOverhead::DoDrop() {
     ResetElbows();
     if (!pickup) return;
     const Vec3 lay = pickup->Owner().Position();
-    if (!kitty) pickup->Owner().SetPosition(station ? SpotOn(*station, lay) : lay + DropOffset());
+    if (!kitty) pickup->Owner().SetPosition(station ? SpotOn(*station, lay, HalfWidth(*pickup)) : lay + DropOffset());
     pickup->OnDrop.Raise();
 }
 
 // Inside the station's trigger, which then takes the load as if she had walked it in: a step short of the belt, with
-// the prompt saying "Put on Belt", is not the floor.
-Vec3 PickupOverhead::SpotOn(const Collider& station, Vec3 load) {
+// the prompt saying "Put on Belt", is not the floor. Across a box with room for the whole load, such as a long belt,
+// it comes down where she holds it; else at the middle.
+Vec3 PickupOverhead::SpotOn(const Collider& station, Vec3 load, float halfWidth) {
     const Bounds box = station.WorldBounds();
     const Vec3 middle = box.Center();
-    return {middle.x, Clamp(load.y, box.min.y, box.max.y), middle.z};
+    const Vec3 spot{middle.x, Clamp(load.y, box.min.y, box.max.y), middle.z};
+    if (station.GetShape() != Collider::Shape::Box) return spot;
+    const auto& block = static_cast<const BoxCollider&>(station);
+    const SceneObject& frame = station.Owner();
+    Vec3 local = frame.WorldToLocal(spot);
+    const Vec3 held = frame.WorldToLocal(load);
+    const float half = halfWidth / frame.WorldScale().x;
+    for (const int axis : {0, 2}) {
+        const float room = block.size[axis] / 2 - half;
+        if (room > 0) local[axis] = Clamp(held[axis], block.center[axis] - room, block.center[axis] + room);
+    }
+    return frame.LocalToWorld(local);
 }
 
 // Ahead of her; but not into a bowl, onto a jar or another loose thing, where it would sink from sight, tumble off or

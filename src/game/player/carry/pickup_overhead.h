@@ -67,8 +67,8 @@ private:
     Vec3 DropOffset() const;
     /// The trigger of the station that a put-down sets the load on, if one is within reach ahead.
     const Collider* StationTrigger() const;
-    /// Where a load let go of at `load` is put to land on the station.
-    static Vec3 SpotOn(const Collider& station, Vec3 load);
+    /// Where a load let go of at `load`, that many metres from its middle to its rim, is put to land on the station.
+    static Vec3 SpotOn(const Collider& station, Vec3 load, float halfWidth);
     Vec3 DropOffsetTowards(Vec3 way, float steps = 1) const;
     enum class Landing { Clear, OnAThing, Caught };
     /// What falls from there comes down on: the floor, a loose thing, or into a bowl that takes it.
