@@ -5,6 +5,7 @@
 #include "content/audio/emitters.h"
 #include "content/kit/building.h"
 #include "content/kitchen/kitchen.h"
+#include "content/kitchen/pieces.h"
 #include "content/recipes/stations.h"
 #include "content/things/fixtures.h"
 #include "engine/physics/collider.h"
@@ -81,10 +82,14 @@ constexpr float kBeltDepth = 2.1f;
 constexpr float kBlockBehindBelt = 1.2f;
 constexpr float kBlockLength = 9.4f;
 constexpr float kBlockDepth = kBeltDepth + kBlockBehindBelt;
-constexpr float kCatchHeight = 2.6f;   // from under the belt to over a pan held above it
-constexpr float kCatchDepth = 2.2f;    // the belt's, and a little
-constexpr float kMouthGuardReach = 2;  // left of the belt's end, at the back
+constexpr float kBeltCatchHeight = 2.6f;  // from under the belt to over a pan held above it
+constexpr float kBeltCatchDepth = 2.2f;   // the belt's, and a little
+constexpr float kMouthGuardReach = 2;     // left of the belt's end, at the back
 constexpr float kMouthGuardThickness = 0.4f;
+// The hood's front legs stand a little proud of the belt's front side.
+constexpr float kLegAcross = 1.1f;     // from the oven's middle, either way
+constexpr float kLegFront = 1.35f;     // from the belt's middle line, with a hair to spare
+constexpr float kLegCurbRadius = 2;    // wide, so that its face meets her at a slant
 constexpr float kWheelAxleOut = 3.6f;  // from the belt's middle line, towards the front of the counter
 constexpr float kTreadLength = 1.6f;   // along the way she runs
 constexpr float kTreadWidth = 1.2f;
@@ -113,6 +118,17 @@ void AddMouthGuard(SceneObject& oven) {
     SceneObject& guard = oven.AddChild("Mouth Guard", {middle.x, -kBeltHeight / 2, middle.y},
                                        Euler(0, Degrees(std::atan2(along.x, along.y)), 0));
     guard.Add<BoxCollider>().size = {kMouthGuardThickness, kBeltHeight, length};
+}
+
+/// A low round curb as high as the belt round each front leg, its middle well inside the belt: she is eased off along
+/// it past the leg, rather than walking through the leg or stopping dead against it.
+void AddLegCurbs(SceneObject& oven) {
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 middle{side * kLegAcross, -kBeltHeight, kLegCurbRadius - kLegFront};
+        auto& curb = oven.AddChild("Leg Curb", middle).Add<MeshCollider>();
+        curb.mesh = DrumHull(kLegCurbRadius, kBeltHeight);
+        curb.convex = true;
+    }
 }
 
 /// A body that only turns, and touches nothing.
@@ -422,6 +438,7 @@ FoodOven& AddOven(SceneObject& root, Vec3 place) {
     AddBlock(object, -kUp * kBeltHeight / 2.0f + kForward * kBlockBehindBelt / 2.0f,
              {kBlockLength, kBeltHeight, kBlockDepth});
     AddMouthGuard(object);
+    AddLegCurbs(object);
     auto& oven = object.Add<FoodOven>();
     object.Add<RunningBelt>(oven, model.Require("Slats"));
     // The oven stands a pan on its edge, so the belt lies on its side.
@@ -508,7 +525,8 @@ void AddBaking(FoodStep& step, const Vessel& pan, Vec3 place, const char* browni
     SceneObject& mouth = oven.Owner().AddChild("Oven Mouth", -kRight * kBeltTravel / 2.0f);
     // The belt's own footprint, from its end to the heater: set down anywhere there, or carried onto it, the pan goes
     // on and rides back to the start. Past the heater, where it comes out, nothing takes it again.
-    AddTriggerBox(mouth, {kBlockLength / 2, kCatchHeight, kCatchDepth}).center.x = kBeltTravel / 2 - kBlockLength / 4;
+    AddTriggerBox(mouth, {kBlockLength / 2, kBeltCatchHeight, kBeltCatchDepth}).center.x =
+        kBeltTravel / 2 - kBlockLength / 4;
     auto& collect = mouth.Add<FoodCollect>();
     collect.targetObject = pan.object;
     collect.placeLabel = "Put on Belt";
