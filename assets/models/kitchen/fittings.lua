@@ -109,7 +109,8 @@ k.model "counter_top" { glow = 0,
 
 k.model "book_stand" { glow = .5,
     cylinder { .26, .05, round = .02, on = { 0, 0, 0 }, color = "honey" }, limb { { 0, .05, 0 }, { 0, .8, 0 }, .05, color = "honey" },
-    s.post(.2, .9, { 0, 0, 0 }),
+    -- As wide round as the board it holds up, so that the board and the book stay clear of her; round, she slides off.
+    s.post(.32, .9, { 0, 0, 0 }),
     group { at = { 0, .85, 0 }, rot = { -35, 0, 0 }, box { .62, .03, .44, round = .012, color = "honey" } },
 }
 k.model "cookbook" { glow = .5, group { at = { 0, .88, 0 }, rot = { -35, 0, 0 },
