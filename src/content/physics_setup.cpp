@@ -42,6 +42,8 @@ void SetUpLayerMatrix() {
     physics.SetLayerCollisions(kUi, 0);
     physics.SetLayerCollisions(kIconStudio, 0);
     physics.SetLayerCollisions(kArmsLoad, MaskOf(kNpc));
+    // Over her head, the ground is far below it, and a roof's shape stops nothing.
+    physics.SetLayerCollisions(kOverheadLoad, (kScenery & ~MaskOf(kTerrain)) | MaskOf(kNpc, kPlayerBlocker, kDoor));
 }
 
 std::optional<ParticleHit> ProbeForParticle(Vec3 from, Vec3 to, LayerMask layers) {

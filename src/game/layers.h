@@ -9,6 +9,8 @@ namespace layer {
 
 constexpr int kDefault = 0;  ///< Buildings, fences, trees and other fixed scenery.
 constexpr int kIgnoreRaycast = kIgnoreRaycastLayer;
+/// A big animal held overhead: it stops at walls, trunks and townsfolk as she does, and enters no zone.
+constexpr int kOverheadLoad = 3;
 constexpr int kWater = 4;
 constexpr int kUi = 5;
 constexpr int kTerrain = 6;

@@ -251,6 +251,42 @@ for _, name in ipairs { "Wisteria", "Barnaby" } do
     wait(1)
 end
 
+-- Walked into the café's front wall beside its door, a big animal overhead stops at the wall as she does, rather than
+-- pass into it; seen from the side.
+step "a big animal overhead stops at a wall"
+start_from { position = { 318, 48.58, -58 },
+    records = { ["Animal Wisteria"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -61 } } } }
+wait(1)
+pick_up "Wisteria"
+wait(1.5)
+expect(player().overhead, "Wisteria overhead")
+local door = find "Cafe Door"
+local out = { door.forward.x, door.forward.z }
+if (player().x - door.x) * out[1] + (player().z - door.z) * out[2] < 0 then out = { -out[1], -out[2] } end
+local along = { out[2], -out[1] }
+local beside = { door.x + along[1] * 2.5, door.y, door.z + along[2] * 2.5 }
+walk_to({ beside[1] + out[1] * 2.5, player().y, beside[3] + out[2] * 2.5 }, 0.3, 12)
+local pushed = now()
+try_until(function()
+    steer_to(beside)
+    return now() - pushed > 3
+end, 4)
+let_go()
+wait(0.5)
+watch_from(90)
+wait(0.5)
+shot "overhead-at-the-wall"
+-- Of the box the animal is drawn in, the corner furthest in, past the wall's outer side by the door.
+local box, deepest = drawn_bounds "Wisteria", math.huge
+for _, x in ipairs { box.min.x, box.max.x } do
+    for _, z in ipairs { box.min.z, box.max.z } do
+        deepest = math.min(deepest, (x - door.x) * out[1] + (z - door.z) * out[2])
+    end
+end
+expect(deepest > 0, ("Wisteria %.2f m into the wall"):format(-deepest))
+press "Grab"
+wait(1)
+
 -- Lifted from between her and the lens, as the first cat of a new game often is, the cat turns her to face it and so
 -- stays before her: it is drawn whole in her arms, through the ring of teams and on her head, as the rest of her is.
 step "a cat lifted from before the lens is drawn whole in her arms and on her head"

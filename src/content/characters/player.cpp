@@ -103,6 +103,10 @@ void AddArmsLoad(SceneObject& root, char_controller& player) {
     arms.bumper->SetEnabled(false);
     arms.obstacle = load.Add<NavObstacle>();
     arms.obstacle->SetEnabled(false);
+    SceneObject& overhead = root.AddChild("Overhead Load");
+    overhead.layer = layer::kOverheadLoad;
+    arms.overhead = overhead.Add<SphereCollider>();
+    arms.overhead->SetEnabled(false);
 }
 
 BoxCollider& AddHurtBox(SceneObject& root) {

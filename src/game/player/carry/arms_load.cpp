@@ -8,21 +8,45 @@
 #include "engine/physics/physics.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/animals/kitty_ai.h"
+#include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
 
 namespace mirelo {
 
-void ArmsLoad::OnPhysicsStep() {
-    const kitty_AI* animal = player->HoldsAnimalInArms() ? player->HeldAnimal() : nullptr;
+namespace {
+
+/// The box that the animal's body is drawn in, if it is drawn.
+Bounds DrawnBody(const kitty_AI* animal) {
     const SkinnedMeshRenderer* body = animal ? animal->mainMesh.Get() : nullptr;
-    if (!body) return Carry(false);
-    const Bounds drawn = body->WorldBounds();
+    return body ? body->WorldBounds() : Bounds();
+}
+
+float HalfWidth(const Bounds& drawn) {
+    return std::max(drawn.Size().x, drawn.Size().z) / 2;
+}
+
+}  // namespace
+
+void ArmsLoad::OnPhysicsStep() {
+    CarryOverhead();
+    const Bounds drawn = DrawnBody(player->HoldsAnimalInArms() ? player->HeldAnimal() : nullptr);
     if (drawn.Empty()) return Carry(false);
     // Sized as it is taken up, and then only moved: a ball that grew and shrank as it swings would keep rebuilding her.
-    if (!bumper->Enabled()) bumper->radius = std::max(std::max(drawn.Size().x, drawn.Size().z) / 2, leastRadius);
+    if (!bumper->Enabled()) bumper->radius = std::max(HalfWidth(drawn), leastRadius);
     bumper->Owner().SetPosition(drawn.Center());
     obstacle->radius = bumper->radius;
     Carry(true);
+}
+
+// Sized once it rests on her hands, as the ball in her arms is.
+void ArmsLoad::CarryOverhead() {
+    const PickupOverhead* hands = player->pickupOverHead.Get();
+    const bool resting = player->holdingOverhead && hands && hands->heldInPlace;
+    const Bounds drawn = DrawnBody(resting ? player->HeldAnimal() : nullptr);
+    const bool on = !drawn.Empty();
+    if (on && !overhead->Enabled()) overhead->radius = std::max(HalfWidth(drawn), leastRadius);
+    if (on) overhead->Owner().SetPosition(drawn.Center());
+    if (overhead->Enabled() != on) overhead->SetEnabled(on);
 }
 
 void ArmsLoad::Carry(bool on) {
