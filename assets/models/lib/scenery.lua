@@ -53,6 +53,12 @@ end
 
 function scenery.light(at) return part "Light" { at = at } end
 
+-- Unseen: what a roof or an awning covers, where no rain falls, down to the ground beneath.
+function scenery.shelter(t)
+    local at = t.at or vec(t.on or {}) + { 0, t[2] / 2, 0 }
+    return part "Shelter" { at = at, rot = t.rot, scale = { t[1], t[2], t[3] } }
+end
+
 -- A box that stops only the camera, for what hangs or stands out above the ground, such as a canopy. Shades are made a
 -- little larger than the thing, so that the camera stops with it out of the lens.
 local SHADE_MARGIN = .05
@@ -288,6 +294,7 @@ function scenery.roof(w, d, rise, color, wall, tile)
             end),
         },
         limb { { -width / 2, rise + .16, 0 }, { width / 2, rise + .16, 0 }, .17, color = lighter(color, .35) },
+        scenery.shelter { width, rise + .3, d + 2 * EAVE * cos(pitch), on = { 0, 0, 0 } },
     }
 end
 
@@ -329,6 +336,7 @@ function scenery.awning(width, reach, colors, t)
         cap(-1, pick(colors, 1)), cap(1, pick(colors, count)),
         scenery.shade { width + 2 * SHADE_MARGIN, drop + tongue + 2 * SHADE_MARGIN, reach + SHADE_MARGIN,
             at = { 0, -(drop + tongue) / 2, (reach + SHADE_MARGIN) / 2 } },
+        scenery.shelter { width, drop + tongue, reach, at = { 0, -(drop + tongue) / 2, reach / 2 } },
     }))
 end
 

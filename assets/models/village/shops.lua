@@ -220,6 +220,8 @@ stall("stall_potion", { color = "plum", sign = { 0, 3.45, 1.45 },
         cylinder { 1.43, .4, top = 1.24, on = { 0, .35, 0 }, color = "butter" },
         -- Only its curling tip is left for the camera to pass.
         s.round_shade(2.5, 0, .35), s.round_shade(1.45, .35, 1.1), s.round_shade(1.1, 1.1, 1.9, { .03, 0, 0 }),
+        -- Square under the round eaves: its corners would stand out past them.
+        s.shelter { 3.9, 3.1, 3.9, on = { 0, 0, 0 } },
     },
     extras = {
         map({ { -1.25, "rose" }, { -.95, "mint" }, { 1.2, "sky" } }, function(p) return group { flask(p[2]), at = { p[1], .8, .6 } } end),

@@ -70,15 +70,18 @@ ParticleSystem& AddFalling(SceneObject& cloud, const char* name, float drop, flo
     return falling;
 }
 
-ParticleSystem& AddRain(SceneObject& cloud, float drop, float width, float rate, float speed, float fallMetres) {
+/// Drops thin out within `fadeMetres` of the lens, where one passing by would be drawn as a streak across the picture.
+ParticleSystem& AddRain(SceneObject& cloud, float drop, float width, float rate, float speed, float fallMetres,
+                        float fadeMetres) {
     ParticleSystem& rain = AddFalling(cloud, "Rain", drop, width);
     rain.rate = rate;
     rain.startSpeed = speed;
     rain.startLifetime = fallMetres / speed;
-    rain.startSize = {0.018f, 0.03f};
+    rain.startSize = {0.015f, 0.026f};
     rain.facing = ParticleSystem::Facing::Velocity;
     rain.stretchSeconds = 0.04f;
     rain.palette = {Color::Hex(0x7dbcf5, 0.9f), Color::Hex(0xdff3ff, 0.9f)};
+    rain.nearFadeMetres = fadeMetres;
     return rain;
 }
 
@@ -211,7 +214,8 @@ RainCloud& AddRegionCloud(SceneObject& weather, const Data& row) {
     SpawnModel(object, "weather/cloud");
     cloud.transitionSpeed = 0.5f;
     cloud.collisionDistance = 18;
-    cloud.rain = AddRain(object, 0, kWidthMetres, 460, 9, kCloudMetres + 0.3f);
+    constexpr float kFadeNearLensMetres = 5;
+    cloud.rain = AddRain(object, 0, kWidthMetres, 460, 9, kCloudMetres + 0.3f, kFadeNearLensMetres);
     cloud.rain->collision = {.layers = layer::kScenery, .lifetimeLoss = 1};
     cloud.snow = AddSnow(object, 0, kWidthMetres, 50, kCloudMetres);
     ParticleSystem& rings = AddRings(weather.AddChild("Raindrop Rings"));
@@ -255,7 +259,9 @@ void AddPetCloud(SceneObject& weather, SceneObject& player) {
     body.Add<Hovering>();
     for (Renderer* piece : body.GetAllInChildren<Renderer>(Inactive::Include)) piece->receiveShadows = false;
     cloud.playerCloud = true;
-    cloud.rain = AddRain(object, kPetCloudDropMetres, 0.9f, 55, 4.5f, kFallMetres);
+    // Her own little shower is slow and short, and seen from near by.
+    constexpr float kFadeNearLensMetres = 1.5f;
+    cloud.rain = AddRain(object, kPetCloudDropMetres, 0.9f, 55, 4.5f, kFallMetres, kFadeNearLensMetres);
     cloud.snow = AddSnow(object, kPetCloudDropMetres, 1.1f, 32, kFallMetres);
     auto& follow = object.Add<LooseFollow>();
     follow.target = player;
@@ -286,8 +292,14 @@ void AddRainGoal(SceneObject& player, RainCloud& cloud) {
 void AddWeather(World& world) {
     SceneObject& regional = world.scene.Require("Terrain").AddChild("Weather");
     regional.layer = layer::kDefault;
-    for (const Data& row : Data::Load("world/weather.lua").Items())
-        world.hub.m_TimeDate->rainClouds.emplace_back(AddRegionCloud(regional, row));
+    std::vector<Bounds> shelters;
+    for (const RainShelter* shelter : world.scene.Root().GetAllInChildren<RainShelter>(Inactive::Include))
+        shelters.push_back(shelter->Sheltered());
+    for (const Data& row : Data::Load("world/weather.lua").Items()) {
+        RainCloud& cloud = AddRegionCloud(regional, row);
+        cloud.shelters = shelters;
+        world.hub.m_TimeDate->rainClouds.emplace_back(cloud);
+    }
     AddRainGoal(world.hub.m_Player->Owner(), *world.hub.m_TimeDate->rainClouds.front());
     AddPetCloud(world.scene.Add("Own Weather"), world.hub.m_Player->Owner());
     WetTheSteps(world.scene);

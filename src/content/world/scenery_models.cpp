@@ -7,6 +7,7 @@
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/layers.h"
+#include "game/shell/rain_cloud.h"
 
 namespace mirelo {
 namespace {
@@ -76,6 +77,7 @@ void AddSceneryModel(SceneObject& object, std::string_view model) {
         if (node->name == "Post") AddPost(*node);
         if (node->name == "Fitting") AddFitting(*node);
         if (node->name == "Shade") AddShade(*node);
+        if (node->name == "Shelter") node->Add<RainShelter>();
         if (node->name == "Mount Stop") AddMountStop(*node);
         if (node->name == "Keeper Side") AddKeeperSide(*node);
         if (node->name == "Light") AddLamp(*node);

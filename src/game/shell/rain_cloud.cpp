@@ -17,6 +17,9 @@ constexpr float kAbovePlayerMetres = 4;
 constexpr float kGone = 0.001f;
 constexpr float kPuddlesWithinMetres = 60;
 constexpr float kPuddleSpacingMetres = 3;
+/// Beyond the reach of the cloud's shape, as far as a drop that fell from it can have drifted since the cloud came
+/// along with her.
+constexpr float kShelterReachMetres = 8;
 /// She must step this far past a region's edge to leave its shower, so that standing on the edge does not flicker it.
 constexpr float kRegionLeaveMetres = 3;
 
@@ -87,6 +90,7 @@ void RainCloud::OnFrame() {
     }
     if (playerCloud) return;
     CheckCollisions();
+    KeepOutOfShelters();
     if (spawnPuddles && !puddles.empty() && !puddleZones.empty()) CheckPuddles();
 }
 
@@ -105,6 +109,19 @@ void RainCloud::KeepOverPlayer() {
 void RainCloud::CheckCollisions() {
     distanceToPlayer = LevelDistance(Owner().Position(), player->Position());
     rain->collision.enabled = distanceToPlayer <= collisionDistance;
+}
+
+void RainCloud::KeepOutOfShelters() {
+    const Vec3 middle = Owner().Position();
+    const float reach = std::max(rain->shape.size.x, rain->shape.size.y) / 2 * Owner().WorldScale().x;
+    const Vec3 half(reach + kShelterReachMetres, kInfinity, reach + kShelterReachMetres);
+    const Bounds column{middle - half, middle + half};
+    for (ParticleSystem* falling : {rain.Get(), snow.Get()}) {
+        if (!falling) continue;
+        falling->keepOut.clear();
+        for (const Bounds& shelter : shelters)
+            if (shelter.Overlaps(column)) falling->keepOut.push_back(shelter);
+    }
 }
 
 void RainCloud::CheckPuddles() {
@@ -141,6 +158,12 @@ LeafPile& RainCloud::FreePuddle() {
     for (LeafPile* puddle : puddles)
         if (!puddle->Owner().ActiveSelf()) return *puddle;
     return *puddles[std::exchange(testIndex, Next(testIndex, puddles.size()))];
+}
+
+Bounds RainShelter::Sheltered() const {
+    Bounds box = Bounds::Around({}, Vec3(1)).Transformed(Owner().WorldMatrix());
+    box.min.y = -kInfinity;
+    return box;
 }
 
 void CloudProximity::OnFrame() {

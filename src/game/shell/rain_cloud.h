@@ -24,6 +24,14 @@ struct LevelArea {
     }
 };
 
+/// Marks the box of its object as under a roof or an awning: no rain or snow falls in it or anywhere below it, also
+/// while the roof is cut away for the view.
+class RainShelter : public Component {
+public:
+    /// In the world, down to the ground.
+    Bounds Sheltered() const;
+};
+
 /// A cloud that grows in to rain or snow, and shrinks away. Its object is inactive in between.
 class RainCloud : public Component {
 public:
@@ -59,6 +67,9 @@ public:
     LevelArea region;
     bool playerInRegion = false;
 
+    /// In the world; its rain and snow keep out of those near it.
+    std::vector<Bounds> shelters;
+
     bool spawnPuddles = false;
     std::vector<Ref<LeafPile>> puddles;
     std::vector<Ref<BoxCollider>> puddleZones;
@@ -71,6 +82,7 @@ private:
     void SetShown(bool shown);
     void KeepOverPlayer();
     void CheckCollisions();
+    void KeepOutOfShelters();
     void CheckPuddles();
     void SpawnPuddle();
     LeafPile& FreePuddle();

@@ -73,5 +73,25 @@ TEST_F(ParticleTest, NearTheEyeAParticleFadesAwayAtItsObjectsScale) {
     }
 }
 
+// Rain falling past a roof: drops made under it are never made, and those that fall into it die there.
+TEST_F(ParticleTest, NoneIsMadeInOrLivesOnInABoxKeptOut) {
+    auto& system = NewObject("Cloud", {0, 5, 0}).Add<ParticleSystem>();
+    system.shape = {.kind = EmitterShape::Kind::Box, .size = {4, 0.1f, 4}};
+    system.playOnEnable = false;
+    system.startLifetime = 10;
+    system.keepOut = {{{-kInfinity, -kInfinity, -kInfinity}, {0, 3, kInfinity}}};
+    system.Emit(200, {.velocity = -kUp});
+    const auto under = [&system] {
+        return std::ranges::count_if(system.Particles(), [](const Particle& drop) { return drop.position.x < 0; });
+    };
+    EXPECT_GT(under(), 50);
+    RunSeconds(2.5f);
+    EXPECT_EQ(under(), 0);
+    EXPECT_GT(system.Particles().size(), 50u);
+    system.keepOut.front().max.y = kInfinity;
+    system.Emit(100, {.velocity = -kUp});
+    EXPECT_EQ(under(), 0);
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -569,8 +569,9 @@ Value ParticlesSeen(Play&, const Value& args) {
     const Vec3 eye = lens.Owner().Position();
     const Rect picture = lens.PixelRect();
     const float pixelsPerMetreAtOne = picture.size.y / (2 * std::tan(Radians(lens.fieldOfView) / 2));
-    int seen = 0;
-    float widest = 0;
+    const Bounds box = args[1].IsTable() ? Bounds{args[1]["min"].Point(), args[1]["max"].Point()} : Bounds{};
+    int seen = 0, inside = 0;
+    float widest = 0, nearest = kInfinity;
     for (const ParticleSystem* system : RequireThing(args[0]).GetAllInChildren<ParticleSystem>()) {
         if (!system->ActiveAndEnabled()) continue;
         for (const Particle& live : system->Particles()) {
@@ -580,9 +581,11 @@ Value ParticlesSeen(Play&, const Value& args) {
             if (!inPicture || shown.color.a < kSeenAlpha * live.color.a) continue;
             ++seen;
             widest = std::max(widest, shown.size * pixelsPerMetreAtOne / pixel.z);
+            nearest = std::min(nearest, Distance(shown.position, eye));
+            if (box.Contains(shown.position)) ++inside;
         }
     }
-    return Value::Table({{"seen", seen}, {"widest", widest}});
+    return Value::Table({{"seen", seen}, {"widest", widest}, {"nearest", nearest}, {"inside", inside}});
 }
 
 const Verbs kVerbs{

@@ -102,7 +102,7 @@ void ParticleSystem::Emit(int count, const EmitParams& params) {
             particle.position = Inverse(Owner().Rotation()) * (particle.position - Owner().Position());
             particle.velocity = Inverse(Owner().Rotation()) * particle.velocity;
         }
-        if (particle.lifetime > 0) particles.push_back(particle);
+        if (particle.lifetime > 0 && !KeptOut(particle.position)) particles.push_back(particle);
     }
 }
 
@@ -141,6 +141,7 @@ void ParticleSystem::Advance(float seconds) {
         particle.velocity = (particle.velocity + acceleration * seconds) * kept;
         particle.position += (wander > 0 ? particle.velocity + Wander(particle) * wander : particle.velocity) * seconds;
         if (collides) Collide(particle, from, hits);
+        if (KeptOut(particle.position)) particle.age = particle.lifetime;
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (!hits.empty()) Report(std::move(hits));
@@ -156,6 +157,10 @@ void ParticleSystem::Collide(Particle& particle, Vec3 from, std::vector<Particle
     particle.age += particle.lifetime * collision.lifetimeLoss;
     if (Length(particle.velocity) < collision.minKillSpeed) particle.age = particle.lifetime;
     hits.push_back(*hit);
+}
+
+bool ParticleSystem::KeptOut(Vec3 place) const {
+    return worldSpace && std::ranges::any_of(keepOut, [place](const Bounds& box) { return box.Contains(place); });
 }
 
 void ParticleSystem::Report(std::vector<ParticleHit> hits) {

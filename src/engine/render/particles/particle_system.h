@@ -153,6 +153,8 @@ public:
     /// Nearer the eye than this, times the object's scale, a particle fades away, so that none passes the lens as a
     /// blot; 0 leaves them all whole.
     float nearFadeMetres = 0;
+    /// World boxes that a particle dies on coming into, or is never made in, as rain under a roof; with `worldSpace`.
+    std::vector<Bounds> keepOut;
     /// Over the life from 0 to 1; without keys they change nothing.
     Curve sizeOverLife;
     Gradient colorOverLife;
@@ -172,6 +174,7 @@ private:
     void EmitDue(float seconds);
     void Advance(float seconds);
     void Collide(Particle& particle, Vec3 from, std::vector<ParticleHit>& hits) const;
+    bool KeptOut(Vec3 place) const;
     void Report(std::vector<ParticleHit> hits);
     /// The particle as it is drawn: in the world, with the size and colour of its age.
     Particle Shown(Particle particle) const;

@@ -1,0 +1,65 @@
+-- Rain reads as fine streaks at every zoom, none passing the lens as a blot, and none falls under a roof or an awning,
+-- the café's included while its roof is cut away for the view.
+
+local CLOUD = "Terrain/Weather/Village Cloud"
+local NEAREST_METRES = 2.5 -- of a drop drawn at least half as opaque as it is made
+local WIDEST_PIXELS = 9
+-- Under the café's roof: both storeys and the roof over them, a little inside its walls.
+local CAFE = { min = { 302.5, 48.6, -47.9 }, max = { 313.5, 58, -38.9 } }
+-- Under the middle of the awnings of Oliver's stall, from the ground to their hems.
+local STALL = { min = { 316, 48.4, -66.5 }, max = { 317, 51, -65.5 } }
+
+-- Over a second, what the picture shows of the rain: the nearest drop, the widest, and the most under the roof.
+local function watch_rain(under)
+    local seen, nearest, widest, inside = 0, math.huge, 0, 0
+    for _ = 1, FRAMES_PER_SECOND do
+        local rain = particles_seen(CLOUD, under)
+        seen = math.max(seen, rain.seen)
+        nearest = math.min(nearest, rain.nearest)
+        widest = math.max(widest, rain.widest)
+        inside = math.max(inside, rain.inside)
+        frames(1)
+    end
+    return { seen = seen, nearest = nearest, widest = widest, inside = inside }
+end
+
+step "rain in the open, from near and far"
+start_from { hour = 9, position = { 308, 48.58, -64 }, records = every_potion() }
+take_potion "Rain"
+wait_until("the shower over her", function() return find(CLOUD).scale >= 1 end, 4)
+wait(1.5)
+for _, view in ipairs { { zoom = 1.5, tilt = 5 }, { zoom = 3, tilt = 15 }, { zoom = 6, tilt = 30 }, { zoom = 10, tilt = 45 } } do
+    zoom_camera(view.zoom)
+    tilt_camera(view.tilt)
+    wait(0.5)
+    local rain = watch_rain()
+    local at = ("zoomed to %.1f m"):format(view.zoom)
+    expect(rain.seen > 20, ("rain seen %s, %d drops"):format(at, rain.seen))
+    expect(rain.nearest > NEAREST_METRES, ("no drop by the lens %s: one %.2f m off"):format(at, rain.nearest))
+    expect(rain.widest < WIDEST_PIXELS, ("fine streaks %s: one %.1f pixels wide"):format(at, rain.widest))
+    shot(("rain-zoomed-%d"):format(math.floor(view.zoom)))
+end
+
+step "none under the café's roof, cut away as she stands at its door"
+walk_to({ 308, 48.58, -50.6 }, 0.3, 20)
+face { 308, 48.6, -45 }
+for _, view in ipairs { { zoom = 6, tilt = 20 }, { zoom = 9, tilt = 40 } } do
+    zoom_camera(view.zoom)
+    tilt_camera(view.tilt)
+    wait(1)
+    local rain = watch_rain(CAFE)
+    expect(rain.seen > 20, ("rain seen before the café, %d drops"):format(rain.seen))
+    expect_equal(rain.inside, 0, ("drops in the café, seen zoomed to %d m"):format(view.zoom))
+    shot(("rain-at-the-cafe-door-%d"):format(view.zoom))
+end
+
+step "none under a stall's awning"
+walk_to({ 313.5, 48.5, -68.5 }, 0.4, 30)
+face { 316.5, 48.5, -66 }
+zoom_camera(7)
+tilt_camera(30)
+wait(1)
+local rain = watch_rain(STALL)
+expect(rain.seen > 20, ("rain seen by the stall, %d drops"):format(rain.seen))
+expect_equal(rain.inside, 0, "drops under the stall's awning")
+shot "rain-by-olivers-stall"
