@@ -121,6 +121,25 @@ expect(opening() < 3, "the door shut while she is away")
 walk_to(OUTSIDE, 0.4, 40)
 through(OUTSIDE, INSIDE, "on coming back")
 
+-- Standing open in the wall cut down as the camera followed her in, the leaf was not drawn, yet it counted as hiding
+-- her: as the wall stood again behind the turning view, it showed as a ghost of itself against it.
+step "walked in behind her, the open door is solid once the wall stands again"
+start_from { hour = 14, position = { 308, 48.5, -53 } }
+wait(1.5)
+look_towards(INSIDE)
+steer_to { 308, 48.5, -46 }
+wait(1.4)
+turn_camera(-80)
+steer_to { 307, 48.5, -44 }
+local least = 1
+for _ = 1, 18 do
+    frames(1)
+    least = math.min(least, find(DOOR).opacity)
+end
+let_go()
+expect(least == 1, ("the open door solid as the wall stands again, not %.2f opaque"):format(least))
+shot "open-door-solid-inside"
+
 step "saved and continued with the door standing open"
 walk_to(DOORWAY, 0.1)
 expect(watch_door("before saving", 1) > 15, "the door to stand open on her as the game is saved")

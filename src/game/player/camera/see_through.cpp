@@ -186,8 +186,13 @@ void SeeThrough::Unveil(Veiled& cut) {
 }
 
 // A room that is hidden, as the upper floor is from below, only casts shadows; a veiled part does too. A piece in hand
-// is what the player is placing, so it stays in sight.
+// is what the player is placing, so it stays in sight. A door leaf held off the screen, as one standing open in a wall
+// cut down, hides nobody: veiled meanwhile, it came back as a ghost of itself once the wall stood again.
 bool SeeThrough::Drawn(const Standing& thing, const Part& part) const {
+    if (thing.swings && !thing.outdoors) {
+        const auto cut = std::ranges::find(veiled, &part, &Veiled::part);
+        return part.renderer->Enabled() || (cut != veiled.end() && cut->castWas == ShadowCasting::Off);
+    }
     if (!thing.room) return true;
     if (!part.renderer->Owner().IsWithin(*thing.room)) return false;
     return std::ranges::find(veiled, &part, &Veiled::part) != veiled.end() ||
