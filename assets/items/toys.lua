@@ -7,7 +7,7 @@ local function toy(row)
 end
 
 return {
-    toy { id = 300, name = "Yarn Ball", toy = "fetch", model = "yarn_ball", price = 20, always = true,
+    toy { id = 300, name = "Yarn Ball", toy = "fetch", model = "yarn_ball", price = 20, always = true, radius = .075,
         description = "Throw it and a friend brings it back. Getting it back out of their mouth is another matter." },
     toy { id = 301, name = "Squeaky Bone", toy = "keep_away", model = "squeaky_bone", price = 35, radius = .04,
         description = "Whoever fetches this keeps it. Loudly." },

@@ -1,6 +1,7 @@
 -- Toys that are held have their origin in the hand, and point up.
 
-model "yarn_ball" { materials = { Wool = { outline = .25 } }, material = "Wool",
+-- As big as a kitten's head, and inked as boldly as what she carries, so that it still reads thrown a few metres off.
+model "yarn_ball" { materials = { Wool = { outline = .7 } }, material = "Wool", group { scale = 1.35,
     ball { .056, color = "ff9dbd" },
     group { color = "ffc4d8", times(3, function(i)
         return group { rot = { 55 * i, 70 * i, 20 }, times(3, function(k)
@@ -8,7 +9,7 @@ model "yarn_ball" { materials = { Wool = { outline = .25 } }, material = "Wool",
         end) }
     end) },
     tube { { .03, -.045, .02 }, { .07, -.05, .03 }, { .085, -.03, 0 }, { .11, -.045, -.01 }, r = .006, smooth = 2, sides = 4, color = "blossom" },
-}
+} }
 
 model "squeaky_bone" { tris = 500,
     blob { color = "sky", blend = .012, grain = .005,
