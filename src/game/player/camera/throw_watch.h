@@ -18,7 +18,7 @@ public:
     static constexpr float kPullBackMetres = 2.5f;  ///< farther off than her zoom, at most
     static constexpr float kRiseShare = 0.6f;       ///< of the height it flies above her head
     /// Of the rise and the pull, coming and going: quicker, the view leapt out to a wide shot as she threw.
-    static constexpr float kEaseSeconds = 0.45f;
+    static constexpr float kEaseSeconds = 0.25f;
     /// Looking along the throw from straight behind her, she hides it as it leaves: the view stops this far to the
     /// side it comes from.
     static constexpr float kBesideDegrees = 25;
