@@ -251,8 +251,8 @@ TEST_F(Cameras, EachDeviceTurnsTheViewAtItsOwnPace) {
 }
 
 // A throw seen from beside her went out of the picture: the view comes round along it, rises and draws back while it
-// flies, then comes in to her zoom again; a look of her own ends the swing where she left it.
-TEST_F(Cameras, AThrowIsWatchedAlongItsWayForAWhileUnlessSheTurnsTheViewHerself) {
+// flies, then comes in to her zoom and round to her view again; a look of her own ends the swing where she left it.
+TEST_F(Cameras, AThrowIsWatchedAlongItsWayForAWhileThenHandedBackUnlessSheTurnsTheViewHerself) {
     constexpr float kThrowYaw = 0, kBesideHer = 90, kThrownMetres = 3;
     SceneObject& ball = Build([](SceneObject&) {}, "Ball");
     for (const bool sheLooks : {false, true}) {
@@ -271,6 +271,9 @@ TEST_F(Cameras, AThrowIsWatchedAlongItsWayForAWhileUnlessSheTurnsTheViewHerself)
         EXPECT_GT(cam->Owner().Position().y, height + 0.5f) << sheLooks << ": risen with it";
         RunSeconds(2);
         EXPECT_NEAR(cam->distance, zoom, 0.05f) << sheLooks << ": in to her zoom again";
+        RunSeconds(2);
+        EXPECT_NEAR(DeltaAngle(sheLooks ? looked : kBesideHer, cam->x), 0, 1)
+            << (sheLooks ? "left where she turned it" : "back round to the view she had");
     }
 }
 

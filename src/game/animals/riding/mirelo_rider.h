@@ -32,7 +32,7 @@ private:
 
     std::optional<Vec3> walkingOffset;  ///< the follow camera's, while she rides
 
-    SwingBehind swing;
+    SwingBehind swing = SwingBehind::Readable();
 };
 
 }  // namespace mirelo

@@ -112,13 +112,12 @@ private:
     /// Nothing once she has reached a gate.
     std::optional<Vec3> ThroughGate(const SceneObject& thing) const;
 
-    static constexpr float kViewOutEaseInSeconds = 0.35f;
-
     Ref<char_controller> playerchar;
     /// Walked out of the door towards the lens, the view comes round behind her to the way ahead; gently, as she has
     /// not asked for it.
-    SwingBehind viewOut{kViewOutEaseInSeconds};
-    SwingBehind viewUp;  // come up the stairs with the lens outside the walls, it comes round into the room
+    SwingBehind viewOut = SwingBehind::Readable();
+    /// Come up the stairs with the lens outside the walls, it comes round into the room.
+    SwingBehind viewUp = SwingBehind::Readable();
     /// The gate each thing's way last led through, by the thing; only compared, never followed.
     mutable std::unordered_map<const SceneObject*, const SceneObject*> gateTo;
     /// The gate each thing's way has reached and not yet left behind, by the thing; only compared.

@@ -23,10 +23,10 @@ void SwingBehind::Step(my_Cam& camera, float heading, TurnLog::Cause cause) {
     const float off = std::abs(DeltaAngle(camera.x, heading));
     broken = PlayerLooks() || camera.freezeAngle || camera.fixedCam;
     if (broken || off < kDoneDegrees) return Stop();
-    const float gathered = easeIn > 0 ? SmoothStep(0, 1, std::min(1.0f, (kSeconds + easeIn - left) / easeIn)) : 1;
+    const float gathered = easeIn > 0 ? SmoothStep(0, 1, std::min(1.0f, (started - left) / easeIn)) : 1;
     const float easeOut = std::min(1.0f, off / kEaseDegrees);
     const float share = std::max(std::min(gathered, easeOut), kSlowestShare);
-    camera.TurnTowardsYaw(heading, kDegreesPerSecond * share * Time::Delta(), cause);
+    camera.TurnTowardsYaw(heading, speed * share * Time::Delta(), cause);
 }
 
 }  // namespace mirelo

@@ -11,7 +11,7 @@ void ThrowWatch::Start(SceneObject& thing, float along, float viewYaw) {
     const float beside = along + Clamp(DeltaAngle(along, viewYaw), -kBesideDegrees, kBesideDegrees);
     const float swung = DeltaAngle(viewYaw, beside);
     heading = viewYaw + Clamp(swung, -kMostSwingDegrees, kMostSwingDegrees);
-    comeBackTo = std::abs(swung) > kMostSwingDegrees ? std::optional(viewYaw) : std::nullopt;
+    comeBackTo = viewYaw;
     left = kSeconds;
     swing.Start(kSeconds);
     back.Stop();

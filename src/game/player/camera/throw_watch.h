@@ -10,8 +10,9 @@ namespace mirelo {
 class my_Cam;
 
 /// Keeps something that she threw in the picture while it flies and lands: the follow camera eases round to look
-/// along the throw, rises with it and draws back a little, then comes in again to her. Her own turn of the view ends
-/// the swing.
+/// along the throw, rises with it and draws back a little, then comes in again to her and back round to the view she
+/// had, which she chose and which the marker she followed was in. Her own turn of the view ends the swing, and leaves
+/// the view where she put it.
 class ThrowWatch {
 public:
     static constexpr float kSeconds = 2;            ///< long enough to see a throw land
@@ -23,7 +24,7 @@ public:
     /// side it comes from.
     static constexpr float kBesideDegrees = 25;
     /// Thrown back towards the lens, looking along it would turn the view right round and leave her lost: it turns no
-    /// farther than this from her view, and once the throw has landed comes back to it.
+    /// farther than this from her view.
     static constexpr float kMostSwingDegrees = 70;
 
     /// `viewYaw`: the orbit's, as she throws; all yaws in degrees.
@@ -37,10 +38,10 @@ public:
 
 private:
     SwingBehind swing;
-    SwingBehind back;
+    SwingBehind back = SwingBehind::Readable();  // to her view, once the throw has landed
     Ref<SceneObject> thrown;
     float heading = 0;                // the view's, degrees of yaw
-    std::optional<float> comeBackTo;  // her view as she threw, degrees of yaw, where the swing was held short
+    std::optional<float> comeBackTo;  // her view as she threw, degrees of yaw
     float left = 0;                   // seconds
     float rise = 0;
     float pull = 0;
