@@ -138,3 +138,72 @@ wait(1.5)
 expect(logged(" arriving ") > arrived, "the swing into the room to be told as arriving")
 expect_equal(others(), before_climb, "turns put down to other turners on the way up")
 shot "up-and-round-into-the-room"
+
+-- A turn she did not ask for, as onto a mount or out of the door, went round at 200 degrees a second and she lost the
+-- way she was going: it goes round no faster than the eye follows the world going by.
+local READABLE = 125 -- degrees a second, at the fastest over a tenth of a second
+local function off_by(a, b) return math.abs((a - b + 540) % 360 - 180) end
+local function fastest_turn_over(seconds)
+    local fastest, last, since = 0, camera().yaw, now()
+    local stop = now() + seconds
+    while now() < stop do
+        frames(1)
+        if now() - since >= 0.1 then
+            fastest = math.max(fastest, off_by(camera().yaw, last) / (now() - since))
+            last, since = camera().yaw, now()
+        end
+    end
+    return fastest
+end
+
+step "got on face to face, the view comes round behind the mount at a pace the eye follows"
+start_from { position = { 318, 48.58, -58 },
+    records = { ["Animal Wisteria"] = { team = 0, size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -62 } } } }
+wait(1)
+wait_until("the ride offered", function()
+    steer_to "Wisteria"
+    return ride_offered() == "Wisteria"
+end, 5)
+let_go()
+turn_camera(find("Wisteria").yaw + 180) -- looking her in the face
+wait(0.5)
+press "Mount"
+wait_until("in the saddle", function() return ride() end, 3)
+local fastest = fastest_turn_over(3)
+expect(fastest < READABLE, ("the swing onto the mount at most %d degrees a second, but %.0f"):format(READABLE, fastest))
+expect(off_by(camera().yaw, find("Wisteria").yaw) < 10, "the view behind the mount once it has come round")
+get_off()
+
+step "walking out of the door with the view on her face, it comes round behind her at a pace the eye follows"
+start_from { hour = 10, position = { 308, 48.6, -44 } }
+turn_camera(0)
+wait(0.3)
+move(0, -1)
+fastest = fastest_turn_over(4)
+let_go()
+expect(fastest < READABLE, ("the swing out of the door at most %d degrees a second, but %.0f"):format(READABLE, fastest))
+expect(off_by(camera().yaw, 180) < 15, "the view behind her, out of the door")
+
+-- Thrown from beside her, the big cat is watched as she flies and lands; then the view is handed back where the
+-- player had it, with the marker she followed in it, rather than left turned.
+step "a big cat thrown across the view is watched as she flies, and the view comes back where she had it"
+start_from { position = { 299.3, 48.58, -58 },
+    records = { ["Animal Wisteria"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 299.3, y = 48.6, z = -61 } } } }
+wait(1)
+pick_up "Wisteria"
+local here = player()
+face { here.x, here.y, here.z + 1 }
+turn_camera(90)
+wait(0.5)
+local her_view, before_throw = camera().yaw, others()
+press "Grab"
+local widest, stop = 0, now() + 5
+while now() < stop do
+    frames(1)
+    widest = math.max(widest, off_by(camera().yaw, her_view))
+end
+shot "thrown-and-handed-back"
+expect(widest > 20, ("the view to come round after her as she flies, but it turned %.0f degrees"):format(widest))
+expect(off_by(camera().yaw, her_view) < 2, ("the view back where she had it, but %.1f degrees off")
+    :format(off_by(camera().yaw, her_view)))
+expect_equal(others(), before_throw, "turns put down to other turners over the throw")
