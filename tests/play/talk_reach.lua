@@ -522,3 +522,58 @@ for _, case in ipairs(TOUCHING) do
     look_towards(case.who) -- for the picture: at her back they stand between her and the lens
     expect_talk_offered(where, ("touching-%s"):format(case.who), case.who)
 end
+
+-- Kiva at the café's tables of an evening, cookies in the case: seated, getting up, off to buy one and back, one quick
+-- press greets her whenever the talk prompt names her; on touch a tap of a few frames on the prompt itself.
+local TALK_PROMPT = "Context Prompts/UISubmit Prompt"
+
+local function quick_talk_press(tap_frames)
+    if device() ~= "touch" then return press "UISubmit" end
+    local box, screen = screen_box(TALK_PROMPT), screen_box "HUD"
+    local x = ((box.left + box.right) / 2 - screen.left) / (screen.right - screen.left)
+    local y = ((box.bottom + box.top) / 2 - screen.bottom) / (screen.top - screen.bottom)
+    point_at(x, y, true)
+    frames(tap_frames)
+    point_at(x, y, false)
+end
+
+do
+    local UNTIL_HOUR = 20.4 -- she has sat, bought her cookie and come back to sit again
+    local records = { Food = { unlocked = { true }, made = { true }, displayCase = { 0 }, freshStock = { 9 },
+        highScore = { 150 }, bestTime = { 60 }, bestGrade = { 0 }, currentGrade = { 0 } } }
+    start_from { hour = 19.5, position = { 308.2, 48.6, -44.6 }, friends = { Kiva = 5 }, records = records }
+    wait_until("Kiva at the tables", function() return actor_field("Kiva", "CurrentLocation") == "Cafe Tables" end, 60)
+    local seat
+    wait_until("Kiva seated", function()
+        local before = position "Kiva"
+        wait(1)
+        seat = position "Kiva"
+        return flat_distance(before, seat) < 0.01
+    end, 20)
+    walk_to("Kiva", 1.1, 10)
+    local by_her = position(player())
+    face "Kiva"
+    local moments, presses = {}, 0
+    while clock().hour < UNTIL_HOUR do
+        frames(5 + presses * 7 % 30) -- at no fixed beat of her getting up or sitting down
+        if sees "Talk to Kiva" then
+            local moment = flat_distance("Kiva", seat) < 0.15 and "seated"
+                or actor_field("Kiva", "CurrentLocation") == "Cat Cafe" and "off to buy" or "up and about"
+            presses = presses + 1
+            local held = 2 + presses % 4
+            step(("a quick press for Kiva %s, %.2f m off (%d frames on touch)"):format(moment,
+                flat_distance("Kiva", player()), held))
+            if not moments[moment] then shot("quick-press-" .. moment:gsub(" ", "-")) end
+            quick_talk_press(held)
+            wait_until("the talk to begin", talking, 0.6)
+            moments[moment] = true
+            press "UICancel"
+            wait_until("the talk to end", function() return not talking() end, 3)
+            wait_until_free()
+            wait(0.3)
+            pcall(walk_to, by_her, 0.2, 5)
+            face(seat)
+        end
+    end
+    expect(moments.seated and moments["up and about"], "Kiva greeted seated and up on her feet")
+end
