@@ -116,8 +116,9 @@ private:
     /// Walked out of the door towards the lens, the view comes round behind her to the way ahead; gently, as she has
     /// not asked for it.
     SwingBehind viewOut = SwingBehind::Readable();
-    /// Come up the stairs with the lens outside the walls, it comes round into the room.
-    SwingBehind viewUp = SwingBehind::Readable();
+    /// Come up the stairs with the lens outside the walls, it comes round into the room: at once, before she is off
+    /// the top step, for the way back down is then hers to look along.
+    SwingBehind viewUp;
     /// The gate each thing's way last led through, by the thing; only compared, never followed.
     mutable std::unordered_map<const SceneObject*, const SceneObject*> gateTo;
     /// The gate each thing's way has reached and not yet left behind, by the thing; only compared.
