@@ -46,10 +46,11 @@ for _, card in ipairs(find_all "Hints") do
     end
 end
 expect_cards_clear_of_bubbles()
--- Each jar's bar shows where it is full: a faint tick waits on its end, where the bar fills to.
+-- Each jar's bar shows where it is full: an empty box waits on its end, where the bar fills to; nothing done is ticked.
 for _, row in ipairs { "Flour Hint", "Milk Hint" } do
     local mark, bar = screen_box(row .. "/Full Mark"), screen_box(row .. "/Bar")
     expect(active(row .. "/Full Mark") and mark, "a mark where the " .. row .. "'s bar is full")
+    expect(picture(row .. "/Full Mark") ~= "icons/check", "the " .. row .. " to read as to do, not with a tick, before a pour")
     expect_near((mark.left + mark.right) / 2, bar.right, 2, "the middle of the " .. row .. "'s mark over its bar's end")
 end
 shot "start"

@@ -857,15 +857,15 @@ FoodHint& AddHint(FoodStep& step, Ingredients kind, float amount) {
 }
 
 UiImage& AddFullMark(SceneObject& parent, float size) {
-    constexpr float kWaitingTickAlpha = 0.4f;
-    UiImage& mark = kit::Icon(parent, "check", size);
+    // An empty box, not a faint tick: a row not yet done must not look done. Its tick lands in the box.
+    constexpr float kBoxShare = 0.8f;
+    UiImage& mark = kit::Icon(parent, "to_do", size * kBoxShare);
     mark.Owner().name = "Full Mark";
-    mark.color.a = kWaitingTickAlpha;
     return mark;
 }
 
 void MarkWhereFull(FoodHint& hint) {
-    // The tick waits faintly on the bar where it is full, so the player sees where to let go before getting there.
+    // An empty box waits on the bar where it is full, so the player sees where to let go before getting there.
     const UiRect& bar = hint.slider->Box();
     const Vec2 full{bar.anchoredPosition.x + bar.sizeDelta.x / 2, bar.anchoredPosition.y};
     UiImage& tick = *hint.finishIcon;

@@ -612,6 +612,7 @@ const Verbs kVerbs{
          const UiGraphic& look = RequireThing(args[0]).Require<UiGraphic>();
          return Hex(look.color * look.Tint());
      }},
+    {"picture", [](Play&, const Value& args) -> Value { return RequireThing(args[0]).Require<UiImage>().sprite.name; }},
     {"screen_box",
      [](Play&, const Value& args) { return BoxTable(RequireThing(args[0]).Require<UiRect>().ScreenRect()); }},
     {"drawn_box", DrawnBox},
