@@ -20,13 +20,7 @@ local function around(point)
     return { left = at.x - reach, right = at.x + reach, bottom = at.y - reach, top = at.y + reach }
 end
 
-start_pizza()
-throw_in("Cheese", "Pizza Base")
-throw_in("Cheese", "Pizza Base")
-throw_in("Tomato", "Pizza Base")
-wait_for_step "Pizza Sauce"
-pour_from_beside("Tomato Sauce Jar", "Pizza Base")
-wait_for_step "Pizza Bake"
+start_sauced_pizza()
 pick_up "Pizza Base"
 
 step "carrying the pizza to the belt, however she turned the view, the belt's mouth shows clear of the buttons"

@@ -1501,3 +1501,14 @@ function start_pizza()
     start_recipe "Pizza Toss"
     toss_and_stretch_dough()
 end
+
+-- As `start_pizza`, then topped with cheese and tomato and sauced, on to the bake.
+function start_sauced_pizza()
+    start_pizza()
+    throw_in("Cheese", "Pizza Base")
+    throw_in("Cheese", "Pizza Base")
+    throw_in("Tomato", "Pizza Base")
+    wait_for_step "Pizza Sauce"
+    pour_from_beside("Tomato Sauce Jar", "Pizza Base")
+    wait_for_step "Pizza Bake"
+end
