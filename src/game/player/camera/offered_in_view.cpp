@@ -51,8 +51,10 @@ float OfferedInView::RiseToShow(Vec3 eye, Vec3 feet, Vec3 herFace, Vec3 face, fl
 
 // Measured from where the lens would stand without the rise, so that the rise it asks for holds once risen.
 void OfferedInView::RiseOverHer(my_Cam& camera, const SceneObject* who) {
-    // Once she looks about herself the view is hers: what it had risen by becomes her own tilt, so nothing jumps.
-    if (leftToHer) {
+    // Once she tilts the view herself its pitch is hers: what it had risen by becomes her own tilt, so nothing jumps,
+    // and it rises no more for this offer.
+    if (SwingBehind::PlayerTilts()) tiltedByHer = true;
+    if (tiltedByHer) {
         camera.y += std::exchange(rise, 0.0f);
         return;
     }
@@ -71,12 +73,12 @@ void OfferedInView::RiseOverHer(my_Cam& camera, const SceneObject* who) {
 
 void OfferedInView::Step(my_Cam& camera, Vec3 herHead, float herSpeed) {
     const SceneObject* who = offered ? offered() : nullptr;
-    if (who != lastOffered) lastOffered = who, leftToHer = false, swinging = false, lastAt.reset();
+    if (who != lastOffered) lastOffered = who, leftToHer = false, tiltedByHer = false, swinging = false, lastAt.reset();
     // The offer may be their talk trigger, which stands off them: the picture is to show them.
     while (who && who->Parent()) who = who->Parent();
-    if (who && SwingBehind::PlayerLooks()) leftToHer = true;
     RiseOverHer(camera, who);
     if (!who || !camera.cam || Dialogue().IsConversationActive() || camera.talkRotation) return;
+    if (SwingBehind::PlayerLooks()) leftToHer = true;
     if (leftToHer || camera.freezeAngle || camera.fixedCam) return void(swinging = false);
     const Vec3 at = who->Position();
     const float theirSpeed = lastAt && Time::Delta() > 0 ? Length(Flat(at - *lastAt)) / Time::Delta() : 0;

@@ -54,6 +54,7 @@ private:
 
     const SceneObject* lastOffered = nullptr;  // only to know when another is offered
     float rise = 0;                            // degrees
+    bool tiltedByHer = false;                  // since the offer began
     bool leftToHer = false;
     bool swinging = false;
     std::optional<Vec3> lastAt;  // where the one offered stood last frame

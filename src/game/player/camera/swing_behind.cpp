@@ -18,6 +18,10 @@ bool SwingBehind::PlayerLooks() {
            std::abs(input.Axis(InputAction::CameraVertical)) > kLookDeadZone;
 }
 
+bool SwingBehind::PlayerTilts() {
+    return std::abs(Use<Input>().Axis(InputAction::CameraVertical)) > kLookDeadZone;
+}
+
 void SwingBehind::Step(my_Cam& camera, float heading, TurnLog::Cause cause) {
     left -= Time::Delta();
     const float off = std::abs(DeltaAngle(camera.x, heading));

@@ -27,6 +27,8 @@ public:
 
     /// Whether her look input turns the view this frame, which ends any swing of the camera's own.
     static bool PlayerLooks();
+    /// Whether her look input tilts the view up or down this frame.
+    static bool PlayerTilts();
 
     /// As long as a slower pace needs to come as far round as the full one does in `kSeconds`.
     void Start() { Start(kSeconds * kDegreesPerSecond / speed); }
