@@ -342,6 +342,22 @@ end
 -- beside the door, held a little off straight at the wall, she is not stopped short of it on the way.
 local DOORWAY = { 308, GROUND, -48.28 }
 
+-- Holds the stick at where the bubble over `name` leads, frame by frame, until `arrived(her, at)`; fails with
+-- `held_up(her)` if she stands still on the way.
+local function steer_by_bubble(name, what, arrived, seconds, held_up)
+    local stalled, before = 0, player()
+    wait_until(what, function()
+        local at = leads(name)
+        steer_to { at.x, GROUND, at.z }
+        local now = player()
+        stalled = flat_distance(now, before) * FRAMES_PER_SECOND < 0.5 and stalled + 1 or 0
+        before = now
+        expect(stalled < STALL * FRAMES_PER_SECOND, held_up(now))
+        return arrived(now, at)
+    end, seconds)
+    let_go()
+end
+
 step "from in the café, holding the stick at the bubble over someone outside, she goes out and it moves on to them"
 for _, pass in ipairs { { 306.4, -47.8, 180 }, { 310.6, -47.9, 150 }, { 308, -45.5, 210 } } do
     start_from { hour = 10, position = { pass[1], RIM - 0.4, pass[2] }, quests = BUYING_A_CHAIR }
@@ -349,18 +365,9 @@ for _, pass in ipairs { { 306.4, -47.8, 180 }, { 310.6, -47.9, 150 }, { 308, -45
     wait_until("a bubble to lead the way to Malcolm", function() return pointed_to "Malcolm" end, 3)
     expect(flat_distance(way_point "Malcolm", DOORWAY) < 0.3, "indoors, the bubble to lead out of the door")
     local where = ("from %.1f, %.1f"):format(pass[1], pass[2])
-    local stalled, before = 0, player()
-    wait_until("the bubble over Malcolm once she is out " .. where, function()
-        local at = leads "Malcolm"
-        steer_to { at.x, GROUND, at.z }
-        local now = player()
-        stalled = flat_distance(now, before) * FRAMES_PER_SECOND < 0.5 and stalled + 1 or 0
-        before = now
-        expect(stalled < STALL * FRAMES_PER_SECOND, ("her not to stand under the bubble %s, but she stands at %.2f, %.2f")
-            :format(where, now.x, now.z))
-        return flat_distance(at, "Malcolm") < 3
-    end, 6)
-    let_go()
+    steer_by_bubble("Malcolm", "the bubble over Malcolm once she is out " .. where,
+        function(_, at) return flat_distance(at, "Malcolm") < 3 end, 6,
+        function(now) return ("her not to stand under the bubble %s, but she stands at %.2f, %.2f"):format(where, now.x, now.z) end)
     expect(player().z < WALLS.front, ("her to be out of the café %s, but she is at %.2f, %.2f"):format(where, player().x, player().z))
 end
 shot "out-by-the-bubble"
@@ -414,18 +421,9 @@ for _, from in ipairs { { "south of the garden", 282, -94.5 }, { "west of the ga
     expect(in_the_garden(position "Clover"), "the bunny in the garden")
     expect(way_point "Clover", "from " .. from[1] .. ", the bubble to lead round by a gate, not through the fence")
     face(leads "Clover")
-    local stalled, before = 0, player()
-    wait_until("her beside the bunny, from " .. from[1], function()
-        local at = leads "Clover"
-        steer_to { at.x, GROUND, at.z }
-        local now = player()
-        stalled = flat_distance(now, before) * FRAMES_PER_SECOND < 0.5 and stalled + 1 or 0
-        before = now
-        expect(stalled < STALL * FRAMES_PER_SECOND, ("nothing to hold her up on the way from %s, but she stands at %.1f, %.1f")
-            :format(from[1], now.x, now.z))
-        return flat_distance(now, "Clover") < BUNNY_REACH
-    end, 25)
-    let_go()
+    steer_by_bubble("Clover", "her beside the bunny, from " .. from[1],
+        function(now) return flat_distance(now, "Clover") < BUNNY_REACH end, 25,
+        function(now) return ("nothing to hold her up on the way from %s, but she stands at %.1f, %.1f"):format(from[1], now.x, now.z) end)
     expect(in_the_garden(player()), "her in the garden, through a gate, from " .. from[1])
     if from[1] == "south of the garden" then shot "in-by-the-garden-gate" end
 end
