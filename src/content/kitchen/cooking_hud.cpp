@@ -34,6 +34,11 @@ const Vec2 kStopwatchFaceOffset{0, -kStopwatchSize * 4 / 64};
 // A way bubble's badge, with the face it leads to, on the rim of its 92-unit disc at the top right.
 constexpr float kBadgeUnits = 44;
 constexpr float kBadgeOffsetUnits = 32;
+constexpr float kVerdictSize = 64;
+constexpr float kVerdictAboveNumber = 90;  // pixels, over where the points number starts
+constexpr Color kNumberEdge = Color::Hex(0xc4506e);
+// Deeper than a number's, as a complaint's pale pink fill would fade into the pink cloths under it.
+constexpr Color kComplaintEdge = Color::Hex(0x8a2446);
 
 void AddPaper(RecipeManager& manager, SceneObject& canvas) {
     UiImage& paper = Icon(canvas, "kitchen/paper");
@@ -109,7 +114,7 @@ void BuildNumber(SceneObject& object) {
     object.Add<UiRect>();
     auto& number = object.Add<UiText>();
     Outlined(number).wrap = false;
-    number.outlineColor = Color::Hex(0xc4506e);
+    number.outlineColor = kNumberEdge;
     object.Add<UIFollowTransform>().worldOffset = kUp * 0.15f;
 }
 
@@ -120,7 +125,10 @@ void AddFeedback(RecipeManager& manager, SceneObject& scoreBar, SceneObject& pla
     feedback.uiAudio = manager.uiAudio;
     feedback.positiveColor = kButter;
     feedback.negativeColor = kBlossom;
-    feedback.feedbackFadeSpeed = 0.85f;
+    feedback.positiveEdge = kNumberEdge;
+    feedback.negativeEdge = kComplaintEdge;
+    // Read as a word, not glimpsed: it stays well over a second.
+    feedback.feedbackFadeSpeed = 0.6f;
     feedback.numberTemplate = {"Points", BuildNumber};
     feedback.mainLook = {.fontSize = 44, .seconds = 1.2f, .sway = 45, .rise = 120};
     feedback.smallLook = {.fontSize = 36, .seconds = 0.5f, .sway = 0, .rise = 15};
@@ -128,8 +136,11 @@ void AddFeedback(RecipeManager& manager, SceneObject& scoreBar, SceneObject& pla
     SceneObject& number = layer.AddChild("Points");
     BuildNumber(number);
     feedback.textNumber = number.Require<UiText>();
-    feedback.textQuality = Outlined(Text(layer, "Verdict", {}, 64));
-    feedback.textQuality->Box().anchoredPosition = {0, 335};
+    feedback.textQuality = Outlined(Text(layer, "Verdict", {}, kVerdictSize));
+    // Over what earned it, above where its points rise from.
+    auto& verdictPlace = feedback.textQuality->Owner().Add<UIFollowTransform>();
+    verdictPlace.worldOffset = kUp * 0.15f;
+    verdictPlace.screenOffset = {0, kVerdictAboveNumber, 0};
     feedback.keepClearOf = {Box(scoreBar), manager.paperShown};
     // What pops up at her reads clearly over the world wherever she stands.
     feedback.keepAbove = {player};

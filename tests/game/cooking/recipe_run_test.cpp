@@ -1234,6 +1234,15 @@ protected:
     }
 };
 
+/// The grade's word is read where the eye is: just over her, not across the kitchen.
+void ExpectOverThePlayer(const UiText& word) {
+    const Vec3 feet = MireloGlobal::cam()->cam->WorldToScreen(MireloGlobal::player()->Owner().Position());
+    const Rect drawn = word.Box().ScreenRect();
+    EXPECT_NEAR(drawn.Center().x, feet.x, drawn.size.x / 2);
+    EXPECT_GT(drawn.min.y, feet.y) << "over her";
+    EXPECT_LT(drawn.min.y, feet.y + Canvas::kReferenceSize.y / 4) << "and close over her";
+}
+
 TEST_F(QuickTime, TimeInTheBandAddsUpAcrossVisits) {
     FoodQTE& qte = Start([](FoodStep& step, const Vessel& pot) { AddSimmering(step, pot, kWhite); }, "pot");
     int firsts = 0;
@@ -1257,6 +1266,7 @@ TEST_F(QuickTime, ARhythmIgnoresHastyPressesTellsOfALateOneAndCanBePlayedAgain) 
         Tap(InputAction::Jump);
         EXPECT_EQ(qte.timingCount, 1);
         EXPECT_EQ(verdict.text, Translate("PERFECT!"));
+        ExpectOverThePlayer(verdict);
         RunSeconds(2 * qte.timingFrequency);
         const int misses = Use<Audio>().TimesStarted("cook_miss");
         Tap(InputAction::Jump);
@@ -1264,6 +1274,7 @@ TEST_F(QuickTime, ARhythmIgnoresHastyPressesTellsOfALateOneAndCanBePlayedAgain) 
         EXPECT_EQ(manager->currentPoints, 10 * round) << "the late press counts, but scores nothing";
         RunFrames();
         EXPECT_EQ(verdict.text, Translate("Almost!")) << "the late press is told of";
+        ExpectOverThePlayer(verdict);
         EXPECT_GT(verdict.color.a, 0.9f);
         EXPECT_EQ(Use<Audio>().TimesStarted("cook_miss"), misses + 1);
         qte.StartQTE();

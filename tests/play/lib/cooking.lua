@@ -479,7 +479,7 @@ function throw_past(name, vessel, picture)
     local points, view = cooking().points, camera().yaw
     stand_aside_with(name, vessel, 0.3, 180)
     press "Grab"
-    wait_until("a word says the throw missed", function() return sees "Missed!" end, 3)
+    wait_until("a word says the throw missed", function() return sees(name .. " missed!") end, 3)
     if picture then shot(picture) end
     expect_equal(cooking().points, points, "the points after a missed throw")
     wait(1)

@@ -109,9 +109,12 @@ void FeedbackPopup::Pogo(float quality) {
 }
 
 // Below the lowest grade a whisk press earns no word at all: "Almost!" there would read as nearly right beside the
-// dial's own hint to wait for the marks.
+// dial's own hint to wait for the marks. Above it, the grade's word is the one the dial shows by the paw, where the eye
+// is (`MixPressWord`), so it is not said a second time over the mixer.
 void FeedbackPopup::Mix(float quality, SceneObject* mixer) {
-    if (quality >= kLowest.from) ScoreQuality(quality, kMixPoints, mixer);
+    if (quality < kLowest.from) return;
+    ScoreQuality(quality, kMixPoints, mixer);
+    timeQuality = 0;
 }
 
 void FeedbackPopup::MixPressWord(UiText& word, float push, bool scored, const char* refused) {
@@ -142,8 +145,7 @@ void FeedbackPopup::OvenFinish(int points) {
 
 // Not a complaint: it shows though "Burning!" came the same moment.
 void FeedbackPopup::BakedThrough(bool burnt, SceneObject& pan) {
-    const Color color = burnt ? negativeColor : positiveColor;
-    Write(FreeNumber(), Translate(burnt ? "Baked Burnt" : "Baked!"), color, messageLook).StartFade(&pan);
+    Write(FreeNumber(), Translate(burnt ? "Baked Burnt" : "Baked!"), !burnt, messageLook).StartFade(&pan);
 }
 
 // Points
@@ -155,6 +157,7 @@ void FeedbackPopup::ScorePoints(int points, SceneObject* target) {
 }
 
 void FeedbackPopup::ScoreQuality(float fraction, float max, SceneObject* target) {
+    PlaceWord(target);
     ScorePoints(static_cast<int>(ShowFeedback(fraction) * max), target);
 }
 
@@ -165,23 +168,23 @@ void FeedbackPopup::ScoreQualityNoSound(float fraction, float max, SceneObject* 
 
 void FeedbackPopup::ScoreSmall(int points, SceneObject* target) {
     if (points == 0) return;
-    Write(FreeNumber(), Plus(points), positiveColor, smallLook).StartWiggle(OrPlayer(target));
+    Write(FreeNumber(), Plus(points), true, smallLook).StartWiggle(OrPlayer(target));
     CountPoints(points);
 }
 
 void FeedbackPopup::ScoreSmall(int points, Vec3 position) {
     if (points == 0) return;
-    Write(FreeNumber(), Plus(points), positiveColor, smallLook).StartWiggle(position);
+    Write(FreeNumber(), Plus(points), true, smallLook).StartWiggle(position);
     CountPoints(points);
 }
 
 void FeedbackPopup::ShowPoints(SceneObject* target, int points) {
-    if (points > 0) Write(*textNumber, Plus(points), positiveColor, mainLook).StartWiggle(OrPlayer(target));
+    if (points > 0) Write(*textNumber, Plus(points), true, mainLook).StartWiggle(OrPlayer(target));
 }
 
 void FeedbackPopup::ShowPointsMessage(const std::string& message, int points, SceneObject* target) {
     if (points <= 0) return;
-    Write(*textNumber, message + " " + std::to_string(points), positiveColor, messageLook).StartFade(OrPlayer(target));
+    Write(*textNumber, message + " " + std::to_string(points), true, messageLook).StartFade(OrPlayer(target));
     CountPoints(points);
 }
 
@@ -195,9 +198,10 @@ UiText& FeedbackPopup::FreeNumber() {
     return *pool.emplace_back(numberTemplate.Instantiate(&Owner()).Require<UiText>());
 }
 
-UIFollowTransform& FeedbackPopup::Write(UiText& number, std::string text, Color color, const Look& look) const {
+UIFollowTransform& FeedbackPopup::Write(UiText& number, std::string text, bool good, const Look& look) const {
     number.text = std::move(text);
-    number.color = color;
+    number.color = good ? positiveColor : negativeColor;
+    number.outlineColor = good ? positiveEdge : negativeEdge;
     number.fontSize = look.fontSize;
     auto& follow = number.Owner().Require<UIFollowTransform>();
     follow.animLength = look.seconds;
@@ -219,7 +223,13 @@ float FeedbackPopup::ShowFeedback(float quality) {
     return 0;
 }
 
+// The word stands over what earned it, above its points, where the player is looking.
+void FeedbackPopup::PlaceWord(SceneObject* target) {
+    if (auto* follow = textQuality->Owner().Get<UIFollowTransform>()) follow->SetTransform(OrPlayer(target));
+}
+
 void FeedbackPopup::ShowMiss() {
+    PlaceWord(nullptr);
     ShowWord(*textQuality, kLowest);
     timeQuality = 1;
     FeedbackSound(kMishapSound);
@@ -239,8 +249,8 @@ void FeedbackPopup::Spilled() {
     ShowPenalty(nullptr, Translate("Spilled!"));
 }
 
-void FeedbackPopup::MissedThrow() {
-    ShowPenalty(nullptr, Translate("Missed!"));
+void FeedbackPopup::MissedThrow(Ingredients ingredient, SceneObject* piece) {
+    ShowPenalty(piece, TranslateNamed("Missed Throw", Translate(IngredientField(ingredient))));
 }
 
 void FeedbackPopup::TooMuchIngredient(Ingredients ingredient) {
@@ -263,7 +273,7 @@ void FeedbackPopup::PointPenalty(const std::string& message, int points, SceneOb
 void FeedbackPopup::ShowPenalty(SceneObject* target, const std::string& message) {
     if (Time::Now() - lastComplaint < kComplaintSeconds) return;
     lastComplaint = Time::Now();
-    Write(FreeNumber(), message, negativeColor, mainLook).StartWiggle(OrPlayer(target));
+    Write(FreeNumber(), message, false, mainLook).StartWiggle(OrPlayer(target));
     FeedbackSound(kMishapSound);
 }
 

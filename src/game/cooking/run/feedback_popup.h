@@ -60,8 +60,8 @@ public:
     void Burned();
     /// A stream poured beside the vessel.
     void Spilled();
-    /// A piece thrown for the vessel that came down beside it.
-    void MissedThrow();
+    /// A piece thrown for the vessel that came down beside it: named, over where it lies.
+    void MissedThrow(Ingredients ingredient, SceneObject* piece);
     void TooMuchIngredient(Ingredients ingredient);
     void WrongIngredient(Ingredients ingredient, float amount);
 
@@ -77,7 +77,7 @@ public:
     void PointPenalty(const std::string& message, int points, SceneObject* target);
     /// Shows the word for a quality, and returns the share of the points that it earns.
     float ShowFeedback(float quality);
-    /// The lowest grade's word, with the mishap sound, for a try that earns nothing.
+    /// The lowest grade's word, with the mishap sound, over the player, for a try that earns nothing.
     void ShowMiss();
     void FeedbackSound(const char* sound);
     void CountPoints(int points);
@@ -91,6 +91,8 @@ public:
     Ref<RecipeManager> manager;
     Color positiveColor;
     Color negativeColor;
+    /// The edges of the words in those colours, dark enough that a pale word reads on the pale kitchen.
+    Color positiveEdge, negativeEdge;
     Ref<UiText> textQuality;
     Ref<UiText> textNumber;   ///< with a `UIFollowTransform` beside it
     Template numberTemplate;  ///< another like it
@@ -110,8 +112,10 @@ public:
 
 private:
     void GradeOrMiss(float quality, int points, SceneObject* target);
+    void PlaceWord(SceneObject* target);
     UiText& FreeNumber();
-    UIFollowTransform& Write(UiText& number, std::string text, Color color, const Look& look) const;
+    /// In the good or the bad colours.
+    UIFollowTransform& Write(UiText& number, std::string text, bool good, const Look& look) const;
 
     std::vector<Ref<UiText>> pool;
     float timeQuality = 0;

@@ -74,7 +74,7 @@ void RecipeManager::OnCreate() {
     cookbook = MireloGlobal::food()->cookBook;
     for (IngredientObject* piece : sharedIngredients->GetAllInChildren<IngredientObject>(Inactive::Include)) {
         AddArrow(*ingredients.emplace_back(piece));
-        piece->OnMissedThrow.Listen(*this, [this, kind = piece->ingredient] { TellMissedThrow(kind); });
+        piece->OnMissedThrow.Listen(*this, [this, piece = Ref(piece)] { TellMissedThrow(*piece); });
     }
     for (SceneObject* hidden : {sharedIngredients, catapults, cookingCanvas}) hidden->SetActive(false);
     instructPaperLong->material = instructPaperLong->material->Clone();
@@ -241,11 +241,11 @@ void RecipeManager::AddArrow(IngredientObject& piece) {
 }
 
 // Only a piece that the step still wants: one thrown anywhere else is no miss.
-void RecipeManager::TellMissedThrow(Ingredients kind) {
+void RecipeManager::TellMissedThrow(IngredientObject& piece) {
     if (!playingGame || !currentStep || !currentStep->active || !currentStep->feedback) return;
-    const std::vector<FoodHint*> hints = currentStep->HintsOf(kind);
+    const std::vector<FoodHint*> hints = currentStep->HintsOf(piece.ingredient);
     if (std::ranges::any_of(hints, [](const FoodHint* hint) { return hint->progress < 1; }))
-        currentStep->feedback->MissedThrow();
+        currentStep->feedback->MissedThrow(piece.ingredient, &piece.Owner());
 }
 
 void RecipeManager::ResetIngredients() {

@@ -111,7 +111,7 @@ private:
     void TearPaper(float cutoff);
     void AddArrow(IngredientObject& piece);
     /// Says so when a piece thrown for the step came down outside the vessel.
-    void TellMissedThrow(Ingredients kind);
+    void TellMissedThrow(IngredientObject& piece);
     void Grade(bool skipped);
     void FreePlayer();
     bool AwaitsScene() const { return playingGame && !currentScene; }
