@@ -18,6 +18,11 @@ namespace {
 
 using namespace kit;
 
+constexpr float kMedalSize = 190;  // the dish's own, over the rows
+constexpr float kSumIconSize = 44;
+constexpr float kSumSignSize = 40;
+constexpr float kSumGap = 14;
+
 /// Sways to and fro, to show a dish off. It leans well towards the camera, so that the art on a latte's foam or a
 /// tart's icing is seen nearly face on; at a shallower lean the cup's rim hid half of it.
 class Turntable : public Component {
@@ -61,6 +66,24 @@ RecipeResults::Goals AddGoals(SceneObject& card) {
         goals[medal]->wrap = false;
     }
     return goals;
+}
+
+/// The time's medal and the score's, and the dish's that they make between them, the worse where they differ by one.
+RecipeResults::Sum AddSum(SceneObject& parent) {
+    SceneObject& line = Row(parent, "Sum", kSumGap);
+    const auto term = [&line](const char* icon) {
+        SceneObject& pair = Row(line, icon, 0);
+        Icon(pair, icon, kSumIconSize);
+        return AddStars(pair, kSumIconSize);
+    };
+    const auto sign = [&line](const char* text) { Text(line, "Sign", text, kSumSignSize).color = kSoftInk; };
+    RecipeResults::Sum sum;
+    sum.time = term("clock");
+    sign("+");
+    sum.points = term("sparkle");
+    sign("=");
+    sum.total = AddStars(line, kSumIconSize);
+    return sum;
 }
 
 UiText& AddResultRow(SceneObject& parent, const char* field, const char* icon, RecipeResults::Stars& stars,
@@ -125,7 +148,8 @@ void AddResultsScreen(World& world, RecipeManager& manager) {
     Box(window).anchoredPosition = {440, 0};
     results.recipeName = Text(window, "Dish", {}, 60);
     results.skipHide = Column(window, "Grades");
-    results.qualityStars = AddStars(Row(*results.skipHide, "Grade"), 220);
+    results.qualityStars = AddStars(Row(*results.skipHide, "Grade"), kMedalSize);
+    results.sum = AddSum(*results.skipHide);
     results.time = AddResultRow(*results.skipHide, "Time Taken", "clock", results.timeStars, results.timeGoals);
     results.score = AddResultRow(*results.skipHide, "Score", "sparkle", results.pointStars, results.pointGoals);
     UiText& note = Label(window, "Dish Booked", 30);

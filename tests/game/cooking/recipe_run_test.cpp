@@ -300,10 +300,17 @@ TEST_F(RecipeRun, GoalsAreStrictAndTheGradeRoundsToTheWorse) {
     } kCases[] = {{"", 119.9f, 401, kGold},     {"", 120, 401, kSilver}, {"", 1, 400, kSilver},
                   {"", 1, 0, kSilver},          {"", 200, 301, kBronze}, {"Sandwich", 500, 401, kGold},
                   {"Sandwich", 1, 301, kBronze}};
+    // Under the dish's medal, the sum that makes it shows the two it is made of and itself.
+    const auto shown = [](const RecipeResults::Stars& stars) {
+        return std::ranges::find_if(stars, [](const SceneObject* star) { return star->ActiveSelf(); }) - stars.begin();
+    };
     for (const auto& run : kCases) {
         tracker.name = run.name;
         results.GradeTime(run.seconds), results.GradePoints(run.points), results.GradeTotal();
         EXPECT_EQ(results.resultGrade, run.grade) << run.seconds << " s, " << run.points;
+        EXPECT_EQ(shown(results.sum.time), results.timeGrade) << run.seconds << " s";
+        EXPECT_EQ(shown(results.sum.points), results.pointGrade) << run.points;
+        EXPECT_EQ(shown(results.sum.total), run.grade) << run.seconds << " s, " << run.points;
     }
 }
 

@@ -61,17 +61,20 @@ void RecipeResults::GradeTime(float seconds) {
     timeGrade = GradeAbove(seconds * better, tracker.timeGoals * better);
     resultTime = static_cast<int>(seconds);
     ShowStar(timeStars, timeGrade);
+    ShowStar(sum.time, timeGrade);
 }
 
 void RecipeResults::GradePoints(int points) {
     pointGrade = GradeAbove(static_cast<float>(points), manager->currentRecipe->pointGoals);
     resultScore = points;
     ShowStar(pointStars, pointGrade);
+    ShowStar(sum.points, pointGrade);
 }
 
 void RecipeResults::GradeTotal() {
     resultGrade = (timeGrade + pointGrade + 1) / 2;
     ShowStar(qualityStars, resultGrade);
+    ShowStar(sum.total, resultGrade);
 }
 
 void RecipeResults::ShowGoals() {

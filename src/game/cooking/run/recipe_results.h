@@ -33,6 +33,11 @@ public:
     Ref<UiText> recipeName, time, score;
     Ref<ParticleSystem> sparkle;
     Stars timeStars, pointStars, qualityStars;
+    /// Under the dish's medal, how it is made: the time's medal and the score's, and the one between them that they
+    /// make, so that a silver beside a gold score is never unexplained.
+    struct Sum {
+        Stars time, points, total;
+    } sum;
     Goals timeGoals, pointGoals;
     std::vector<Ref<SceneObject>> foodObjects;  ///< named like the recipes' finished dishes
     Ref<SceneObject> EscButton;
