@@ -1354,5 +1354,95 @@ TEST_F(Stations, DecoratingTakesTheCameraAndGivesItBack) {
     EXPECT_FALSE(cam.freezeAngle || cam.target == &station.Owner() || MireloGlobal::UIReserved());
 }
 
+// How each way of pressing fares over the dozen strokes of the cookie's mixing: presses, seconds and points. A press
+// each time the paw reaches a mark, even a frame or two late, must win on all three over any beat, however it falls,
+// so that the rhythm the dial teaches is the one that pays; else a tapper collects the kicks of a stopped whisk.
+class WhiskWays : public Stations {
+protected:
+    struct Outcome {
+        int presses = 0;
+        float seconds = 0;
+        int points = 0;
+    };
+    using Way = std::function<bool(float since, float pastMark, bool stopped)>;
+    /// Presses by `press`, asked each frame, from a still whisk on the star until the dozen strokes are in.
+    Outcome Whisk(FoodMixer& mixer, const Way& press) {
+        mixer.mixer->angularVelocity = Vec3(0);
+        mixer.Owner().Require("Whisk").SetRotation({});
+        RunSeconds(1);
+        mixer.pressed = false;
+        const float from = mixer.spins;
+        const int points = manager->currentPoints;
+        const float startedAt = Time::Now();
+        Outcome outcome;
+        while (Time::Now() < startedAt + 60 && mixer.spins < from + kQuartersInADozenStrokes) {
+            // Degrees past the mark it last reached, the dial running down as the whisk turns.
+            const float pastMark = Repeat(-mixer.dial, 180);
+            if (press(Time::Now() - startedAt, pastMark, std::abs(mixer.vel.y) < 0.1f)) {
+                Tap(InputAction::Jump);
+                ++outcome.presses;
+            } else {
+                RunFrames();
+            }
+        }
+        outcome.seconds = Time::Now() - startedAt;
+        outcome.points = manager->currentPoints - points;
+        EXPECT_GE(mixer.spins, from + kQuartersInADozenStrokes);
+        return outcome;
+    }
+    /// A cook who presses `late` frames after the paw comes onto each mark, and on a still paw wherever it rests.
+    static Way OnTheMarks(int late) {
+        return [late, last = 180.0f, due = -1](float, float pastMark, bool stopped) mutable {
+            if (pastMark < std::exchange(last, pastMark)) due = late;
+            if (due >= 0 && due-- == 0) return true;
+            return stopped;
+        };
+    }
+    /// One who taps on a steady beat, blind to the paw, the first tap `phase` seconds in.
+    static Way OnABeat(float seconds, float phase) {
+        return [seconds, next = phase](float since, float, bool) mutable {
+            if (since < next) return false;
+            next += seconds;
+            return true;
+        };
+    }
+    static constexpr float kQuartersInADozenStrokes = 24;
+};
+
+TEST_F(WhiskWays, PressingOnTheMarksBeatsTappingAndMashingOnPressesTimeAndPoints) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    mixer.StartPause();
+    mixer.step->totalProgress = 1;  // past the first stroke, from which presses score
+    std::string table;
+    const auto measure = [&](const std::string& way, const Way& press) {
+        const Outcome outcome = Whisk(mixer, press);
+        table +=
+            fmt::format("{}: {} presses, {:.1f} s, {} points\n", way, outcome.presses, outcome.seconds, outcome.points);
+        return outcome;
+    };
+    // The worst of the cook on the marks, a frame or two late as a hand is.
+    Outcome onMarks{0, 0, 1 << 20};
+    for (const int late : {0, 1, 2}) {
+        const Outcome pressed = measure(fmt::format("on the marks, {} frames late", late), OnTheMarks(late));
+        onMarks = {std::max(onMarks.presses, pressed.presses), std::max(onMarks.seconds, pressed.seconds),
+                   std::min(onMarks.points, pressed.points)};
+    }
+    const struct {
+        const char* way;
+        float beat;  // seconds between taps
+    } kBeats[] = {{"every 0.3 s", 0.3f}, {"every 0.45 s", 0.45f}, {"every 0.6 s", 0.6f}, {"mashing", 0.12f}};
+    for (const auto& beat : kBeats)
+        for (const float phase : {0.0f, 0.1f, 0.2f}) {
+            const Outcome tapped = measure(fmt::format("{}, from {} s", beat.way, phase), OnABeat(beat.beat, phase));
+            EXPECT_LT(onMarks.presses, tapped.presses) << beat.way << " from " << phase;
+            EXPECT_LT(onMarks.seconds, tapped.seconds) << beat.way << " from " << phase;
+            EXPECT_GT(onMarks.points, tapped.points) << beat.way << " from " << phase;
+        }
+    RecordProperty("ways", table);
+    if (HasFailure()) ADD_FAILURE() << table;
+}
+
 }  // namespace
 }  // namespace mirelo
