@@ -62,6 +62,14 @@ void FeedbackPopup::OnCreate() {
     textQuality->color = textNumber->color = kClear;
     textNumber->Owner().SetActive(false);
     pool = {textNumber};
+    Use<Localization>().OnLanguageChanged.Listen(*this, [this] { ClearWords(); });
+}
+
+// A word of the moment is not said again in the new language: it goes, as it would have in a second.
+void FeedbackPopup::ClearWords() {
+    timeQuality = 0;
+    textQuality->color.a = 0;
+    for (UiText* number : pool) number->Owner().SetActive(false);
 }
 
 void FeedbackPopup::OnFrame() {

@@ -113,6 +113,7 @@ public:
 private:
     void GradeOrMiss(float quality, int points, SceneObject* target);
     void PlaceWord(SceneObject* target);
+    void ClearWords();
     UiText& FreeNumber();
     /// In the good or the bad colours.
     UIFollowTransform& Write(UiText& number, std::string text, bool good, const Look& look) const;
