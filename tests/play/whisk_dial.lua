@@ -244,6 +244,7 @@ wait_until("presses on the star and the dot", function()
     if on_star and mix_count() > 0 then
         at_star = at_star + 1
         expect(scored and GRADES[word()], ("a press on the star scores by its grade, not %q"):format(word()))
+        expect(not sees(word(), "Feedback"), "the grade said once, by the dial, not again over the kitchen")
         -- The half turn that follows, a picture every tenth of a second.
         if at_star == 1 then
             for frame = 1, 9 do
