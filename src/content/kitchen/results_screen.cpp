@@ -19,8 +19,8 @@ namespace {
 using namespace kit;
 
 constexpr float kMedalSize = 190;  // the dish's own, over the rows
-constexpr float kSumIconSize = 44;
-constexpr float kSumSignSize = 40;
+constexpr float kSumIconSize = 52;
+constexpr float kSumSignSize = 46;
 constexpr float kSumGap = 14;
 
 /// Sways to and fro, to show a dish off. It leans well towards the camera, so that the art on a latte's foam or a
