@@ -80,19 +80,22 @@ void FeedbackPopup::OnFrame() {
     scoreNum->text = std::to_string(manager->currentPoints);
 }
 
-// A number rises from what earned it, and stops short of the parts above it.
+// A number rises from what earned it, and stops short of the parts above it; so does the grade's word over it.
 void FeedbackPopup::OnLateFrame() {
     const Canvas* canvas = Owner().Get<Canvas>();
     const float scale = canvas ? canvas->Scale() : 1;
     const float gap = kClearancePixels * scale;
-    for (UiText* number : pool) {
+    std::vector<UiText*> words(pool.begin(), pool.end());
+    words.push_back(textQuality);
+    for (UiText* number : words) {
         UiRect& box = number->Box();
         if (!number->Owner().ActiveSelf() || !box.screenPosition) continue;
         // Laid out only after this, and perhaps with a new text.
         const float width = number->PreferredWidth();
         const Vec2 size = Vec2(width, number->PreferredHeight(width)) * scale;
         Rect at{*box.screenPosition - box.pivot * size, size};
-        const Camera* camera = number->Owner().Require<UIFollowTransform>().MainCamera.Get();
+        const auto* follow = number->Owner().Get<UIFollowTransform>();
+        const Camera* camera = follow ? follow->MainCamera.Get() : nullptr;
         for (SceneObject* below : keepAbove) {
             const auto seen = camera && below ? DrawnOnScreen(*camera, *below) : std::nullopt;
             if (!seen) continue;
