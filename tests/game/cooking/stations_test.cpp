@@ -247,7 +247,7 @@ TEST_F(Stations, ACauldronTakesAnythingAndLetsItFloat) {
 }
 
 // Wherever she stands, the pour is offered just where its stream will land in the bowl once she has turned to it: from
-// close by at an angle, not from behind, not from a step too far off.
+// close by at an angle or with the bowl behind her, not from a step too far off.
 TEST_F(Stations, APourIsOfferedJustWhereItLandsAndTurnsThePlayerToTheBowl) {
     constexpr float kAmount = 999, kPourSeconds = 1.5f, kUnitsPerSecond = 5;
     constexpr float kFullPour = kPourSeconds * kUnitsPerSecond / kAmount;
@@ -260,7 +260,7 @@ TEST_F(Stations, APourIsOfferedJustWhereItLandsAndTurnsThePlayerToTheBowl) {
     RunSeconds(1);
     ASSERT_TRUE(player.holdingOverhead);
     const Vec3 bowl = vessel->Position();
-    std::vector<Stand> stands = {{0.13f, 80, true}, {0.13f, -110, true}, {0.13f, 150, false}, {0.35f, 40, false}};
+    std::vector<Stand> stands = {{0.13f, 80, true}, {0.13f, -110, true}, {0.13f, 150, true}, {0.35f, 40, false}};
     for (float metres = 0.12f; metres < 0.27f; metres += 0.02f)
         for (const float facing : {0.0f, 60.0f}) stands.push_back({metres, facing, metres < 0.16f});
     int offered = 0;

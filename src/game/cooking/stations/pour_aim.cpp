@@ -113,7 +113,7 @@ std::optional<float> PourAim::TurnTo(const LiquidContainer& vessel, float within
     const Vec3 offset = Flat(bounds.Center() - body.Position());
     const float nearEdge = Length(offset) - std::max(bounds.Size().x, bounds.Size().z) / 2;
     const float degrees = DeltaAngle(YawOf(body.Forward()), YawOf(offset));
-    if (nearEdge > withinMetres * body.WorldScale().y || std::abs(degrees) > widestTurn) return {};
+    if (nearEdge > withinMetres * body.WorldScale().y) return {};
     return degrees;
 }
 

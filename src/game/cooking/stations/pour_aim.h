@@ -35,15 +35,15 @@ public:
     Ref<SplitController> spout;
     /// The vessels in it are the ones poured into.
     Ref<SceneObject> surroundings;
-    float reach = 1.5f;      ///< metres in the player's own size, from the player to a vessel's near edge
-    float widestTurn = 120;  ///< degrees either way from where the player faces
+    float reach = 1.5f;  ///< metres in the player's own size, from the player to a vessel's near edge
 
 private:
     /// The vessel that a pour begun now lands in, once she has turned to it; null if none.
     LiquidContainer* FindLanding();
     LiquidContainer* NearestWanting() const;
     bool Catches(const LiquidContainer& vessel) const;
-    /// Degrees from where the player faces to the vessel, when its near edge is within that many metres of her size.
+    /// Degrees from where the player faces to the vessel, when its near edge is within that many metres of her size:
+    /// at her back too, as she turns round to it.
     std::optional<float> TurnTo(const LiquidContainer& vessel, float withinMetres) const;
     /// Whether the stream falls into the vessel with the player turned by that much and the jar tipped all the way.
     bool LandsIn(const LiquidContainer& vessel, float degrees);
