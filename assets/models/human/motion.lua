@@ -60,9 +60,11 @@ add(gait("Walk", {
     overshoot = .35, early = .8,
     twist = 6, sway = .012, arm = function(swing) return { .28, .612 + .025 * swing ^ 2, .02 + .12 * swing } end,
 }))
+-- The hands swing fore and aft at her sides, elbows bent back; held out wider, the arms read as a T from behind.
 add(gait("SillyRun", with(RUN, {
     tilt = 4, wrist = { 0, 0, 10 },
-    arm = function(swing) return { .27 - .045 * swing, .76 + .07 * swing, .05 + .15 * swing }, { .3, -1, -.7 } end,
+    arm = function(swing) return { .21 - .015 * swing, .7 + .06 * swing + .03 * swing ^ 2, .05 + .17 * swing },
+    { .15, -.7, -1 } end,
 })))
 add(gait("Run Sporty", with(RUN, { lean = 13, lift = .2, twist = 12, wrist = { 0, 0, -10 } })))
 add(gait("Run Aeroplane", with(RUN, {

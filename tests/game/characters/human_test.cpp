@@ -45,6 +45,27 @@ TEST_F(HumanTest, EveryGaitLiftsItsFeetAndPlantsThemWithoutSliding) {
     }
 }
 
+// Running, her hands swing fore and aft at her sides: the line from shoulder to hand never leans far out from her
+// side, which from behind reads as arms held out in a T. The aeroplane run holds them out on purpose.
+TEST_F(HumanTest, RunningArmsSwingAtHerSides) {
+    constexpr float kWidestDegrees = 35;
+    const std::pair<float, int> runs[] = {{1, 0}, {1, 1}, {2, 0}};
+    const SceneObject& shoulder = human.model.Require("UpperArmR");
+    for (const auto& [vertical, style] : runs) {
+        SCOPED_TRACE(testing::Message() << "Vertical " << vertical << ", style " << style);
+        human.anim.Load(0, style, HumanStyles());
+        human.animator.SetFloat("Vertical", vertical);
+        RunSeconds(0.5f);
+        float widest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFrames();
+            const Vec3 arm = root.WorldToLocal(human.rightHand.Position()) - root.WorldToLocal(shoulder.Position());
+            widest = std::max(widest, glm::degrees(std::atan2(std::abs(arm.x), Length(Vec2(arm.y, arm.z)))));
+        }
+        EXPECT_LT(widest, kWidestDegrees);
+    }
+}
+
 TEST_F(HumanTest, HandsMeetWhatTheyHoldAtAnySizeWhileTheFeetStay) {
     auto& load = root.AddChild("Load").Add<InteractionObject>();
     SceneObject& grip = load.AddTarget(Effector::RightHand, {});
