@@ -13,6 +13,8 @@
 #include "content/world/scenery_models.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
+#include "engine/dialogue/alerts.h"
+#include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/meshes/spawn_model.h"
@@ -20,6 +22,7 @@
 #include "game/cooking/book/display_case_furniture.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
+#include "game/cooking/ingredients.h"
 #include "game/cooking/kitchenware.h"
 #include "game/cooking/pieces/ingredient_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
@@ -226,8 +229,12 @@ void AddGarden(World& world, IngredientManager& manager) {
 IngredientManager& AddIngredientManager(World& world) {
     auto& manager = world.scene.Add("Ingredient Manager").Add<IngredientManager>();
     manager.ingredientStock = StockList(kWorldPieceScale, Settling::Loose);
+    // A piece flies into her hands too fast to follow: the notice names what she gathered.
     for (IngredientStock& entry : manager.ingredientStock)
-        entry.OnWorldCollect.Wire(manager, [] { PlayInterfaceSound("Pop"); });
+        entry.OnWorldCollect.Wire(manager, [kind = entry.ingredient] {
+            PlayInterfaceSound("Pop");
+            ShowAlert(TranslateNamed("Gathered piece", Translate(IngredientField(kind))));
+        });
     AddGarden(world, manager);
     return manager;
 }
