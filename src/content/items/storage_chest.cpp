@@ -19,6 +19,10 @@ namespace mirelo {
 namespace {
 
 constexpr float kOpenLidDegrees = -70;
+// The chest's footprint, in metres, and how far past it on every side she is within reach of it: with her back to it
+// too, as when she walks past it between it and the hedge.
+constexpr Vec3 kChestSize{1, 0.9f, 0.7f};
+constexpr float kReachPastMetres = 0.3f;
 
 Inventory& AddSide(SceneObject& page, const char* name, const char* field, const char* icon, const GridKind& kind) {
     SceneObject& side = kit::Column(page, name, 6);
@@ -73,8 +77,10 @@ void AddStorageChest(World& world) {
     const Spot spot = VillageSpot("chest");
     SceneObject& object = world.scene.Add("Storage Chest", spot.position, spot.Rotation());
     AddSceneryModel(object.AddChild("Model"), "shops/chest");
-    UseObject& use = AddUsable(object, "Storage", {1.2f, 0.9f, 1});
+    UseObject& use = AddUsable(object, "Storage", kChestSize + Vec3(2, 0, 2) * kReachPastMetres);
     use.NPCUseable = false;
+    // As near as its side, not its middle: pressed against it, a bell a step off on the grass is further.
+    use.nearAtItsEdge = true;
     use.OnUse.Wire(chest, &StorageSwitcher::OpenStorage);
     chest.OnClose.Wire(use, &UseObject::StopEmpty);
     SceneObject& lid = object.Require("Lid");
