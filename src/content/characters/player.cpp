@@ -105,8 +105,10 @@ void AddArmsLoad(SceneObject& root, char_controller& player) {
     arms.obstacle->SetEnabled(false);
     SceneObject& overhead = root.AddChild("Overhead Load");
     overhead.layer = layer::kOverheadLoad;
-    arms.overhead = overhead.Add<SphereCollider>();
+    arms.overhead = overhead.Add<CapsuleCollider>();
+    arms.overhead->direction = 2;
     arms.overhead->SetEnabled(false);
+    arms.overheadAcross = kRadius;
 }
 
 BoxCollider& AddHurtBox(SceneObject& root) {

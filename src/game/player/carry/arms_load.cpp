@@ -10,6 +10,7 @@
 #include "game/animals/kitty_ai.h"
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
+#include "game/player/movement/third_person_character.h"
 
 namespace mirelo {
 
@@ -25,6 +26,15 @@ float HalfWidth(const Bounds& drawn) {
     return std::max(drawn.Size().x, drawn.Size().z) / 2;
 }
 
+/// How far the box reaches from `from` along the level `way`, ahead or behind, whichever is further.
+float ReachAlong(const Bounds& drawn, Vec3 from, Vec3 way) {
+    float furthest = 0;
+    for (const float x : {drawn.min.x, drawn.max.x})
+        for (const float z : {drawn.min.z, drawn.max.z})
+            furthest = std::max(furthest, std::abs(Dot(Vec3(x, from.y, z) - from, Normalized(way))));
+    return furthest;
+}
+
 }  // namespace
 
 void ArmsLoad::OnPhysicsStep() {
@@ -38,15 +48,23 @@ void ArmsLoad::OnPhysicsStep() {
     Carry(true);
 }
 
-// Sized once it rests on her hands, as the ball in her arms is.
+// Sized once it rests on her hands, as the ball in her arms is: as far ahead of her middle and behind it as the animal
+// reaches. Over her middle, not the animal's, which hangs a little to one side: there it would catch the jamb of a door
+// she is led into along the wall.
 void ArmsLoad::CarryOverhead() {
     const PickupOverhead* hands = player->pickupOverHead.Get();
     const bool resting = player->holdingOverhead && hands && hands->heldInPlace;
     const Bounds drawn = DrawnBody(resting ? player->HeldAnimal() : nullptr);
     const bool on = !drawn.Empty();
-    if (on && !overhead->Enabled()) overhead->radius = std::max(HalfWidth(drawn), leastRadius);
-    if (on) overhead->Owner().SetPosition(drawn.Center());
+    const SceneObject& her = player->Owner();
+    if (on && !overhead->Enabled()) {
+        const float along = std::max(ReachAlong(drawn, her.Position(), Flat(her.Forward())), leastRadius);
+        overhead->radius = std::min(std::max(HalfWidth(drawn), leastRadius), overheadAcross);
+        overhead->height = 2 * std::max(along, overhead->radius);
+    }
+    if (on) overhead->Owner().SetPosition({her.Position().x, drawn.Center().y, her.Position().z});
     if (overhead->Enabled() != on) overhead->SetEnabled(on);
+    if (player->thirp) player->thirp->carriedAhead = on ? std::max(overhead->height / 2 - overheadAcross, 0.0f) : 0;
 }
 
 void ArmsLoad::Carry(bool on) {

@@ -271,8 +271,10 @@ std::optional<Vec3> MThirdPersonCharacter::TowardsDoorway(const Probe& probe, Ve
         for (Doorway* doorway : FindComponents<Doorway>()) doorways.emplace_back(doorway);
         doorwaysSought = true;
     }
-    const OpeningLead lead{
-        .reachMetres = kDoorwayReach * scaler, .beforeMetres = kBeforeTheWall * scaler, .slantAway = kSlantAway};
+    // What she carries overhead meets the wall before her: she is led in only while she stands partly before the
+    // opening, and further along the wall it stops her there.
+    const float reach = carriedAhead > 0 ? probe.radius : kDoorwayReach * scaler;
+    const OpeningLead lead{.reachMetres = reach, .beforeMetres = kBeforeTheWall * scaler, .slantAway = kSlantAway};
     for (const Ref<Doorway>& doorway : doorways) {
         if (!doorway) continue;
         const SceneObject& jamb = doorway->Owner();
@@ -303,7 +305,7 @@ MThirdPersonCharacter::Probe MThirdPersonCharacter::ProbeAhead(Vec3 along, float
             .along = along,
             .right = Cross(kUp, along),
             .radius = radius,
-            .reach = radius + speed * Time::PhysicsStep() + kLookAhead * scaler};
+            .reach = radius + carriedAhead + speed * Time::PhysicsStep() + kLookAhead * scaler};
 }
 
 std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const RaycastHit& hit, Vec3 face) {

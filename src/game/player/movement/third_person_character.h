@@ -58,6 +58,9 @@ public:
     bool momentum = false;
     float momentumDelay = 2;  ///< seconds
     bool noAnimMove = false;  ///< move by the input instead of by root motion
+    /// Metres that what she carries reaches out past her own front: a wall it meets is gone round, or along to a
+    /// doorway, as one that her body meets.
+    float carriedAhead = 0;
     bool SlowSlopes = true;
     bool projectMovement = true;
     bool tiny = false;
