@@ -48,9 +48,18 @@ wait_until("the pour is offered", function()
 end, 4)
 let_go()
 wait(0.3)
+
+step "turned round there, her back to the base, the pour is still offered"
+local here = player()
+face { here.x + (here.x - base.x), here.y, here.z + (here.z - base.z) }
+wait(0.3)
+expect(turn_to(BASE) > 120, ("the base at her back: %.0f degrees round"):format(turn_to(BASE)))
+expect(pour_offered(), "the pour offered with the base at her back")
+shot "back_to_the_base"
 local spills = sounds_started "cook_miss"
 hold "Grab"
 wait(1.2)
+expect(turn_to(BASE) < 30, ("turned to the base to pour: %.0f degrees off"):format(turn_to(BASE)))
 shot "poured_where_offered"
 wait_until("the sauce is all poured", function() return not player().holding end, 8)
 release "Grab"
