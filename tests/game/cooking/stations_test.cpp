@@ -290,7 +290,8 @@ TEST_F(Stations, APourIsOfferedJustWhereItLandsAndTurnsThePlayerToTheBowl) {
 }
 
 // Poured into the bowl, a stream of particles scores as it lands (a ray's pour counts as progress only); poured on the
-// counter beside it, either kind is told as spilt, once, and scores nothing.
+// counter beside it, further off than a step short, where she would be told to step up, either kind is told as spilt,
+// once, and scores nothing.
 TEST_F(Stations, APourScoresAsItLandsAndOneBesideTheBowlIsToldAsSpilt) {
     for (const Stream stream : {Stream::Particles, Stream::Ray}) {
         const char* kind = stream == Stream::Ray ? "ray" : "particles";
@@ -318,7 +319,7 @@ TEST_F(Stations, APourScoresAsItLandsAndOneBesideTheBowlIsToldAsSpilt) {
             EXPECT_GT(scored, 0) << kind;
         }
         EXPECT_EQ(spills, 0) << "into the bowl, " << kind;
-        EXPECT_EQ(pour({0.35f, 180, false}), 0) << kind;
+        EXPECT_EQ(pour({0.6f, 180, false}), 0) << kind;
         EXPECT_EQ(spills, 1) << "beside the bowl, " << kind;
         manager->ExitRecipe();
         RunSeconds(1);
