@@ -1384,6 +1384,19 @@ TEST_F(SceneryAtTheLens, ATrunkHidingHerByTheLensClearsAwayWhileOneNearHerFadesT
     }
 }
 
+// A lamp post slimmer than the gap between the sight lines to her middle and to a shoulder stood solid across her.
+TEST_F(SceneryAtTheLens, ASlimPostFadesWhereverItStandsAcrossHerButNotBesideHer) {
+    const Way way = RestFourMetresOff();
+    struct Case {
+        float aside;  // metres off the line to her middle, where the post stands
+        bool fades;
+    };
+    for (const Case& post : {Case{0, true}, Case{0.08f, true}, Case{-0.1f, true}, Case{0.5f, false}}) {
+        SCOPED_TRACE(post.aside);
+        EXPECT_EQ(BlockFadesAt(way.Spot(0.85f, post.aside, Position().y + 1.5f), {0.06f, 3, 0.06f}), post.fades);
+    }
+}
+
 // By the bridge over the stream, the one rail post that hid her faded and left the deck hanging in the air.
 TEST_F(SceneryAtTheLens, AWholeThingFadesAllTogetherOrNotAtAllWhileSheStandsOnIt) {
     const Way way = RestFourMetresOff();

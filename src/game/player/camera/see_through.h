@@ -330,6 +330,9 @@ private:
     /// Whether `meets` holds for a line from the eye to her waist or face, in the middle or at a shoulder.
     template <class Meets>
     bool AnySightLine(Vec3 eye, const Meets& meets) const;
+    /// Whether `meets` holds for the fan of sight from the eye across her waist or her face, shoulder to shoulder.
+    template <class Meets>
+    bool AnySightFan(Vec3 eye, const Meets& meets) const;
     bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
     /// Whether the piece stands on a line from the eye to the middle of her waist or face.
     bool HidesHerMiddle(const Part& part, std::size_t piece, Vec3 eye) const;

@@ -74,6 +74,25 @@ inline bool Crosses(const SceneObject& object, const Mesh& mesh, const MeshPiece
                        [&](Vec3 a, Vec3 b, Vec3 c) { return SegmentCrossesTriangle(start, end, a, b, c); });
 }
 
+/// Whether the piece cuts the fan of sight from the eye to her, from one shoulder across to the other, such as a lamp
+/// post slimmer than the gap between two sight lines that still hides what lies between them. What only meets the far
+/// edge of the fan stands beside her, not before her.
+inline bool CutsAcross(const SceneObject& object, const Mesh& mesh, const MeshPiece& piece, Vec3 eye, Vec3 left,
+                       Vec3 right) {
+    const Vec3 from = object.WorldToLocal(eye), one = object.WorldToLocal(left), other = object.WorldToLocal(right);
+    return AnyTriangle(mesh, piece, [&](Vec3 a, Vec3 b, Vec3 c) {
+        return SegmentCrossesTriangle(a, b, from, one, other) || SegmentCrossesTriangle(b, c, from, one, other) ||
+               SegmentCrossesTriangle(c, a, from, one, other) || SegmentCrossesTriangle(from, one, a, b, c) ||
+               SegmentCrossesTriangle(from, other, a, b, c);
+    });
+}
+
+inline Bounds AroundFan(Vec3 eye, Vec3 left, Vec3 right) {
+    Bounds fan;
+    for (const Vec3& corner : {eye, left, right}) fan.Include(corner);
+    return fan;
+}
+
 // A surface lies on its collider, or near it, and the camera rests a little way off.
 constexpr float kColliderSlackMetres = 0.15f;
 
@@ -204,6 +223,17 @@ bool SeeThrough::AnySightLine(Vec3 eye, const Meets& meets) const {
         return std::ranges::any_of(see_through::kSightedSides, [&](float side) {
             return meets(feet + (kUp * height + across * side) * HerSize());
         });
+    });
+}
+
+template <class Meets>
+bool SeeThrough::AnySightFan(Vec3 eye, const Meets& meets) const {
+    const Vec3 feet = player->Position();
+    const Vec3 across = Normalized(Cross(kUp, Flat(feet - eye)));
+    const float left = see_through::kSightedSides[0], right = std::end(see_through::kSightedSides)[-1];
+    return std::ranges::any_of(see_through::kSightedHeights, [&](float height) {
+        const Vec3 middle = feet + kUp * height * HerSize();
+        return meets(middle + across * left * HerSize(), middle + across * right * HerSize());
     });
 }
 

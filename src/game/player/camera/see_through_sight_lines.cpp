@@ -6,9 +6,9 @@ using namespace see_through;
 
 // Half the player hidden, as behind a mirror beside her, is hidden too much.
 bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
-    return AnySightLine(eye, [&](Vec3 seen) {
-        return SegmentMeetsBox(eye, seen, part.pieceBounds[piece]) &&
-               Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, seen);
+    return AnySightFan(eye, [&](Vec3 left, Vec3 right) {
+        return AroundFan(eye, left, right).Overlaps(part.pieceBounds[piece]) &&
+               CutsAcross(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, left, right);
     });
 }
 
