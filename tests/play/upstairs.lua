@@ -4,8 +4,8 @@
 -- between the camera and the player fades, while a bed beside her does not. Stopping on the stairs, the view clears,
 -- and seen over the back wall the wall under the landing is down with it; in the corner at their head the walls before
 -- the camera come down clear of her, and a push into them there takes her down the stairs.
--- Upstairs and in the café, what stands against a wall that is cut down, or hangs on it, is cut with it, and by a
--- standing wall it stays whole. Pushed roughly at the stairs from before or beside their foot she climbs them;
+-- Upstairs and in the café, what hangs on a wall that is cut down is cut with it, and by a standing wall it stays
+-- whole; what stands on the floor by any wall stays whole, never sliced. Pushed roughly at the stairs from before or beside their foot she climbs them;
 -- upstairs, a push into the rail takes her round to the head and down, and one into the guard at the stairwell's far
 -- end out of the nook behind it. From the lounge nothing stands in her way along the stairs to their foot, and a cat
 -- worn on her head stays in sight all the way up.
@@ -76,6 +76,12 @@ end
 
 local function expect_whole(name, area)
     expect_equal(piece(name, area).cut, nil, "the " .. name .. " drawn whole")
+end
+
+-- By a wall that is cut down, what stands on the floor is drawn whole, not sliced open with the wall.
+local function expect_whole_by(name, area, wall)
+    expect(find("Cafe/" .. wall .. "/Lid").active, "the " .. wall .. " wall cut down")
+    expect_whole(name, area)
 end
 
 local function look(yaw, pitch, zoom)
@@ -204,13 +210,13 @@ walk_to(BY_FRONT_WALL, 0.4, 15)
 look(0, 32, 8)
 expect(camera().drawn_from > 1, "the oblique near plane stands out before the camera")
 expect(distance(camera(), player()) > camera().drawn_from + 1, "the player is well behind it")
-expect_cut_with("Basic Shelf", "Upper", "UpperFront")
+expect_whole_by("Basic Shelf", "Upper", "UpperFront")
 expect_whole("Basic Lamp", "Upper")
 expect_whole("Cloud Wall Rainbow", "Upper")
 shot "2-from-the-front"
 walk_to(BY_WEST_WALL, 0.4, 15)
 look(60, 38, 8)
-expect_cut_with("Basic Lamp", "Upper", "UpperRight")
+expect_whole_by("Basic Lamp", "Upper", "UpperRight")
 expect_cut_with("Cloud Wall Rainbow", "Upper", "UpperRight")
 -- Cut with the wall, it was its rails round the mattress.
 expect_whole("Basic Bed", "Upper")
@@ -268,11 +274,12 @@ expect_equal(camera().fade, 0, "no fade downstairs")
 look(30, 35, 6)
 shot "7-cafe"
 
-step "in the café too, what stands against the wall before the camera or hangs on it is cut with it, but for a seat"
+step "in the café too, what hangs on the wall before the camera is cut with it, and what stands by it stays whole"
 walk_to({ 305, FLOOR, -44 }, 0.4, 10)
 look(90, 35, 6)
-for _, name in ipairs { "Basic Lamp", "Toe Bean Cat Tree", "Basic Wall Clock" } do
-    expect_cut_with(name, "Ground", "WallRight")
+expect_cut_with("Basic Wall Clock", "Ground", "WallRight")
+for _, name in ipairs { "Basic Lamp", "Toe Bean Cat Tree", "Garden Planter", "Succulent Cactus" } do
+    expect_whole_by(name, "Ground", "WallRight")
 end
 -- Cut with the wall, it was a low rim round its cushions.
 expect_whole("Cute Sofa", "Ground")

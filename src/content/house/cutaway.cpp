@@ -103,7 +103,7 @@ CutawayPart& AddWall(SceneObject& wall, CutPlanesControl& planes) {
     return part;
 }
 
-/// The furniture standing against the wall, or hung on it, is cut with it.
+/// The furniture hung on the wall is cut with it.
 void LeanOn(FurnitureAgainstWalls& furniture, CutawayPart& wall, int slot) {
     wall.furnitureSlot = slot;
     furniture.walls.emplace_back(wall);

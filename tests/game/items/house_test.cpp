@@ -670,9 +670,10 @@ int WallsInMergedMesh(const PickUpItem& piece) {
     return RoundToInt(merged.mesh->colors.at(nearest).a - 1);
 }
 
-// A shelf against the wall before the camera is cut with it, not left as a board standing over the cut; a picture on
-// that wall goes with it; by a standing wall a lamp and a picture stay whole. So on each storey, from each side.
-TEST_F(House, FurnitureAgainstAWallIsCutAsHighAsThatWallAndByAStandingOneOrASeatStaysWhole) {
+// A picture on the wall before the camera goes with it as it is cut; by a standing wall a picture stays whole, and
+// what stands on the floor by any wall, a shelf, a lamp or a seat, stays whole rather than show its hollow inside. So
+// on each storey, from each side.
+TEST_F(House, WhatHangsOnAWallIsCutAsHighAsThatWallAndWhatStandsByItStaysWhole) {
     my_Cam& cam = *MireloGlobal::cam();
     // From upstairs the camera looks over the whole room; downstairs the upper floor keeps it nearer, so she stands
     // nearer the wall it looks over.
@@ -683,10 +684,10 @@ TEST_F(House, FurnitureAgainstAWallIsCutAsHighAsThatWallAndByAStandingOneOrASeat
         const char* piece;
         const char* cutWith;  // or drawn whole
     } kCases[] = {
-        {kUpstairs, 0, "Basic Shelf", "UpperFront"},
+        {kUpstairs, 0, "Basic Shelf", nullptr},
         {kUpstairs, 0, "Basic Lamp", nullptr},
         {kUpstairs, 0, "Cloud Wall Rainbow", nullptr},
-        {kUpstairs, 90, "Basic Lamp", "UpperRight"},
+        {kUpstairs, 90, "Basic Lamp", nullptr},
         {kUpstairs, 90, "Cloud Wall Rainbow", "UpperRight"},
         {kUpstairs, 90, "Basic Shelf", nullptr},
         {kUpstairs, 270, "Succulent Wall Shelf", "UpperLeft"},
@@ -694,6 +695,9 @@ TEST_F(House, FurnitureAgainstAWallIsCutAsHighAsThatWallAndByAStandingOneOrASeat
         {byTheWestWall, 90, "Cute Sofa", nullptr},
         {kUpstairs, 90, "Basic Bed", nullptr},
         {byTheWestWall, 90, "Basic Wall Clock", "WallRight"},
+        // Cut with the wall, the lamp was a stub of its pole and the cat tree showed its hollow posts.
+        {byTheWestWall, 90, "Basic Lamp", nullptr},
+        {byTheWestWall, 90, "Toe Bean Cat Tree", nullptr},
         {byTheBackWall, 180, "Cute Wall Bunting", "WallBack"},
         {byTheWestWall, 0, "Cute Sofa", nullptr},
     };
@@ -750,35 +754,35 @@ TEST_F(House, APieceStandsAgainstTheWallsThatItsBackComesWithinReachOf) {
         << "downstairs, the ground floor's own";
 }
 
-// Carried, a piece is whole; put down, it takes the walls of where it stands, drawn alone and merged again.
+// Carried, a picture is whole; put down, it takes the walls of where it hangs, drawn alone and merged again.
 TEST_F(House, APieceIsWholeWhileCarriedAndIsCutWithTheWallItIsPutDownAgainst) {
     GoTo(kIndoors);
-    PickUpItem& lamp = PieceIn(*house.BottomFurniture, "Basic Lamp");
-    ASSERT_EQ(FurnitureAgainstWalls::WallsOf(lamp), 1 << *Wall("WallRight").furnitureSlot) << "against the west wall";
+    PickUpItem& hung = PieceIn(*house.BottomFurniture, "Basic Wall Clock");
+    ASSERT_EQ(FurnitureAgainstWalls::WallsOf(hung), 1 << *Wall("WallRight").furnitureSlot) << "on the west wall";
     const auto take = [&] {
-        cursor.Owner().SetPosition(lamp.Owner().Position());
+        cursor.Owner().SetPosition(hung.Owner().Position());
         RunFrames(2);
         cursor.Selection();
-        ASSERT_EQ(cursor.heldPickup, &lamp);
+        ASSERT_EQ(cursor.heldPickup, &hung);
     };
     cursor.OpenCursor();
     take();
-    EXPECT_EQ(FurnitureAgainstWalls::WallsOf(lamp), 0) << "in hand";
+    EXPECT_EQ(FurnitureAgainstWalls::WallsOf(hung), 0) << "in hand";
     cursor.Owner().SetPosition(kIndoors);
     RunFrames(3);
     cursor.Selection();
-    EXPECT_EQ(FurnitureAgainstWalls::WallsOf(lamp), 0) << "in the middle of the room";
+    EXPECT_EQ(FurnitureAgainstWalls::WallsOf(hung), 0) << "in the middle of the room";
 
     take();
     cursor.Owner().SetPosition({313.5f, kIndoors.y, -44});
     RunFrames(3);
     cursor.Selection();
-    ASSERT_EQ(lamp.Owner().Parent(), house.BottomFurniture);
+    ASSERT_EQ(hung.Owner().Parent(), house.BottomFurniture);
     const int eastWall = 1 << *Wall("WallLeft").furnitureSlot;
-    EXPECT_EQ(FurnitureAgainstWalls::WallsOf(lamp), eastWall) << "by the east wall";
+    EXPECT_EQ(FurnitureAgainstWalls::WallsOf(hung), eastWall) << "on the east wall";
     cursor.CloseCursor();
     RunFrames(2);
-    EXPECT_EQ(WallsInMergedMesh(lamp), eastWall);
+    EXPECT_EQ(WallsInMergedMesh(hung), eastWall);
 }
 
 TEST_F(House, FromUpstairsBothStoreysOpenBeforeTheCameraAndNothingOutsideStandsBetween) {

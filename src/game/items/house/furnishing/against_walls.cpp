@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "engine/render/meshes/mesh_renderer.h"
-#include "game/items/house/chair.h"
 #include "game/items/house/cutaway/cutaway_part.h"
 #include "game/items/pick_up_item.h"
 
@@ -55,14 +54,12 @@ void SetWallCut(Material& material, int slot, float height) {
     material.SetMatrix(kWallCuts, cuts);
 }
 
-// What she sits or lies on stands whole: cut with a low wall, a sofa or a bed is a hollow rim round its cushions or its
-// mattress, and none stands much higher than the wall's cut.
+// What stands on the floor stays whole: cut with a low wall, a shelf or a lamp showed its hollow inside, and a sofa or
+// a bed was a rim round its cushions. Whole, it fades as a piece where it hides her. What hangs on the wall is of it.
 void FurnitureAgainstWalls::Mark(SceneObject& root) const {
     for (PickUpItem* piece : root.GetAllInChildren<PickUpItem>(Inactive::Include))
-        if (const auto* renderer = piece->Owner().Get<MeshRenderer>(); renderer && renderer->mesh) {
-            const bool seat = piece->Owner().GetInChildren<Chair>(Inactive::Include);
-            SetWalls(*piece, seat ? 0 : WallsBehind(renderer->mesh->bounds, piece->Owner().WorldMatrix()));
-        }
+        if (const auto* renderer = piece->Owner().Get<MeshRenderer>(); renderer && renderer->mesh)
+            SetWalls(*piece, piece->isWall ? WallsBehind(renderer->mesh->bounds, piece->Owner().WorldMatrix()) : 0);
 }
 
 void FurnitureAgainstWalls::Lift(SceneObject& root) {

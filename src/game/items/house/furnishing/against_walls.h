@@ -16,10 +16,10 @@ void SetWallCut(Material& material, int slot, float height);
 /// The world height that the cut-away material draws a piece up to, standing against those walls (a mask of slots).
 float DrawnUpTo(const Material& material, int walls);
 
-/// The walls that the furniture of one area stands against or hangs on, on the area's root. A piece within reach of a
-/// wall that is cut down is cut at the same height, so that its back is never seen as a board over the cut, nor a
-/// picture left hanging on nothing; by a standing wall it stays whole, and so does a seat or a bed by any wall. It is
-/// marked again wherever it is put down, and is whole while carried.
+/// The walls that the furniture of one area hangs on, on the area's root. A piece hung within reach of a wall that is
+/// cut down is cut at the same height, so that no picture is left hanging on nothing; by a standing wall it stays
+/// whole, and so does all that stands on the floor by any wall, never sliced. It is marked again wherever it is put
+/// down, and is whole while carried.
 class FurnitureAgainstWalls : public Component {
 public:
     /// Each piece on and below `root`, as the cut-away shader reads it.
@@ -33,7 +33,7 @@ public:
 
     /// Each with its `furnitureSlot`.
     std::vector<Ref<CutawayPart>> walls;
-    /// From a wall's inner face to the back of a piece that stands against it.
+    /// From a wall's inner face to the back of a piece that hangs on it.
     float reachMetres = 0.2f;
 };
 
