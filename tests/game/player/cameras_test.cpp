@@ -1817,10 +1817,13 @@ TEST_F(SceneryAtTheLens, ALowThingWhoseLidHidesHerMiddleFadesWholeAndOneBelowItS
         float lidBottom;  // metres over the line to her waist
         float width;      // metres
         bool lidFades, boxFades;
+        bool fitting = false;  // indoors, as a display case is
     };
-    for (const Case& chest : {Case{"a chest whose lid stands before her waist", -0.05f, 1, true, true},
-                              Case{"a chest below the line to her waist", -0.35f, 1, false, false},
-                              Case{"a long low wall whose coping stands before her waist", -0.05f, 4, true, false}}) {
+    for (const Case& chest :
+         {Case{"a chest whose lid stands before her waist", -0.05f, 1, true, true},
+          Case{"a chest below the line to her waist", -0.35f, 1, false, false},
+          Case{"a long low wall whose coping stands before her waist", -0.05f, 4, true, false},
+          Case{"a display case whose glass stands before her waist", -0.05f, 1, true, true, true}}) {
         SCOPED_TRACE(chest.what);
         const float top = line + chest.lidBottom;
         SceneObject& thing = Build([&](SceneObject& made) {
@@ -1832,7 +1835,8 @@ TEST_F(SceneryAtTheLens, ALowThingWhoseLidHidesHerMiddleFadesWholeAndOneBelowItS
             SceneObject& lid = made.AddChild("Lid", kUp * (top + kLid / 2));
             lid.SetLocalScale({chest.width * 0.9f, kLid, kDepth * 0.9f});
             lid.Add<MeshRenderer>(CubeMesh());
-            AddView(made, {made});
+            SeeThrough& view = AddView(made, {});
+            (chest.fitting ? view.fittings : view.scenery).emplace_back(made);
         });
         RunSeconds(0.5f);
         EXPECT_EQ(thing.Require("Lid").Find("Veil") != nullptr, chest.lidFades);

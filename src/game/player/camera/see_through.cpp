@@ -60,7 +60,7 @@ void SeeThrough::OnFirstFrame() {
         Standing& one = Add(*thing, leastHidingHeight);
         one.outdoors = one.whole = true;
     }
-    for (SceneObject* thing : fittings) Add(*thing, leastFittingHeight);
+    for (SceneObject* thing : fittings) Add(*thing, leastFittingHeight).fitting = true;
     // A continued game lays out its furniture, and so has a room looked over, before this frame.
     for (SceneObject* room : rooms) Refit(*room);
     for (SceneObject* door : doors) Add(*door, leastFittingHeight).swings = true;

@@ -196,6 +196,7 @@ private:
         std::vector<Part> parts;
         const SceneObject* room = nullptr;  ///< the one of `rooms` that it is
         bool swings = false;                ///< one of `doors` or `opening`, measured again whenever it moves
+        bool fitting = false;               ///< one of `fittings`
         bool outdoors = false;              ///< one of `scenery`, which the camera meets from above and beside
         bool whole = false;                 ///< one of `whole`
         bool underHer = false;              ///< of a whole thing: she stood on it at the last look
@@ -376,6 +377,8 @@ private:
     void ClearTheRestAtTheLens(Standing& thing, Vec3 eye, float reach);
     /// Whether the thing is low and small enough to read as one thing, such as a chest or a bench.
     bool OneLowThing(const Standing& thing) const;
+    /// Whether the thing is a fitting low and small enough to read as one thing, such as a display case.
+    bool OneLowFitting(const Standing& thing) const;
     void FadeAllOfIt(Standing& thing);
     bool StandsOnIt(Standing& thing);
     /// All of a whole thing goes as the most of it goes, or none of it while she stands on it.

@@ -39,7 +39,7 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
             continue;
         }
         if (whole) ClearTheRestAtTheLens(thing, eye, reach);
-        if (ghost && OneLowThing(thing)) FadeAllOfIt(thing);
+        if (ghost && (OneLowThing(thing) || OneLowFitting(thing))) FadeAllOfIt(thing);
     }
 }
 
@@ -150,13 +150,21 @@ bool SeeThrough::OneLowThing(const Standing& thing) const {
     return thing.outdoors && size.y < thing.leastHidingHeight && std::max(size.x, size.z) <= kOneThingMetres;
 }
 
-// Its box, lid and bands, whichever renderer draws them, and whichever of them stands before her middle.
+// A ghost of a display case's glass over its solid counter looks broken, as a chest's lid does over its box.
+bool SeeThrough::OneLowFitting(const Standing& thing) const {
+    const Vec3 size = thing.bounds.Size();
+    return thing.fitting && size.y < leastHidingHeight && std::max(size.x, size.z) <= kOneThingMetres;
+}
+
+// Its box, lid and bands, whichever renderer draws them, and whichever of them stands before her middle. Of a fitting,
+// what lies flat on the floor, such as a floor lamp's foot, hides nothing and stays.
 void SeeThrough::FadeAllOfIt(Standing& thing) {
     for (Part& part : thing.parts) {
         if (!part.renderer || !Drawn(thing, part)) continue;
         Split(part);
         for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
-            if (Underfoot(part, piece)) continue;
+            const bool flat = thing.fitting && part.pieceBounds[piece].max.y < thing.bounds.min.y + leastFittingHeight;
+            if (flat || Underfoot(part, piece)) continue;
             Veil& veil = VeilOf(part, piece);
             veil.hides = true;
             if (thing.swings) veil.hidUntil = Time::RealNow() + lingerSeconds;
