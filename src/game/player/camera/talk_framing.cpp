@@ -13,6 +13,7 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/runtime.h"
 #include "game/input_action.h"
+#include "game/people/npcs/npc_nav.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 
@@ -25,10 +26,17 @@ constexpr float kFaceGapMetres = 0.2f;  // the sight stops short of the face, wh
 // How far past their body's collider a bystander's drawing may reach, hair, hat and arms: one sitting beside the
 // speaker leans his head into the line to their face though his collider keeps clear of it.
 constexpr float kDrawnReachMetres = 0.8f;
-// Degrees off the line from the player to the speaker, the best first: far enough round that the speaker's face clears
-// the player's head, near enough that the player's own face shows a little too. Past a right angle, the speaker, who
-// turns to the player, would show the back of their head.
-constexpr float kAngles[] = {55, 70, 42, 85, 30, 20};
+// Degrees off the line from the player to the speaker, the best first: round about a right angle, the two faces, which
+// turn to each other, both show, the speaker's from three-quarters and the player's in profile. Nearer the line only
+// the speaker's does, over the player's shoulder, as a last resort.
+constexpr float kAngles[] = {85, 90, 80, 95, 75, 100, 70, 55, 42, 30, 20};
+// How far off the way to the lens each face may turn and still read as a face: the speaker's from three-quarters, as
+// in profile their hair hides it, the player's from a little past her profile. The two turn to each other, so that
+// the two angles come to a half turn less what the lens sees between the heads: there is no more room than this.
+constexpr float kSpeakerFaceDegrees = 68;
+constexpr float kPlayerFaceDegrees = 104;
+// Looking down steeper than this, a face is all fringe and hat, however it is turned.
+constexpr float kFacesReadPitch = 45;
 // Lifts of the pitch to try when no angle at her chosen pitch shows both: looking down over her head.
 constexpr float kLifts[] = {0, 15, 30};
 // The least distance, as a share of her zoom, that counts as room, and the least in metres, nearer than which the
@@ -38,10 +46,8 @@ constexpr float kLeastMetres = 1.6f;
 // A tidy view is looked for first. Nothing such as a counter or an awning stands within this many metres of the lens,
 // nor, a passer-by neither, on the near part of the way to the two of them or of sights to the picture's lower corners,
 // where it fills the foreground; no post stands within a head's breadth of the line past either head for some metres,
-// where it seems to grow out of it. Only the nearer angles are worth tidiness: further round, the speaker shows more of
-// the back of their head. Where no view is tidy, one with only the lens clear is taken, so that it is not behind a
-// counter; and failing that, one that only shows both faces.
-constexpr float kTidyDegrees = 70;
+// where it seems to grow out of it. Where no view is tidy, one with only the lens clear is taken, so that it is not
+// behind a counter; both with the two faces turned to the lens. Failing that, one that only shows both heads.
 constexpr float kClearLensMetres = 1;
 constexpr float kKneeMetres = 0.5f;
 constexpr float kAwningMetres = 3;  // up or down from the lens
@@ -92,7 +98,6 @@ float PastPasserBySeconds(float turn) {
 }
 
 using Care = TalkFraming::Care;
-constexpr Care kCares[] = {Care::Tidy, Care::Lens, Care::Faces};
 
 }  // namespace
 
@@ -218,20 +223,34 @@ bool TalkFraming::FrameNow(const SceneObject& speaker) {
     // Tried afresh only once they have moved on, whether or not a view was found here.
     Remember(speaker);
     const float pitch = Pitch();
-    // A view within a short swing first, then full room, so that the camera is not pushed onto her head and swung off
-    // by the wall behind; at each pitch, the tidiest view there.
+    const bool found = FrameFaceToFace(speaker, pitch) || FrameHeads(speaker, pitch);
+    mindPanels = true;
+    return found;
+}
+
+// Lowest first, as a view from high over them shows hair and hats rather than faces; then within a short swing, then
+// with full room, so that the camera is not pushed onto her head and swung off by the wall behind; the tidiest there.
+bool TalkFraming::FrameFaceToFace(const SceneObject& speaker, float pitch) {
+    for (const bool panels : {true, false}) {
+        mindPanels = panels;
+        for (const float lift : kLifts)
+            for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
+                for (const float least : {kRoomyShare * cam->GetDistance(), kLeastMetres})
+                    for (const Care care : {Care::Tidy, Care::Lens})
+                        if (TurnTo(speaker, {std::min(pitch + lift, cam->yMaxLimit), least, care, most})) return true;
+    }
+    return false;
+}
+
+bool TalkFraming::FrameHeads(const SceneObject& speaker, float pitch) {
     for (const bool panels : {true, false}) {
         mindPanels = panels;
         for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
             for (const float least : {kRoomyShare * cam->GetDistance(), kLeastMetres})
                 for (const float lift : kLifts)
-                    for (const Care care : kCares)
-                        if (TurnTo(speaker, {std::min(pitch + lift, cam->yMaxLimit), least, care, most})) {
-                            mindPanels = true;
-                            return true;
-                        }
+                    if (TurnTo(speaker, {std::min(pitch + lift, cam->yMaxLimit), least, Care::Faces, most}))
+                        return true;
     }
-    mindPanels = true;
     return false;
 }
 
@@ -239,24 +258,30 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
     const float line = YawOf(speaker.Position() - cam->target->Position());
     const float off = DeltaAngle(line, YawOf(cam->Owner().Forward()));
     const float side = off == 0 ? 1 : Sign(off);
+    // With both faces turned to the lens, the least swing of any that shows them; with only the heads, the best angle.
+    const bool leastSwing = search.care != Care::Faces;
+    std::optional<float> best;  // degrees of swing
     for (const float degrees : kAngles) {
-        if (search.care == Care::Tidy && degrees > kTidyDegrees) continue;
         for (const float way : {side, -side}) {
             const float turn = DeltaAngle(off, way * degrees);
-            if (std::abs(turn) > search.mostTurn) continue;
+            if (std::abs(turn) > search.mostTurn || (best && std::abs(turn) >= std::abs(*best))) continue;
             if (!Shows(speaker, line + way * degrees, search.pitch, search.leastMetres, search.care)) continue;
-            if (cam->freezeAngle) {
-                cam->talkRotation = Euler(search.pitch, line + way * degrees, 0);
-            } else {
-                // Framed again as they step, the view to give back is still the one from before the talk.
-                if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
-                const float swingSeconds = gettingPast ? PastPasserBySeconds(turn) : seconds;
-                swing = StartRoutine(Swing(turn, search.pitch - Pitch(), swingSeconds));
-            }
-            return true;
+            best = turn;
+            if (!leastSwing) break;
         }
+        if (best && !leastSwing) break;
     }
-    return false;
+    if (!best) return false;
+    SwingBy(*best, search.pitch);
+    return true;
+}
+
+void TalkFraming::SwingBy(float turn, float pitch) {
+    if (cam->freezeAngle) return void(cam->talkRotation = Euler(pitch, YawOf(cam->Owner().Forward()) + turn, 0));
+    // Framed again as they step, the view to give back is still the one from before the talk.
+    if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
+    const float swingSeconds = gettingPast ? PastPasserBySeconds(turn) : seconds;
+    swing = StartRoutine(Swing(turn, pitch - Pitch(), swingSeconds));
 }
 
 void TalkFraming::Release() {
@@ -277,7 +302,9 @@ bool TalkFraming::Shows(const SceneObject& speaker, float yaw, float pitch, floa
     const Vec3 eye = centre + back * room;
     const Vec3 head = cam->target->Position() + kUp * cam->offset.y;
     const Vec3 face = FaceOf(speaker);
-    if (care != Care::Faces && !LensClear(eye)) return false;
+    const bool facesRead =
+        pitch <= kFacesReadPitch && FacesTurnedTo(eye, head, face, SpeakerFacing(speaker, head, face));
+    if (care != Care::Faces && !(LensClear(eye) && facesRead)) return false;
     if (care == Care::Tidy && !Tidy(yaw, pitch, eye, head, face)) return false;
     const bool pastHead = Distance(ClosestPointOnSegment(head, eye, face), head) > headRadius;
     const bool clear = !mindPanels || (ClearOfPanels(view, eye, face) && ClearOfPanels(view, eye, head));
@@ -317,6 +344,20 @@ bool TalkFraming::Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) c
                 if (physics.SphereCast(eye, kCornerSightMetres, corner, near, crowding)) return false;
             }
     return !PostBehind(eye, head) && !PostBehind(eye, face);
+}
+
+// The two turn to each other as the talk begins; one seated turns only their head, which is turning already.
+Vec3 TalkFraming::SpeakerFacing(const SceneObject& speaker, Vec3 head, Vec3 face) {
+    const SceneObject& body = BodyOf(speaker);
+    const NPCNav* nav = body.Get<NPCNav>();
+    const SceneObject* headBone = body.Find("Head");
+    return nav && nav->Seated() && headBone ? headBone->Forward() : head - face;
+}
+
+bool TalkFraming::FacesTurnedTo(Vec3 eye, Vec3 head, Vec3 face, Vec3 speakerFacing) {
+    const float speakerOff = std::abs(DeltaAngle(YawOf(speakerFacing), YawOf(eye - face)));
+    const float playerOff = std::abs(DeltaAngle(YawOf(face - head), YawOf(eye - head)));
+    return speakerOff <= kSpeakerFaceDegrees && playerOff <= kPlayerFaceDegrees;
 }
 
 bool TalkFraming::PostBehind(Vec3 eye, Vec3 head) const {

@@ -35,7 +35,7 @@ public:
     /// talk turned it, unless she turned it herself meanwhile.
     void Release();
     /// What a view must keep clear besides the two faces: `Tidy`, the lens, the foreground and the line past either
-    /// head; `Lens`, only what is right by the lens; `Faces`, nothing more.
+    /// head; `Lens`, only what is right by the lens; both with the faces turned to the lens; `Faces`, nothing more.
     enum class Care { Tidy, Lens, Faces };
     /// Whether a view at this yaw and pitch, as close as the walls behind push it, shows the speaker's face past the
     /// player's head and the player's head itself, leaves the camera at least `leastMetres` off her and keeps clear
@@ -45,6 +45,10 @@ public:
 private:
     /// Whether a view showing both faces was found and swung to.
     bool FrameNow(const SceneObject& speaker);
+    /// Whether a view with both faces turned to the lens was found, from the given pitch up; failing that, one that
+    /// shows both heads.
+    bool FrameFaceToFace(const SceneObject& speaker, float pitch);
+    bool FrameHeads(const SceneObject& speaker, float pitch);
     void FramePastPasserBy(const SceneObject& speaker);
     /// Frames the talk put off by her turn once it is over; one that goes on keeps the view hers.
     void FrameOnceStill();
@@ -65,7 +69,14 @@ private:
     };
     /// Swings round to the first angle that shows both faces as the search asks, if any.
     bool TurnTo(const SceneObject& speaker, Search search);
+    /// Starts the swing by so many degrees of yaw, to the given pitch; or, in a held view, puts the talk's view there.
+    void SwingBy(float turn, float pitch);
     bool LensClear(Vec3 eye) const;
+    /// Whether, from the lens there, the speaker's face shows from the front or three-quarters and the player's at
+    /// least in profile.
+    static bool FacesTurnedTo(Vec3 eye, Vec3 head, Vec3 face, Vec3 speakerFacing);
+    /// Which way the speaker's face will look while they talk, on the ground.
+    static Vec3 SpeakerFacing(const SceneObject& speaker, Vec3 head, Vec3 face);
     bool Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) const;
     bool PostBehind(Vec3 eye, Vec3 head) const;
     bool Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
