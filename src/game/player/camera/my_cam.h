@@ -113,7 +113,8 @@ public:
     Quat manualRotation;
     std::optional<Quat> talkRotation;  ///< a talk's view, over a held one, until the talk ends
     int viewsPut = 0;                  ///< how often the view was put afresh, as by a hand-over, rather than turned
-    float manualSpeed = 10;            ///< degrees a second
+    float talkSwingUntil = 0;  ///< game seconds: a talk's swing, as back to her view once it ends, runs till then
+    float manualSpeed = 10;    ///< degrees a second
     bool fixedCam = false;
     Ref<SceneObject> fixedTarget;
     bool swapMoveCam = false;  ///< `overrideControl` turns the camera

@@ -77,7 +77,9 @@ void OfferedInView::Step(my_Cam& camera, Vec3 herHead, float herSpeed) {
     // The offer may be their talk trigger, which stands off them: the picture is to show them.
     while (who && who->Parent()) who = who->Parent();
     RiseOverHer(camera, who);
-    if (!who || !camera.cam || Dialogue().IsConversationActive() || camera.talkRotation) return;
+    // The talk's swing back to her view, where they stood in the picture before, is not to be turned against.
+    const bool talkSwing = Time::Now() < camera.talkSwingUntil;
+    if (!who || !camera.cam || Dialogue().IsConversationActive() || camera.talkRotation || talkSwing) return;
     if (SwingBehind::PlayerLooks()) leftToHer = true;
     if (leftToHer || camera.freezeAngle || camera.fixedCam) return void(swinging = false);
     const Vec3 at = who->Position();

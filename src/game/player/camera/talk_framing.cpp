@@ -447,7 +447,7 @@ float TalkFraming::Pitch() const {
 
 // A view put afresh meanwhile, as by the opening handing her the controls, is the one to keep.
 Routine TalkFraming::Swing(float turn, float tilt, float length) {
-    swungUntil = Time::Now() + length;
+    swungUntil = cam->talkSwingUntil = Time::Now() + length;
     const int put = cam->viewsPut;
     for (float time = 0, done = 0; time < length && cam->viewsPut == put;) {
         time += Time::Delta();
