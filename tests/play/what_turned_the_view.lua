@@ -90,6 +90,10 @@ shot "kiva-offered-behind-her"
 step "a talk swings the view to frame the two, and back once it is over, told as the talk's"
 start_from { hour = 11, friends = { Kiva = 10 } }
 wait(2)
+-- Looking over her shoulder at Kiva, which shows Kiva's face but not hers, so that the talk has the view to turn.
+walk_to("Kiva", 1.2, 30)
+look_towards "Kiva"
+wait(1)
 local before_talk = others()
 talk_to "Kiva"
 strip("after-the-talk", 6, 10)
@@ -183,6 +187,37 @@ fastest = fastest_turn_over(4)
 let_go()
 expect(fastest < READABLE, ("the swing out of the door at most %d degrees a second, but %.0f"):format(READABLE, fastest))
 expect(off_by(camera().yaw, 180) < 15, "the view behind her, out of the door")
+
+-- Walking into the general store with the view well round from straight in, it turned round to the room's own view at
+-- once: it turns there at a pace the eye follows.
+step "walking into the general store with the view turned from it, the view turns to the room's own at an easy pace"
+local TURNED_FROM_IT = 70 -- degrees
+start_from { hour = 10 }
+local shop = find "Walk-in general"
+local straight_in = shop.yaw + 180
+local outside = { shop.x + 5 * shop.forward.x, shop.y, shop.z + 5 * shop.forward.z }
+local inside = { shop.x + 0.8 * shop.forward.x, shop.y, shop.z + 0.8 * shop.forward.z }
+walk_to(outside, 0.3, 30)
+face(inside)
+turn_camera(straight_in + TURNED_FROM_IT)
+wait(1)
+local walked_in_with = camera().yaw
+fastest = 0
+local last, since = walked_in_with, now()
+wait_until("her inside the store", function()
+    steer_to(inside)
+    if now() - since >= 0.1 then
+        fastest = math.max(fastest, off_by(camera().yaw, last) / (now() - since))
+        last, since = camera().yaw, now()
+    end
+    return flat_distance(player(), inside) < 0.4
+end, 10)
+let_go()
+fastest = math.max(fastest, fastest_turn_over(3))
+shot "into-the-general-store"
+expect(fastest < READABLE, ("the turn into the store at most %d degrees a second, but %.0f"):format(READABLE, fastest))
+expect_near(off_by(camera().yaw, walked_in_with), TURNED_FROM_IT, 3,
+    "degrees that the view turned from where she walked in with it, to the room's own")
 
 -- Thrown from beside her, the big cat is watched as she flies and lands; then the view is handed back where the
 -- player had it, with the marker she followed in it, rather than left turned.

@@ -14,6 +14,7 @@
 #include "game/items/shops/purchase.h"
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/camera/swing_behind.h"
 #include "game/presentation/ui/money_text.h"
 #include "game/shell/mirelo_global.h"
 
@@ -46,6 +47,7 @@ void StoreInterior::Settle() {
 
 // A press, or a button still held, while the shop settles puts the moment off again.
 void StoreInterior::OnFrame() {
+    if (playerInStore) GatherTurn();
     if (!settling) return;
     const Input& input = mirelo::Use<Input>();
     if (input.Held(InputAction::Grab) || input.Pressed(InputAction::Grab))
@@ -57,11 +59,26 @@ void StoreInterior::OnFrame() {
 
 void StoreInterior::Inside(Collider& other) {
     if (other.Owner().tag != tag::kPlayer) return;
+    if (!playerInStore) HoldRoomView();
     playerInStore = seenThisStep = true;
-    MireloGlobal::cam()->freezeAngle = true;
-    MireloGlobal::cam()->manualRotation = camAngle->Rotation();
-    MireloGlobal::cam()->manualSpeed = kShopTurnDegreesPerSecond;
     storeFront->shadows = ShadowCasting::ShadowsOnly;
+}
+
+// The view turns to the room's own, from whichever way it looked as she walked in, setting off gently as any turn she
+// did not ask for. Put in the room, as a game goes on there, she is shown it at once.
+void StoreInterior::HoldRoomView() {
+    my_Cam& cam = *MireloGlobal::cam();
+    cam.freezeAngle = true;
+    cam.manualRotation = camAngle->Rotation();
+    walkedIn = Length(cam.Walking()) > kWalkingMetresPerSecond;
+    cam.manualSpeed = walkedIn ? 0 : kShopTurnDegreesPerSecond;
+    heldSince = Time::Now();
+}
+
+void StoreInterior::GatherTurn() const {
+    if (!walkedIn) return;
+    const float share = Clamp01((Time::Now() - heldSince) / SwingBehind::kReadableEaseInSeconds);
+    MireloGlobal::cam()->manualSpeed = SwingBehind::kReadableDegreesPerSecond * share;
 }
 
 // Stays are told after this hook, so the flag still holds the last step's. Let go only once a whole step passed

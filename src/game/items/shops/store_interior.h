@@ -41,9 +41,17 @@ public:
     bool playerInStore = false;
 
 private:
+    static constexpr float kWalkingMetresPerSecond = 0.3f;  ///< slower, she was put there rather than walked in
+
     void Settle();
+    /// Holds the view on the room as she comes in.
+    void HoldRoomView();
+    /// Brings the held view's turn up to speed.
+    void GatherTurn() const;
 
     bool seenThisStep = false;
+    float heldSince = 0;  // game seconds
+    bool walkedIn = false;
     bool settling = false;
     float quietUntil = 0;  // real seconds
 };

@@ -66,6 +66,8 @@ public:
     void WorldUI(bool tog);
     /// Whether it draws only that interface, which stands just before the lens.
     bool ShowsWorldUI() const { return showsWorldUI; }
+    /// How fast the followed one goes on the level, metres a second.
+    Vec3 Walking() const { return walking; }
     /// Hands the screen and the ears to another camera, or takes them back.
     void TempToggle(bool tog);
     /// The zoom of whichever camera is in use.
