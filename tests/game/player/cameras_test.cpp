@@ -498,7 +498,7 @@ TEST_F(Cameras, OrbitingPastAnAwningTheWholeLensStaysInTheOpenAtEveryStep) {
 // At a toy stall a talk's view was taken from under its awning, and lamp posts stood right behind a head. Such a view
 // still shows both faces, but a tidier one is asked for first: no awning over or under the lens, no post behind a head.
 TEST_F(Cameras, ATalksViewAsksForNoAwningOverTheLensAndNoPostRightBehindAHead) {
-    constexpr float kPitch = 20, kAngle = 55;  // degrees
+    constexpr float kPitch = 20, kAngle = 85;  // degrees: round to where both faces show
     auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
     framing.cam = cam;
     framing.obstacles = layer::kScenery;
@@ -712,12 +712,12 @@ TEST_F(Cameras, ATalkBegunFacingHerFramesItOnTheNearSideRatherThanSwingRightRoun
         cam->x = line + kFacingDegrees, cam->y = 20;
         RunSeconds(0.5f);
         if (awned) {
-            const Quat near = Euler(cam->y, line + 50, 0);
+            const Quat near = Euler(cam->y, line + 80, 0);
             const Vec3 eye = Position() + near * cam->offset - near * kForward * cam->GetDistance();
             AddBlock(eye + kUp * 0.8f, {10, 0.1f, 10}).layer = layer::kCameraBlocker;
             RunFrames();
-            ASSERT_FALSE(framing.Shows(speaker, line + 55, cam->y, 1, TalkFraming::Care::Lens));
-            ASSERT_TRUE(framing.Shows(speaker, line - 55, cam->y, 1, TalkFraming::Care::Tidy));
+            ASSERT_FALSE(framing.Shows(speaker, line + 85, cam->y, 1, TalkFraming::Care::Lens));
+            ASSERT_TRUE(framing.Shows(speaker, line - 85, cam->y, 1, TalkFraming::Care::Tidy));
         }
         const float before = Yaw();
         Dialogue().StartConversation("Hello");
