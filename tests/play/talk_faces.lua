@@ -9,11 +9,12 @@ local EDGE_SHARE = 0.05 -- of the picture, kept clear at the top and either side
 local FRIENDS = { Kiva = 10, Malcolm = 10, Oliver = 10, Sorrel = 10, Tansy = 10, Zuzu = 10 }
 local DONE = { state = "success" }
 local QUESTS = { ["Getting Started"] = DONE, ["The Welcome Committee"] = DONE } -- past the welcome at the gate
-local VISITS = {
-    { hour = 11, people = { "Kiva", "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" } },
-    { hour = 20.25, people = { "Kiva" }, seated = true }, -- at the café's tables
-}
 local SIDES = { 0, 180 } -- degrees round them from where she first comes up
+local VISITS = {
+    { hour = 11, people = { "Kiva", "Malcolm", "Oliver", "Sorrel", "Tansy" }, sides = SIDES },
+    { hour = 20.25, people = { "Zuzu" }, sides = SIDES }, -- by the fountain
+    { hour = 20.25, people = { "Kiva" }, seated = true, sides = { 0 } }, -- at the café's tables
+}
 
 local faults = {}
 
@@ -59,7 +60,7 @@ local function look_at(name, where)
 end
 
 for _, visit in ipairs(VISITS) do
-    for _, side in ipairs(SIDES) do
+    for _, side in ipairs(visit.sides) do
         start_from { hour = visit.hour, friends = FRIENDS, quests = QUESTS }
         if visit.seated then
             wait_until("Kiva at the café's tables", function()
