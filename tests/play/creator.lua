@@ -210,6 +210,10 @@ next_tab()
 choose "Styles/Bob"
 shot_of_her "hair"
 choose "Hair Colour"
+if device() ~= "touch" then
+    wait(0.1)
+    expect(sees_label "Back", "the way back named on the hair's colours, as on every page it leaves")
+end
 choose "Hair 12"
 
 step "the clothes"
@@ -230,30 +234,34 @@ shot_of_her "dressed"
 local dressed = outfit()
 
 step "ask to finish, think again, and finish"
-if device() == "keyboard" then
+if device() ~= "touch" then
+    -- Escape on the keys is "Pause" as well as the way back; a pad's way back is B alone.
+    local back = device() == "pad" and "UICancel" or "Pause"
     press "UITabRight"
     choose "Figure"
     focus "Belly"
     wait(0.1)
-    expect(sees_label "Back", "Escape named as the way back to the sections, not to Done")
-    press "Pause"
+    expect(sees_label "Back", "the way back named, out to the sections, not to Done")
+    press(back)
     wait(0.3)
-    expect(not active "Confirm Creator" and selected() == "Figure", "Escape to go back to the sections first")
-    expect(not sees_label "Back", "no way back named once Escape leaves")
-    -- Done names its own key here too, as on every tab and under the mouse: P leaves from anywhere.
-    expect(sees("P", "Creator Tabs/Done") and not sees("Esc", "Creator Tabs/Done"), "Done to show P, which leaves")
+    expect(not active "Confirm Creator" and selected() == "Figure", "the way back to go back to the sections first")
+    expect(sees_label "Back", "the way back named on the sections too, where it leaves as Done does")
+    if device() == "keyboard" then
+        -- Done names its own key here too, as on every tab and under the mouse: P leaves from anywhere.
+        expect(sees("P", "Creator Tabs/Done") and not sees("Esc", "Creator Tabs/Done"), "Done to show P, which leaves")
+    end
     shot "shape-on-the-tabs"
-    press "Pause"
+    press(back)
     wait(0.4)
-    expect(active "Confirm Creator", "the second Escape to ask to finish")
+    expect(active "Confirm Creator", "the second press of the way back to ask to finish")
     choose "Not yet"
     wait(0.3)
     -- From inside a tab, the key on Done leaves at once.
     choose "Poses"
     focus "Shy Pose"
     wait(0.1)
-    expect(sees_label "Back", "the focus inside the poses, where Escape steps back")
-    control("key:P", 1) frames(3) control("key:P", 0)
+    expect(sees_label "Back", "the focus inside the poses, where the way back steps back")
+    if device() == "keyboard" then control("key:P", 1) frames(3) control("key:P", 0) else press "Pause" end
 else
     leave_creator()
 end

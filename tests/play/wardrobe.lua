@@ -193,17 +193,18 @@ expect_clock_stands "in the pattern designer"
 back_out_of("Pattern Designer", "Done")
 expect(active "Character Creator", "the creator stays under its editors")
 expect_clock_stands "after the editors close"
--- Each level's bar names its way back: from the page out to the sections, and from there Done leaves.
+-- Each level's bar names its way back: from the page out to the sections, and from there out of the wardrobe, as Done.
 if device() == "touch" then
     choose "Creator Tabs/Done"
 else
     expect(sees_label("Back", "Creator Tabs"), "the bar to name the way back out of the page")
     press "UICancel"
     wait(0.3)
-    expect(active "Character Creator" and not sees_label("Back", "Creator Tabs"),
-           "one press back to the sections, where the bar names only Done")
+    expect(active "Character Creator" and sees_label("Back", "Creator Tabs"),
+           "one press back to the sections, where the bar still names the way back, now out of the wardrobe")
     expect(sees("Done", "Creator Tabs"), "Done on the bar")
-    press(device() == "pad" and "Pause" or "UICancel")
+    shot "sections"
+    press "UICancel"
 end
 wait(0.3)
 wait_until_free()

@@ -101,27 +101,22 @@ CharCreatorMain& AddHub(World& world) {
 
 /// Keys and pads reach it through "Pause", whose glyph it shows while one press would leave: its own key, such as P,
 /// leaves from anywhere, and Done always names that one, so that the bar reads alike on every tab and under the mouse
-/// as under the keys. The key it shares with the way back first steps back from inside a tab to the tabs, and says
-/// so; only where "Pause" has no key of its own does Done name the shared one, on the tabs, where it leaves.
+/// as under the keys. The way back steps back from inside a tab to the tabs, and from there leaves as Done does; the
+/// bar names it at both, unless Done already names its key, where "Pause" has none of its own. A finger has Done.
 UiButton& AddDoneButton(SceneObject& footer, const CC_Main& main) {
     UiButton& done = kit::Button(footer, "Done", "check");
     done.navigation = Selectable::Navigation::None;
     done.colors.normal = Lerp(kit::kMint, kWhite, 0.35f);
     auto& offered = footer.Add<OfferedPrompts>();
     const auto leaves = [&main] { return main.PauseLeaves(); };
-    const auto wayBackLeaves = [&main] { return main.WayBackLeaves(); };
+    const auto doneNamesWayBack = [&main] { return main.WayBackLeaves() && !CC_Main::PauseHasOwnKey(); };
     UIControl& key = AddGlyph(done.Owner(), InputAction::Pause);
     key.apartFrom = InputAction::UICancel;
-    offered.Offer(key, [=] { return CC_Main::PauseHasOwnKey() || (leaves() && !wayBackLeaves()); });
-    offered.Offer(AddGlyph(done.Owner(), InputAction::UICancel),
-                  [=] { return wayBackLeaves() && !CC_Main::PauseHasOwnKey(); });
-    UIControl& back = kit::Hint(footer, InputAction::Pause, "Back");
+    offered.Offer(key, [=, &main] { return CC_Main::PauseHasOwnKey() || (leaves() && !main.WayBackLeaves()); });
+    offered.Offer(AddGlyph(done.Owner(), InputAction::UICancel), doneNamesWayBack);
+    UIControl& back = kit::Hint(footer, InputAction::UICancel, "Back");
     back.Owner().SetSiblingIndex(done.Owner().SiblingIndex());
-    offered.Offer(back, [leaves] { return !leaves(); });
-    // A pad's way back is not "Pause", which leaves at once there.
-    UIControl& padBack = kit::Hint(footer, InputAction::UICancel, "Back");
-    padBack.Owner().SetSiblingIndex(done.Owner().SiblingIndex());
-    offered.Offer(padBack, [&main] { return Use<Input>().LastDevice() == Device::Pad && main.InsideTab(); });
+    offered.Offer(back, [=] { return Use<Input>().LastDevice() != Device::Touch && !doneNamesWayBack(); });
     return done;
 }
 

@@ -83,7 +83,7 @@ void OpeningSequence::ReadInput() {
         // As in a talk: the first press shows the whole letter, and only a later one turns to the creator.
         if (input.Pressed(InputAction::UISubmit) && typewriter->PressMovesOn()) PassTransition();
     } else if (charCreator->Owner().ActiveInHierarchy() && !confirmCreator->ActiveInHierarchy()) {
-        if (!cc_New->overidden && cc_New->PausePressedToLeave()) AskToFinishCreator();
+        if (!cc_New->overidden && cc_New->PressedToLeave()) AskToFinishCreator();
     }
 }
 

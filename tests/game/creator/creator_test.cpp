@@ -130,12 +130,13 @@ TEST_F(Creator, TabsWrapAndTheStickCrossesBetweenSectionsAndTheirPage) {
     EXPECT_EQ(focus(), "Eyelash 1");
 }
 
-// Escape is the way back as well as "Pause"; P is only "Pause", and Done shows it.
-TEST_F(Creator, OnKeysEscapeFirstStepsBackToTheSectionsWhilePLeavesFromInsideATab) {
+// Escape is the way back as well as "Pause"; P is only "Pause", and Done shows it. The way back, on keys or a pad,
+// steps out of a tab to the tabs, and from there leaves as Done does.
+TEST_F(Creator, TheWayBackFirstStepsBackToTheSectionsThenLeavesWhilePLeavesFromInsideATab) {
     const struct {
         const char* key;
         bool leaves;
-    } kCases[] = {{"key:Escape", false}, {"key:P", true}};
+    } kCases[] = {{"key:Escape", false}, {"key:P", true}, {"pad:b", false}};
     for (const auto& press : kCases) {
         SCOPED_TRACE(press.key);
         Press("key:C");

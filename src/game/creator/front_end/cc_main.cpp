@@ -71,7 +71,7 @@ void CC_Main::OnLateFrame() {
         return;
     }
     const bool inOpening = introUI && introUI->ActiveInHierarchy();
-    if (!overidden && !inOpening && PausePressedToLeave()) oldMain->CloseCreator();
+    if (!overidden && !inOpening && PressedToLeave()) oldMain->CloseCreator();
     overidden = false;
     ReadTabActions();
 }
@@ -93,8 +93,9 @@ bool CC_Main::WayBackLeaves() const {
     return MireloGlobal::controlHUD()->keyboard && shared && PauseLeaves();
 }
 
-bool CC_Main::PausePressedToLeave() const {
+bool CC_Main::PressedToLeave() const {
     const Input& input = Use<Input>();
+    if (input.Pressed(InputAction::UICancel) && !InsideTab()) return true;
     return input.Pressed(InputAction::Pause) && (PauseLeaves() || !input.Pressed(InputAction::UICancel));
 }
 

@@ -23,8 +23,9 @@ public:
     bool PauseLeaves() const;
     /// Whether the way back's key, which is also one of "Pause"'s, leaves now: on a keyboard, from the tabs.
     bool WayBackLeaves() const;
-    /// Whether this frame's press of "Pause" leaves: also from inside a tab, by a key that is not the way back too.
-    bool PausePressedToLeave() const;
+    /// Whether this frame's press leaves: the way back from the tabs, where there is nothing more to step back out of,
+    /// or "Pause", also from inside a tab by a key that is not the way back too.
+    bool PressedToLeave() const;
     /// Whether "Pause" has a key or button that leaves from anywhere, which is the one to show on Done.
     static bool PauseHasOwnKey();
 
