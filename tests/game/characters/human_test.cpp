@@ -3,6 +3,7 @@
 #include "content/audio/emitters.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
+#include "engine/assets/model.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
@@ -120,6 +121,27 @@ TEST_F(HumanTest, AnExpressionReachesEveryPieceOfTheFace) {
     const auto pieces = human.face->Owner().GetAllInChildren<SkinnedMeshRenderer>();
     EXPECT_GT(pieces.size(), 1u);
     for (const auto* piece : pieces) EXPECT_EQ(piece->BlendShapeWeight(piece->BlendShapeIndex("BlinkL")), 100);
+}
+
+// Below a skirt and above knee socks, and between socks and shoes, the shins are what shows of her legs.
+TEST(HumanShapes, TheLegsSliderPlainlyFillsOutTheShinsAtItsEnd) {
+    constexpr float kShinBottom = 0.17f, kShinTop = 0.23f;  // metres above the soles
+    constexpr float kPlainlyWider = 1.3f;
+    float before[2] = {1e9f, -1e9f}, after[2] = {1e9f, -1e9f};  // across the right shin
+    for (const ModelNode& node : LoadModel("human/body")->nodes) {
+        if (!node.mesh) continue;
+        const auto legs = std::ranges::find(node.mesh->blendShapes, "Legs", &BlendShape::name);
+        if (legs == node.mesh->blendShapes.end() || legs->positions.empty()) continue;
+        for (size_t i = 0; i < node.mesh->positions.size(); ++i) {
+            const Vec3 point = node.mesh->positions[i];
+            if (point.x <= 0 || point.y < kShinBottom || point.y > kShinTop) continue;
+            const float moved = point.x + legs->positions[i].x;
+            before[0] = std::min(before[0], point.x), before[1] = std::max(before[1], point.x);
+            after[0] = std::min(after[0], moved), after[1] = std::max(after[1], moved);
+        }
+    }
+    ASSERT_LT(before[0], before[1]);
+    EXPECT_GT((after[1] - after[0]) / (before[1] - before[0]), kPlainlyWider);
 }
 
 }  // namespace

@@ -54,6 +54,11 @@ bone("SkirtR", "ThighR", rig.hip)
 bone("SkirtBackL", "ThighL", space.on(rig.hip, -1))
 bone("SkirtBackR", "ThighR", rig.hip)
 
+-- At the Legs slider's end each leg is this much fuller, from just above the ankle up, but only this share of that
+-- between the knees, which would soon meet; the seat of a pair of trousers widens as much as the outsides of the
+-- thighs below it, and a skirt flares this much to stay over them.
+rig.legs_fuller, rig.legs_inner_share, rig.legs_seat_wider, rig.legs_skirt_wider = .6, .3, .28, .22
+
 local function side_of(p) return p[1] < 0 and "L" or "R", p[1] < 0 and -1 or 1 end
 
 -- Shares a vertex along a chain: `chain` alternates bones with how far (0..1) the vertex is past each joint.
@@ -78,6 +83,7 @@ local function torso_shapes(p)
         Chest = (outward * .1 + vec(0, 0, .03 * front)) * bell(p[2], .85, .06),
         Hips = outward * (.26 * (1 - smoothstep(.62, .78, p[2]))),
         Belly = (outward * .36 + vec(0, 0, .035 * front)) * bell(p[2], .72, p[2] > .72 and .11 or .16),
+        Legs = outward * (rig.legs_seat_wider * smoothstep(.7, .58, p[2])),
     }
 end
 
@@ -120,7 +126,7 @@ rig.regions = {
         end,
         shapes = function(p)
             local shapes = torso_shapes(p)
-            shapes.Legs = vec(p[1], 0, p[3]) * (.1 * smoothstep(.7, .58, p[2]))
+            shapes.Legs = vec(p[1], 0, p[3]) * (rig.legs_skirt_wider * smoothstep(.7, .58, p[2]))
             return shapes
         end,
     },
@@ -149,8 +155,10 @@ for _, each in ipairs(rig.sides) do
         end,
         shapes = function(p)
             local outward = vec(p[1] - rig.hip[1] * side, 0, p[3])
+            local between = outward[1] * side < 0 and rig.legs_inner_share or 1
+            local fuller = vec(outward[1] * between, 0, outward[3])
             return {
-                Legs = outward * (.3 * smoothstep(.06, .3, p[2]) * smoothstep(.7, .58, p[2])),
+                Legs = fuller * (rig.legs_fuller * smoothstep(.07, .2, p[2]) * smoothstep(.7, .58, p[2])),
                 Hips = vec(p[1], 0, p[3]) * (.24 * smoothstep(.36, .6, p[2])),
                 Belly = torso_shapes(p).Belly * smoothstep(.45, .6, p[2]),
             }
