@@ -321,7 +321,6 @@ GradientUI& AddGradientEditor(SceneObject& canvas) {
     editor.scale = AddDial(sheet.body, editor, &GradientUI::SetScale, {"Sharpness", "sparkle", 2, 50, 2});
     editor.position = AddDial(sheet.body, editor, &GradientUI::SetPos, {"Position", "move", -5, 5, 0.25f});
     editor.direction = AddDial(sheet.body, editor, &GradientUI::SetDir, {"Direction", "rotate_right", 0, 2, 1});
-    Destroy(std::exchange(editor.direction.text, nullptr)->Owner());
     Spacer(sheet.body);
     SliderHints(sheet.hints);
     SceneObject& actions = Row(sheet.body, "Actions");

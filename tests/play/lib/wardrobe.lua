@@ -117,6 +117,11 @@ function dress_up()
     choose "First Colour"
     pick_preset(5)
     set_option("Sharpness", 30)
+    -- Each of the three ways it can run shows its number, as the other sliders show theirs.
+    for _, way in ipairs { 2, 1 } do
+        set_option("Direction", way)
+        expect(sees(tostring(way), "Direction"), "the direction's number beside its slider")
+    end
     expect_texts_fit()
     shot "gradient"
     editor_button("Gradient Editor", "Done", "UICancel")

@@ -36,7 +36,7 @@ void GradientUI::SetPos(float p) {
 }
 
 void GradientUI::SetDir(float d) {
-    gradient->direction = static_cast<int>(d);
+    direction.Show(static_cast<float>(gradient->direction = static_cast<int>(d)));
     UpdateGradient();
 }
 
