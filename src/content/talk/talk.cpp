@@ -142,7 +142,6 @@ void KeepNextsRoomOnTouch(SceneObject& footer) {
 
 void AddTalkPanel(SceneObject& holder) {
     auto& talk = holder.Add<TalkPanel>();
-    talk.emphasis = kEmphasis;
     SceneObject& screen = kit::Screen(holder.AddChild("Talk Screen"), kit::Order::Talk, kit::Backdrop::None);
     talk.screen = screen;
     UiRect& anywhere = AddRect(screen, "Tap Anywhere").Fill();

@@ -7,7 +7,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kItalicSlant = 0.2f;
 constexpr float kLargestCornerPixels = 160;  // rounder corners are drawn enlarged
 
 }  // namespace

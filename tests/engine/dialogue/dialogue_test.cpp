@@ -3,6 +3,7 @@
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/proximity_selector.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
+#include "engine/ui/text/text_layout.h"
 #include "engine/ui/ui_text.h"
 #include "support/scene_test.h"
 
@@ -80,8 +81,22 @@ TEST_F(DialogueTest, InsertedTextIsNeitherRunNorMarkup) {
     EXPECT_EQ(text.Plain(), "Hi *{Boom()}*<b>");
     auto& label = NewObject().Add<UiText>();
     label.richText = true;
-    label.text = ToMarkup(text, kBlack);
+    label.text = ToMarkup(text);
     EXPECT_EQ(label.ShownText(), text.Plain());
+}
+
+// A stressed word leans, in the talk's own ink: coloured, a word as small as "and" read as a slip. Ideographs and
+// hangul, which have no italics, stand upright.
+TEST_F(DialogueTest, EmphasisIsSetInItalicsWhereTheWritingHasThem) {
+    const FormattedText text = Dialogue().scripts.Format("a *and* b, *还有* *게다가*", "test");
+    const std::u32string plain = DecodeUtf8(text.Plain());
+    const std::vector<Letter> letters = ParseLetters(ToMarkup(text), true, true);
+    ASSERT_EQ(letters.size(), plain.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(letters[i].italic, i >= 2 && i < 5);
+        EXPECT_FALSE(letters[i].color);
+    }
 }
 
 TEST_F(DialogueTest, TheStoreSurvivesASaveAndRefusesADamagedOne) {

@@ -38,7 +38,7 @@ void TalkPanel::ShowLine(const DialogueLine& line) {
     portrait->sprite = actor ? actor->portrait : std::string();
     portraitFrame->SetActive(static_cast<bool>(portrait->sprite));
     speakerName->text = Translate(line.actor);
-    typewriter->StartTyping(ToMarkup(line.text, emphasis));
+    typewriter->StartTyping(ToMarkup(line.text));
     continuePrompt->SetActive(true);
     if (choosePrompt) choosePrompt->SetActive(false);
     continueArrow->SetActive(false);
@@ -56,7 +56,7 @@ void TalkPanel::ShowResponses() {
     int index = 0;
     for (const FormattedText& response : Dialogue().Responses()) {
         SceneObject& row = responseTemplate.Instantiate(responseList);
-        row.GetInChildren<UiText>()->text = ToMarkup(response, emphasis);
+        row.GetInChildren<UiText>()->text = ToMarkup(response);
         UiButton& button = *row.GetInChildren<UiButton>();
         button.OnClick.Listen(*this, [this, index] {
             if (!mayChoose || mayChoose()) Dialogue().Choose(index);

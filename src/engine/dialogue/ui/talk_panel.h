@@ -29,7 +29,6 @@ public:
     Ref<SceneObject> responseList;
     /// Has a UiButton and a rich UiText below it.
     Template responseTemplate;
-    Color emphasis;
     /// Optional. It confirms too while the mouse turns the camera, and so has no cursor to click with.
     std::string clickAction;
     /// Optional: asked as a response is chosen. A press it turns down chooses nothing: it was one more page on.

@@ -1,7 +1,5 @@
 #include "engine/dialogue/ui/typewriter_effect.h"
 
-#include <fmt/format.h>
-
 #include "engine/audio/audio_source.h"
 #include "engine/dialogue/dialogue_scripts.h"
 #include "engine/math/random.h"
@@ -14,16 +12,13 @@ constexpr float kCharactersPerSound = 4;
 
 }  // namespace
 
-std::string ToMarkup(const FormattedText& text, Color emphasis) {
-    const auto byte = [](float channel) { return RoundToInt(channel * 255); };
+std::string ToMarkup(const FormattedText& text) {
     std::string markup;
     for (const FormattedText::Run& run : text.runs) {
-        if (run.emphasis) {
-            markup += fmt::format("<color=#{:02x}{:02x}{:02x}>", byte(emphasis.r), byte(emphasis.g), byte(emphasis.b));
-        }
+        if (run.emphasis) markup += "<i>";
         // An empty pair of tags after a bracket keeps it from opening one.
         for (const char letter : run.text) markup += letter == '<' ? "<<i></i>" : std::string(1, letter);
-        if (run.emphasis) markup += "</color>";
+        if (run.emphasis) markup += "</i>";
     }
     return markup;
 }

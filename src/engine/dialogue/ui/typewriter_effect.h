@@ -12,8 +12,8 @@ namespace mirelo {
 class AudioSource;
 struct FormattedText;
 
-/// The text as a rich UiText reads it, with emphasis in `emphasis`. Nothing in the text itself counts as markup.
-std::string ToMarkup(const FormattedText& text, Color emphasis);
+/// The text as a rich UiText reads it, its emphasis in italics. Nothing in the text itself counts as markup.
+std::string ToMarkup(const FormattedText& text);
 
 /// Types the UiText of its object letter by letter, in real time, and babbles while it does.
 class TypewriterEffect : public Component {

@@ -12,6 +12,8 @@ constexpr char32_t kReplacement = 0xfffd;
 constexpr char32_t kInlinePicture = 0xfffc;
 constexpr float kPictureAdvance = 1.25f;  // font sizes
 constexpr std::size_t kLongestTag = 80;
+// The last italic letter before an upright one leans over the gap after it by this height's slant (font sizes).
+constexpr float kItalicOverhang = 0.5f;
 
 std::optional<Color> ParseColor(std::string_view value) {
     // Dark enough to read on cream.
@@ -32,6 +34,14 @@ std::optional<float> ParsePercentage(std::string_view value) {
     return Clamp(percent / 100.0f, 0.3f, 1.25f);  // lines keep their height
 }
 
+bool IsIdeographic(char32_t code) {
+    return (code >= 0x2e80 && code < 0xa000) || (code >= 0xff00 && code < 0xffa0);
+}
+
+bool IsHangul(char32_t code) {
+    return (code >= 0x1100 && code < 0x1200) || (code >= 0xac00 && code < 0xd7b0);
+}
+
 /// Follows the tags of a rich text.
 class Markup {
 public:
@@ -40,6 +50,8 @@ public:
     Letter Styled(char32_t code) const {
         Letter letter = styles.back();
         letter.code = code;
+        // Scripts without italics of their own, whose letters only look askew slanted: they stand upright.
+        letter.italic = letter.italic && !IsIdeographic(code) && !IsHangul(code);
         return letter;
     }
 
@@ -89,6 +101,8 @@ void Measure(std::vector<Letter>& letters) {
                                   ? Use<Fonts>().Advance(letter.code, next, letter.bold, letter.typeface)
                                   : kPictureAdvance;
         letter.advance = advance * letter.scale;
+        if (letter.italic && (i + 1 == letters.size() || !letters[i + 1].italic))
+            letter.advance += kItalicSlant * kItalicOverhang * letter.scale;
     }
 }
 
@@ -105,10 +119,6 @@ float DigitRoom(const Letter& letter) {
     const float zeroBearings =
         fonts.Advance('0', 0, letter.bold, letter.typeface) - fonts.InkOf('0', letter.bold, letter.typeface).width;
     return widest + zeroBearings;
-}
-
-bool IsIdeographic(char32_t code) {
-    return (code >= 0x2e80 && code < 0xa000) || (code >= 0xff00 && code < 0xffa0);
 }
 
 /// Of a line's room, what a line must fill before it may end early to keep a kana word whole.

@@ -14,6 +14,9 @@ namespace mirelo {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
+/// How far an italic letter leans: across by this much for each unit up.
+inline constexpr float kItalicSlant = 0.2f;
+
 /// One character or inline picture of a text.
 struct Letter {
     char32_t code = 0;
