@@ -279,8 +279,24 @@ choose "Let's go!"
 step "the flight"
 wait(0.5)
 expect(flat_distance(camera(), player()) > 50, "the camera to start far off")
-wait(3)
-shot "flight"
+-- Nobody strolling round the square is made out ahead of the view as it flies over, or stands where she lands, to be
+-- taken for her.
+local STROLLERS = { "Rambler", "Birdwatcher", "Day Tripper" }
+local MADE_OUT = 0.05  -- of the picture's height, a figure that catches the eye
+local LANDING_ROOM = 4  -- metres
+local screen = screen_box "HUD"
+local width, height = screen.right - screen.left, screen.top - screen.bottom
+for tick = 1, 19 do
+    for _, name in ipairs(STROLLERS) do
+        local box, ahead = drawn_box(name), on_screen(name).ahead
+        local across = ((box.left + box.right) / 2 - screen.left) / width
+        local ahead_in_the_middle = ahead > 0 and box.top - box.bottom > MADE_OUT * height and math.abs(across - 0.5) < 0.25
+        expect(not ahead_in_the_middle, ("%s clear of the middle of the flight's view, not %.0f%% across"):format(name, across * 100))
+        expect(flat_distance(name, player()) > LANDING_ROOM, name .. " clear of where she lands")
+    end
+    if tick == 7 then shot "flight" end
+    wait(0.5)
+end
 
 step "the welcome"
 wait_until("Kiva says hello", talking, 20)

@@ -14,6 +14,7 @@
 #include "game/creator/front_end/cc_main.h"
 #include "game/input_action.h"
 #include "game/people/npcs/npc_nav.h"
+#include "game/people/npcs/simple_npc_nav.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
@@ -210,6 +211,15 @@ void AddFlight(SceneObject& root, OpeningSequence& opening, const Data& data) {
     opening.camRotSpeed = 12;
 }
 
+void ClearTheMiddleOfTheFlight(World& world, OpeningSequence& opening, const Data& strollers) {
+    const std::vector<SceneObject*>& walk = world.scene.Require("Village Walk").Children();
+    for (const Data& row : strollers.Items()) {
+        auto& stroller = world.scene.Require(row[0].Text()).Require<SimpleNPCNav>();
+        SceneObject& point = *walk.at(row[1].Int() - 1);
+        opening.OnFlight.Wire(stroller, [&stroller, &point] { stroller.Teleport(point); });
+    }
+}
+
 void AddWelcome(World& world, OpeningSequence& opening, const Data& data) {
     SceneObject& kiva = world.scene.Require("Townsfolk/Kiva");
     SceneObject& talk = kiva.Require("Talk Trigger");
@@ -255,6 +265,7 @@ void AddOpening(World& world) {
     AddLetter(*opening.introUIContents, opening);
     ConnectCreator(intro, opening);
     AddFlight(root, opening, data);
+    ClearTheMiddleOfTheFlight(world, opening, data["strollers"]);
     AddWelcome(world, opening, data);
 }
 

@@ -44,6 +44,12 @@ void SimpleNPCNav::SetTarget(SceneObject& waypoint) {
     agent->SetDestination(waypoint.Position());
 }
 
+void SimpleNPCNav::Teleport(SceneObject& waypoint) {
+    agent->Warp(waypoint.Position());
+    target = waypoint;
+    if (agent->IsOnNavMesh()) WalkOn();
+}
+
 /// At a dead end it keeps its waypoint and stands.
 void SimpleNPCNav::WalkOn() {
     if (SceneObject* next = target->Require<MWayPoint>().NextTarget()) return SetTarget(*next);

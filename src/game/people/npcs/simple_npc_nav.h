@@ -36,6 +36,8 @@ public:
     bool inDialogue = false;
 
     void SetTarget(SceneObject& waypoint);
+    /// Stands at that point of its walk at once, and strolls on from there.
+    void Teleport(SceneObject& waypoint);
     /// A stroller whom the player comes up to stands and turns to her for a moment, as a villager does. Called each
     /// frame while she comes up.
     void WaitForPlayer();
