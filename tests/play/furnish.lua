@@ -94,6 +94,32 @@ local function expect_framed_for_colours(name, place, zoom)
     wait(0.3)
 end
 
+-- The café's rooms inside their walls, upstairs as down.
+local ROOM = { west = 302.25, east = 313.75, front = FRONT_WALL_INSIDE, back = FRONT_WALL_INSIDE + 9.5 }
+
+-- Where a place shows, and whether that is in the picture left of the designer's panel and below its tabs.
+local function beside_the_designer(place)
+    local at, panel, tabs = on_screen(place), screen_box "Pattern Designer/Pattern Window", screen_box "Room Tabs"
+    local where = ("%.0f across, %.0f up, %.1f m ahead; the panel from %.0f, the tabs from %.0f up"):format(at.x, at.y,
+        at.ahead, panel.left, tabs.bottom)
+    return at.ahead > 0 and at.x > 0 and at.x < panel.left and at.y > 0 and at.y < tabs.bottom, where
+end
+
+-- Papering, the view looks from inside the room square on at the wall most ahead of it, which shows beside the panel.
+local function expect_wall_seen_beside_the_designer(floor, what)
+    wait(1.5)
+    local view, cursor = camera(), furniture_cursor()
+    expect(view.x > ROOM.west and view.x < ROOM.east and view.z > ROOM.front and view.z < ROOM.back,
+        ("the view of %s from inside the room, not from %.1f, %.1f"):format(what, view.x, view.z))
+    local square = (view.yaw + 45) % 90 - 45
+    expect(math.abs(square) < 3, ("the view square on to the wall of %s, not %.0f degrees aside"):format(what, square))
+    local heading = math.floor((view.yaw + 45) % 360 / 90)
+    local wall = ({ { cursor.x, floor + 1.2, ROOM.back }, { ROOM.east, floor + 1.2, cursor.z }, { cursor.x, floor + 1.2, ROOM.front },
+        { ROOM.west, floor + 1.2, cursor.z } })[heading + 1]
+    local seen, where = beside_the_designer(wall)
+    expect(seen, ("the wall of %s ahead of the view beside the designer, at %s"):format(what, where))
+end
+
 -- Pushes ahead for a moment: out of furniture mode she must be free to walk on.
 local function expect_walks_on(what)
     local from = position(player())
@@ -349,8 +375,14 @@ end
 step "wallpaper"
 slide_to { 308, FLOOR, -45 }
 local paper = room_design "Wallpaper"
+-- Turned towards the lawn at the side, the view still comes round to a wall, and back once the designer closes.
+turn_camera(camera().yaw - 70)
+wait(0.5)
+local yaw_before = camera().yaw
 press_colour_key()
 expect(sees "Every room, upstairs and down", "the designer says one design papers the whole café")
+expect_wall_seen_beside_the_designer(FLOOR, "the ground floor")
+shot "5-walls-beside-the-designer"
 choose "Background"
 wait(0.4)
 shot "5-palette-on-the-walls"
@@ -363,10 +395,15 @@ press "UISubmit"
 wait(0.3)
 shot "5-wallpaper"
 choose "Floors"
-wait(0.3)
+wait(1.5)
+local cursor = furniture_cursor()
+local seen, where = beside_the_designer { cursor.x, FLOOR, cursor.z }
+expect(seen, "the floor under the cursor beside the designer, at " .. where)
+shot "5-floor-beside-the-designer"
 set_option("How Many", 16)
 press "UICancel"
-wait(0.3)
+wait(1)
+expect(math.abs((camera().yaw - yaw_before + 540) % 360 - 180) < 3, "the view given back as the designer closes")
 expect(room_design("Wallpaper").background ~= paper.background, "the walls change colour")
 expect_near(room_design("Flooring").scale, 16, 0.5, "the floor's pattern")
 paper = room_design "Wallpaper"
@@ -432,6 +469,14 @@ frames(10)
 move(0, 0)
 strip("8-new-lamp-comes-back", 12, 2)
 wait_until("the new lamp to come back", function() return veils_near(NEW_LAMP) == 0 end, 1)
+
+step "papered upstairs, the view looks at a wall of the room she is in"
+press_colour_key()
+choose "Walls"
+expect_wall_seen_beside_the_designer(UPPER, "upstairs")
+shot "6-walls-upstairs"
+press "UICancel"
+wait(1)
 take_piece(only "Egg Chick Lamp")
 stop_decorating()
 expect_equal(owned "Egg Chick Lamp", 1, "what is held on leaving goes into the bag")

@@ -1,14 +1,17 @@
 #include "content/house/designs.h"
 
 #include "content/kit/kit.h"
+#include "content/world/village.h"
 #include "content/world/world_scene.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/script/data.h"
+#include "engine/ui/ui_rect.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/creator/colors/clothes_design.h"
 #include "game/creator/colors/color_picker_ui.h"
 #include "game/items/house/cafe_wallpaper.h"
 #include "game/items/house/cutaway/cutaway_part.h"
+#include "game/items/house/cutaway/indoor_view.h"
 #include "game/player/char_controller.h"
 
 namespace mirelo {
@@ -54,6 +57,19 @@ CafeWallpaper& AddDesign(World& world, SceneObject& parent, const std::string& s
     return design;
 }
 
+/// It papers the café's storeys, and the view of it keeps clear of the designer's panel and the tabs.
+void FrameInTheCafe(CafeWallpaper& design, const CafeWallpaper& wall, const SceneObject& designer) {
+    const Spot room = VillageSpot("cafe");
+    const float rise = VillageSpot("cafe.upstairs").position.y - room.position.y;
+    const Vec3 half{room.size.x / 2, 0, room.size.y / 2};
+    design.lowestStorey = {room.position - half, room.position + half + kUp * rise};
+    design.storeyRise = rise;
+    design.storeys = 2;
+    design.panel = designer.Require("Pattern Window").Require<UiRect>();
+    design.tabsBox = wall.tabs->Require<UiRect>();
+    design.indoors = designer.GetScene().Require("House").Require<IndoorView>();
+}
+
 void AddTabs(CafeWallpaper& wall, SceneObject& designer) {
     SceneObject& tabs = kit::Column(designer, "Room Tabs");
     kit::Box(tabs).Pin(Anchor::TopLeft, {kit::kScreenMargin, -kit::kScreenMargin});
@@ -76,7 +92,10 @@ CafeWallpaper& AddDesigns(World& world, ColorPickerUI* picker) {
     CafeWallpaper& wall = AddDesign(world, designs, "Wallpaper", picker);
     wall.floorDesign = AddDesign(world, designs, "Flooring", picker);
     wall.floorDesign->floor = true;
-    if (picker) AddTabs(wall, picker->design->Owner());
+    if (!picker) return wall;
+    AddTabs(wall, picker->design->Owner());
+    for (CafeWallpaper* design : {&wall, wall.floorDesign.Get()})
+        FrameInTheCafe(*design, wall, picker->design->Owner());
     return wall;
 }
 

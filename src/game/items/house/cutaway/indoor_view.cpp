@@ -40,7 +40,7 @@ void IndoorView::OnFrame() {
         else
             house->cutplanes->StairRound(*player.playerCapsule);
         if (!cameraIn && !house->cutplanes->Sliding()) LetCameraIn();
-        if (cameraIn) SetPitchLimit(MoveTowards(cam.yMinLimit, leastPitch, tilt));
+        if (cameraIn) SetPitchLimit(MoveTowards(cam.yMinLimit, flatterPitch.value_or(leastPitch), tilt));
     } else if (pitchToLower > 0) {
         pitchToLower -= tilt;
         cam.y -= tilt;
@@ -97,6 +97,11 @@ void IndoorView::Close(bool restoreZoom) {
         pitchToLower = std::max(0.0f, cam.yMinLimit - outdoorPitch);
     }
     SetPitchLimit(outdoorPitchLimit);
+}
+
+void IndoorView::LookFlatter(std::optional<float> degrees) {
+    flatterPitch = degrees;
+    if (degrees && cameraIn) SetPitchLimit(*degrees);
 }
 
 void IndoorView::SetPitchLimit(float degrees) {

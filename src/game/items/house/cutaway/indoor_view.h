@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -18,12 +20,17 @@ class IndoorView : public Component {
 public:
     void OnFrame() override;
     void OnDisable() override { StepOffStairs(); }
+    /// Lets the view tilt as flat as that at once, to look at something in the room from inside it, such as a wall
+    /// being papered; without, the view eases back up to looking in from above.
+    void LookFlatter(std::optional<float> degrees);
 
     Ref<EnterHouse> house;
     Ref<Doorway> doorway;
     /// How far before and behind the wall she counts as in the doorway.
     float doorstepMetres = 0.9f;
     float leastPitch = 30;
+    /// The least pitch for now, in place of `leastPitch`.
+    std::optional<float> flatterPitch;
     float leastDistance = 6;  ///< metres, on coming in; the player may zoom in again
     bool open = false;
     Ref<MultiCafe> stairs;

@@ -28,8 +28,6 @@
 namespace mirelo {
 namespace {
 
-// Of the picture's width: even with the panel laid out oddly wide, some of the picture is left to show the piece in.
-constexpr float kLeastFreeShare = 0.1f;
 constexpr const char* kUnnamedPartField = "Colour {count}";
 constexpr std::string_view kPartPrefix = "Part ";
 
@@ -132,15 +130,7 @@ UiButton& FurnitureColors::NewSlot(int slotnum, Color color) {
 // The free part runs from the picture's left edge to the panel's, over its whole height.
 void FurnitureColors::FramePiece() {
     my_Cam& cam = *MireloGlobal::cam();
-    const Camera* lens = Camera::Main();
-    if (lens && cam.target && currentMesh) {
-        const Rect picture = lens->PixelRect();
-        PieceView view{cam.Owner().Rotation(), cam.GetDistance(), lens->fieldOfView, lens->Aspect()};
-        if (framedBeside && framedBeside->Size().x > 0)
-            view.free.size.x =
-                std::clamp((framedBeside->ScreenRect().min.x - picture.min.x) / picture.size.x, kLeastFreeShare, 1.0f);
-        camOffset = OffsetFraming(IconMaker::DrawnBounds(currentMesh->Owner()), cam.target->Position(), view);
-    }
+    if (currentMesh) camOffset = OffsetBeside(cam, IconMaker::DrawnBounds(currentMesh->Owner()), framedBeside);
     cam.offset = camOffset;
 }
 

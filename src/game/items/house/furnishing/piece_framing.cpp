@@ -1,8 +1,16 @@
 #include "game/items/house/furnishing/piece_framing.h"
 
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
+#include "game/player/camera/my_cam.h"
+
 namespace mirelo {
 namespace {
 
+// Of the picture each way: even with a panel laid out oddly large, some of the picture is left to show the piece in.
+constexpr float kLeastFreeShare = 0.1f;
 constexpr float kNearestMetres = 0.4f;  // nearer, the lens would clip into a small piece
 constexpr float kFarthestMetres = 40.0f;
 constexpr int kSearchSteps = 40;
@@ -28,7 +36,25 @@ bool Fits(const Bounds& piece, Vec3 lens, const PieceView& view) {
     return true;
 }
 
+bool LaidOut(const UiRect* rect) {
+    return rect && rect->Size().x > 0 && rect->Size().y > 0;
+}
+
 }  // namespace
+
+Vec3 OffsetBeside(const my_Cam& cam, const Bounds& shown, const UiRect* beside, const UiRect* below) {
+    const Camera* lens = Camera::Main();
+    if (!lens || !cam.target) return cam.offset;
+    const Rect picture = lens->PixelRect();
+    PieceView view{cam.Owner().Rotation(), cam.GetDistance(), lens->fieldOfView, lens->Aspect()};
+    if (LaidOut(beside))
+        view.free.size.x =
+            std::clamp((beside->ScreenRect().min.x - picture.min.x) / picture.size.x, kLeastFreeShare, 1.0f);
+    if (LaidOut(below))
+        view.free.size.y =
+            std::clamp((below->ScreenRect().min.y - picture.min.y) / picture.size.y, kLeastFreeShare, 1.0f);
+    return OffsetFraming(shown, cam.target->Position(), view);
+}
 
 Vec2 PictureShare(Vec3 point, Vec3 lens, const PieceView& view) {
     const Vec3 seen = glm::inverse(view.rotation) * (point - lens);

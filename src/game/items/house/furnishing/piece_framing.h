@@ -4,6 +4,9 @@
 
 namespace mirelo {
 
+class my_Cam;
+class UiRect;
+
 /// What a picture of a piece is framed with: the lens's turn and zoom, and the part of the picture left free by a
 /// panel.
 struct PieceView {
@@ -20,6 +23,10 @@ inline constexpr float kPieceFillShare = 0.7f;
 /// The camera offset, in the camera's turned frame from the followed point, that shows all of `piece` in the middle of
 /// the free part of the picture, as large as fits: for a stool as for the bed or a rug.
 Vec3 OffsetFraming(const Bounds& piece, Vec3 followed, const PieceView& view);
+
+/// The follow camera's offset that shows all of `shown` in the part of the picture left of `beside` and below `below`,
+/// either of which may be missing, as it stands turned and zoomed; the offset it has where there is no picture.
+Vec3 OffsetBeside(const my_Cam& cam, const Bounds& shown, const UiRect* beside, const UiRect* below = nullptr);
 
 /// Where a point lands in the picture, in shares from its lower left, seen from `lens` turned by `rotation`; behind
 /// the lens it lands nowhere, at infinity.
