@@ -11,7 +11,7 @@ return {
     kiva = { at = { 309.3, -50.6 }, yaw = 205 },
     -- Where on their walk round the square the visitors are as it begins: off to its sides, so that none is seen
     -- alone by the fountain or at the gate, ahead of the view, and taken for the newcomer.
-    strollers = { { "Rambler", 4 }, { "Birdwatcher", 6 }, { "Day Tripper", 16 } },
+    strollers = { { "Rambler", 3 }, { "Birdwatcher", 6 }, { "Day Tripper", 16 } },
     -- Who waves along the way.
     greeters = {
         { "human/example_gardener", at = { 305, -104 }, yaw = 200, does = "Wave" },
