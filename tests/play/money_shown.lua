@@ -1,5 +1,4 @@
--- Every change of money shows beside the purse as it comes, with its own sign and amount, and the purse reads the
--- total that the change shown has brought it to.
+-- The purse reads all she has at every moment, and the latest change of money shows beside it, with its own sign.
 
 local GOLD = 0
 local SQUARE = { 308, 48.6, -68 }
@@ -20,20 +19,18 @@ local function purse_shown()
     return text and tonumber((text:gsub("[^%d%-]", "")))
 end
 
--- Watches the purse and the change beside it frame by frame while `until_done` holds not, and gives the changes shown
--- in turn, each with the seconds it was up, from the purse's reading before them (or as it reads now). Each change shows with the purse at the total it brings it to, counted
--- from what the purse read before it: gains in a row add up on one line.
-local function watch_changes(until_done, seconds, purse_before, picture)
+-- Watches the purse and the change beside it frame by frame while `until_done` holds not: the purse must read all she
+-- has in every frame. Gives the changes shown in turn, each with the seconds it was up; gains in a row add up on one.
+local function watch_changes(until_done, seconds, picture)
     local shown, current = {}, nil
-    local before, last_money = purse_before or purse_shown(), money()
     local gives_up = now() + seconds
     while not until_done() do
         expect(now() < gives_up, "the changes of money to be over")
         local change, purse = change_shown(), purse_shown()
+        if purse then expect_equal(purse, math.floor(money()), "the purse, all she has") end
         local adds_up = current and change and current.amount > 0 and change >= current.amount
         if change and not (current and (change == current.amount or adds_up)) then
-            local from = current and current.from + current.amount or before
-            current = { amount = change, from = from, since = now(), up = 0 }
+            current = { amount = change, since = now(), up = 0 }
             shown[#shown + 1] = current
         elseif not change then
             current = nil
@@ -42,26 +39,21 @@ local function watch_changes(until_done, seconds, purse_before, picture)
             local was_up = current.up
             current.amount, current.up = change, now() - current.since
             if picture and was_up < 0.5 and current.up >= 0.5 then shot(("%s-%d"):format(picture, #shown)) end
-            expect_equal(purse, current.from + change, ("the purse beside %+d"):format(change))
-        elseif purse and money() == last_money then
-            -- The line fades in over a frame or two after the money moves.
-            before = purse
         end
-        last_money = money()
         frames(1)
     end
     return shown
 end
 
--- The changes seen were those wanted, in that order, each up long enough to read.
+-- The changes seen were those wanted, in that order; the last one up long enough to read.
 local function expect_changes(what, seen, wanted)
     local listed = {}
     for _, change in ipairs(seen) do listed[#listed + 1] = ("%+d for %.1fs"):format(change.amount, change.up) end
     local same = #seen == #wanted
     for i, amount in ipairs(wanted) do same = same and seen[i].amount == amount end
     expect(same, what .. ": " .. table.concat(listed, ", "))
-    for _, change in ipairs(seen) do
-        expect(change.up >= READ_SECONDS, ("%+d up long enough to read"):format(change.amount))
+    if #seen > 0 then
+        expect(seen[#seen].up >= READ_SECONDS, ("%+d up long enough to read"):format(seen[#seen].amount))
     end
 end
 
@@ -82,8 +74,8 @@ expect(sees("+" .. takings, "Sale Notices") and sees("Cookie sold", "Sale Notice
 expect(not sees("while you were", "Sale Notices"), "no word of her being away, by the cookbook in the café")
 shot "sale-by-the-cookbook"
 
--- At Malcolm's she buys a chair as Kiva pays at the café: the price and the takings show one after the other, the
--- purse going down and then up with them.
+-- At Malcolm's she buys a chair as Kiva pays at the café: the price and then the takings show beside the purse, which
+-- goes down and then up with them.
 step "buying as a sale comes in shows both"
 start_from { money = 182, hour = 11, position = SQUARE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
     records = { Food = cookies(4) } }
@@ -98,14 +90,14 @@ local changes = watch_changes(function()
         bought_at = now()
     end
     return now() - bought_at > 1 and change_shown() == nil and purse_shown() == money()
-end, 20, nil, "bought-as-a-sale-came")
+end, 20, "bought-as-a-sale-came")
 local price = math.floor(piece.price)
 expect_changes("the price, then the takings", changes, { -price, money() - start + price })
 expect(sees("Sold while you were out", "Sale Notices"), "the sale's card says where she was")
 
--- Takings that come in while a shop is open wait behind its window with their card: its purse shows no more than she
--- has been told of, and what she pays there it shows at once.
-step "takings that come in as a shop opens wait with their card, and the shop's purse with them"
+-- Takings that come in while a shop is open count at once in its purse, and what she pays there too; their card
+-- waits for the shop to go.
+step "takings that come in as a shop opens count at once in the shop's purse, and their card shows once it goes"
 start_from { money = 182, hour = 11, position = SQUARE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
     records = { Food = cookies(4) } }
 walk_to("Malcolm", 1.2)
@@ -117,22 +109,22 @@ wait_until("the takings of a sale made during the talk", function() return money
 local takings = money() - before_sale
 -- A player takes in the shop before choosing, long enough that her presses are no more of the talk's.
 wait(2)
-expect(sees("$" .. math.floor(before_sale), "Store general/Shop Screen"), "the shop's purse before the sale's card")
+expect(sees("$" .. math.floor(money()), "Store general/Shop Screen"), "the shop's purse with the takings")
 shot "sale-behind-the-shop"
 local cheapest = stacks "general Grid"
 table.sort(cheapest, function(a, b) return a.price < b.price end)
 buy(cheapest[1].name)
 wait(0.5)
-expect(sees("$" .. math.floor(before_sale - cheapest[1].price), "Store general/Shop Screen"),
-       "the shop's purse down by the price at once, the takings still to be told")
+expect_equal(money(), before_sale + takings - math.floor(cheapest[1].price), "the money after buying")
+expect(sees("$" .. math.floor(money()), "Store general/Shop Screen"), "the shop's purse down by the price at once")
 close_screen()
 wait_until("the sale's card", function() return sees("Cookie sold", "Sale Notices") end, 5)
 expect(sees("+" .. takings, "Sale Notices"), "the sale's card with its takings")
 shot "sale-told-after-the-shop"
 
--- Two things bought in Malcolm's shop, whose window hides the purse: both prices wait unseen while she takes her time
--- over the wares, and show in turn once the shop has gone.
-step "prices paid behind a shop show once it goes"
+-- Two things bought in Malcolm's shop, whose window hides the purse: once the shop has gone the purse reads at once
+-- what the shop said, with the last price beside it, and counts nothing down again.
+step "after a shop the purse reads what the shop said at once"
 start_from { money = 500, hour = 13, position = SQUARE }
 open_shop "general"
 local wares = stacks "general Grid"
@@ -146,11 +138,12 @@ wait(LONGER_THAN_THE_LINE)
 expect(change_shown() == nil, "no change beside a purse hidden by the shop")
 local paid = money()
 expect_equal(paid, 500 - math.floor(first.price) - math.floor(second.price), "the money after both")
+expect(sees("$" .. math.floor(paid), "Store general/Shop Screen"), "the shop's purse")
 press "UICancel"
 local behind_the_shop = watch_changes(function()
-    return not active "Store general/Shop Screen" and change_shown() == nil and purse_shown() == paid
-end, 15, 500, "after-the-shop")
-expect_changes("the prices, in turn", behind_the_shop, { -math.floor(first.price), -math.floor(second.price) })
+    return not active "Store general/Shop Screen" and change_shown() == nil
+end, 15, "after-the-shop")
+expect_changes("the last price", behind_the_shop, { -math.floor(second.price) })
 
 -- Paused as soon as the shop has gone, the menu stands over a purse that reads what she has, and the prices the shop
 -- already told do not tick it down again after.
@@ -169,5 +162,6 @@ expect_equal(purse_shown(), left, "the purse beside the pause menu")
 shot "purse-in-the-pause-menu"
 choose "Continue"
 wait_until("the menu gone", function() return not active "Pause Menu" end, 2)
-local after = watch_changes(function() return change_shown() == nil and purse_shown() == left end, 5, left)
+local watched_till = now() + 2
+local after = watch_changes(function() return now() > watched_till end, 5)
 expect_changes("no price told again after the pause", after, {})

@@ -13,14 +13,12 @@
 #include "game/items/item.h"
 #include "game/items/item_database.h"
 #include "game/items/screens/item_description_ui.h"
-#include "game/items/screens/new_item_display.h"
 #include "game/items/shops/inventory_store.h"
 #include "game/items/shops/store_checker.h"
 #include "game/presentation/ui/money_text.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/offered_prompts.h"
 #include "game/shell/hud/ui_control.h"
-#include "game/shell/mirelo_global.h"
 #include "game/shell/records/save_inventory.h"
 
 namespace mirelo {
@@ -103,14 +101,10 @@ private:
     }
 };
 
-/// Takings that came in while the shop was open wait for their card, as on the purse behind it.
+/// All she has, at every moment, as the purse behind the window reads it.
 class PurseLabel : public Component {
 public:
-    void OnLateFrame() override {
-        const NewItemDisplay* line = MireloGlobal::newItem();
-        const double unseen = line ? line->GainsNotYetSeen() : 0;
-        Owner().Require<UiText>().text = MoneyText(DialogueBridge::Money() - unseen);
-    }
+    void OnLateFrame() override { Owner().Require<UiText>().text = MoneyText(DialogueBridge::Money()); }
 };
 
 void BuildPricedView(SceneObject& object) {

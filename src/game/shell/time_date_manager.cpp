@@ -9,13 +9,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
-#include "game/items/screens/new_item_display.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/sleep_use_object.h"
 #include "game/presentation/ui/clock_text.h"
 #include "game/presentation/ui/money_text.h"
 #include "game/shell/dialogue_bridge.h"
-#include "game/shell/mirelo_global.h"
 #include "game/shell/rain_cloud.h"
 
 namespace mirelo {
@@ -23,7 +21,6 @@ namespace {
 
 constexpr float kHoursPerDay = 24;
 constexpr float kSecondsPerHour = 3600;
-constexpr float kMoneyRefreshSeconds = 1;
 constexpr float kClockStripWidth = 2000;
 constexpr float kWakeUpSeconds = 3;
 constexpr float kNewDaySeconds = 5;  // real seconds in sight
@@ -50,10 +47,11 @@ void TimeDateManager::OnFrame() {
         CheckTurnover();
         TurnSun();
     }
-    if (Time::Now() - moneyTime > kMoneyRefreshSeconds) ShowMoney();
 }
 
 void TimeDateManager::OnLateFrame() {
+    // Each frame, after whatever paid or earned in it, so that the purse never reads a sum she no longer has.
+    ShowMoney();
     if (scrollClock) scrollClock->anchoredPosition.x = -kClockStripWidth * Repeat(Hour24 / kHoursPerDay + 0.5f, 1);
 }
 
@@ -146,11 +144,7 @@ void TimeDateManager::TurnSun() {
 }
 
 void TimeDateManager::ShowMoney() {
-    moneyTime = Time::Now();
-    // Short of the changes still waiting beside it, so that the purse agrees with the change on show.
-    const NewItemDisplay* line = MireloGlobal::newItem();
-    const double waiting = line ? line->MoneyNotYetShown() : 0;
-    if (UIMoney) UIMoney->text = MoneyText(Story().GetVariable(kPlayerMoney).AsDouble() - waiting);
+    if (UIMoney) UIMoney->text = MoneyText(Story().GetVariable(kPlayerMoney).AsDouble());
 }
 
 void TimeDateManager::SetClock() {

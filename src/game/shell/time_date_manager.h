@@ -90,7 +90,6 @@ private:
     Routine ShowNewDay();
 
     int previousHour = 0;
-    float moneyTime = 0;
     Vec2 ndPos;
     std::vector<Ref<NPCSchedule>> schedules;
     std::vector<Ref<SleepUseObject>> sleeps;

@@ -15,7 +15,10 @@
 #include "game/items/screens/item_description_ui.h"
 #include "game/items/screens/new_item_display.h"
 #include "game/items/tools/icon_maker.h"
+#include "game/presentation/ui/money_text.h"
+#include "game/shell/dialogue_bridge.h"
 #include "game/shell/records/save_inventory.h"
+#include "game/shell/time_date_manager.h"
 
 namespace mirelo {
 namespace {
@@ -451,46 +454,31 @@ TEST_F(Bag, QuickGainsOfMoneyAddUpOnTheLine) {
     EXPECT_EQ(change(5), "+15");
     RunSeconds(5);
     EXPECT_EQ(change(1), "+1");
-    RunSeconds(MireloGlobal::newItem()->moneyReadSeconds + 0.1f);
     EXPECT_EQ(change(-30), "-30");
 }
 
-// A price paid as takings come in: each shows in turn with its own sign, and the purse leaves out what is still to
-// show, so that it reads the total the line has brought it to.
-TEST_F(Bag, ChangesOfMoneyShowInTurn) {
+// A price paid as takings come in: the purse reads all she has from the frame the money moves, and the line beside it
+// what moved it last.
+TEST_F(Bag, ThePurseReadsAllSheHasAtOnceAndTheLineTheLatestChange) {
     NewItemDisplay& display = *MireloGlobal::newItem();
-    const UiText& line = *display.moneyText;
-    MireloGlobal::lua()->AddRemoveMoney(-60);
-    MireloGlobal::lua()->AddRemoveMoney(32);
-    MireloGlobal::lua()->AddRemoveMoney(8);
-    MireloGlobal::lua()->AddRemoveMoney(-5);
+    const UiText& purse = *MireloGlobal::timeDate()->UIMoney;
     const struct {
+        float change;
         const char* line;
-        double waiting;
-    } turns[] = {{"-60", 35}, {"+40", -5}, {"-5", 0}};
-    for (const auto& turn : turns) {
-        EXPECT_EQ(line.text, turn.line);
-        EXPECT_EQ(display.MoneyNotYetShown(), turn.waiting) << turn.line;
-        RunSeconds(display.moneyReadSeconds + 0.1f);
+    } turns[] = {{-60, "-60"}, {32, "+32"}, {8, "+40"}, {-5, "-5"}, {-20, "-20"}};
+    for (const auto& [change, line] : turns) {
+        MireloGlobal::lua()->AddRemoveMoney(change);
+        RunFrames(1);
+        EXPECT_EQ(display.moneyText->text, line);
+        EXPECT_EQ(purse.text, MoneyText(DialogueBridge::Money())) << line;
     }
-}
-
-// Settled, as a pause does, the line forgets what waited, so the purse reads all she has; what comes next shows at
-// once.
-TEST_F(Bag, SettlingTheLineLeavesThePurseWhole) {
-    NewItemDisplay& display = *MireloGlobal::newItem();
-    MireloGlobal::lua()->AddRemoveMoney(-90);
-    MireloGlobal::lua()->AddRemoveMoney(-120);
-    ASSERT_EQ(display.MoneyNotYetShown(), -120);
     display.Settle();
-    EXPECT_EQ(display.MoneyNotYetShown(), 0);
     MireloGlobal::lua()->AddRemoveMoney(7);
-    EXPECT_EQ(display.moneyText->text, "+7");
-    EXPECT_EQ(display.MoneyNotYetShown(), 0);
+    EXPECT_EQ(display.moneyText->text, "+7") << "after a pause, at once";
 }
 
-// Takings made during a talk wait, purse and line, for it to end, when the sale's card shows too.
-TEST_F(Bag, TakingsDuringATalkWaitForItsEnd) {
+// Takings made during a talk wait, line and sale's card, for it to end; the purse counts them at once.
+TEST_F(Bag, TakingsDuringATalkAreToldAtItsEnd) {
     NewItemDisplay& display = *MireloGlobal::newItem();
     const UiText& line = *display.moneyText;
     Dialogue().database.MergeConversations("== Chat\nKiva: Hello.\n", "test.talk");
@@ -498,38 +486,15 @@ TEST_F(Bag, TakingsDuringATalkWaitForItsEnd) {
     RunSeconds(0.5f);
     MireloGlobal::lua()->AddTakings(32);
     RunSeconds(display.moneyDisplayDelay + 3);
-    EXPECT_EQ(display.MoneyNotYetShown(), 32) << "the takings left out of the purse";
     EXPECT_NE(line.text, "+32");
+    EXPECT_EQ(MireloGlobal::timeDate()->UIMoney->text, MoneyText(DialogueBridge::Money()));
     Dialogue().StopConversation();
     RunFrames(2);
     EXPECT_EQ(line.text, "+32");
-    EXPECT_EQ(display.MoneyNotYetShown(), 0);
 
     RunSeconds(display.moneyDisplayDelay + 3);
     MireloGlobal::lua()->AddTakings(12);
     EXPECT_EQ(line.text, "+12") << "out of a talk, at once";
-}
-
-// A shop's purse leaves out takings not yet read beside the purse, as those that come in behind its window, but never
-// a price paid in it.
-TEST_F(Bag, TakingsNotYetReadStayOutOfAShopsPurse) {
-    NewItemDisplay& display = *MireloGlobal::newItem();
-    const float read = display.moneyReadSeconds + 0.1f;
-    MireloGlobal::lua()->AddTakings(16);
-    EXPECT_EQ(display.GainsNotYetSeen(), 16) << "just come";
-    RunSeconds(read);
-    EXPECT_EQ(display.GainsNotYetSeen(), 0) << "read";
-    RunSeconds(display.moneyDisplayDelay + 3);
-
-    display.moneyText->Owner().SetActive(false);  // under a shop's window
-    MireloGlobal::lua()->AddRemoveMoney(-40);
-    MireloGlobal::lua()->AddTakings(32);
-    MireloGlobal::lua()->AddTakings(8);
-    RunSeconds(5);
-    EXPECT_EQ(display.GainsNotYetSeen(), 40) << "behind the window";
-    display.moneyText->Owner().SetActive(true);
-    RunSeconds(2 * read);
-    EXPECT_EQ(display.GainsNotYetSeen(), 0) << "once the window has gone, and the line told them";
 }
 
 }  // namespace

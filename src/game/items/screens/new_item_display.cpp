@@ -56,18 +56,7 @@ void NewItemDisplay::NewDesign(Sprite design, std::string_view where, std::strin
 
 void NewItemDisplay::AddRemoveMoney(double amount) {
     if (amount == 0) return;
-    const bool gain = amount > 0;
-    if (!waiting.empty()) {
-        if (gain && waiting.back() > 0)
-            waiting.back() += amount;
-        else
-            waiting.push_back(amount);
-        return;
-    }
-    if (LineUp() && gain && tempMoney > 0) return ShowOnLine(tempMoney + amount);
-    // A change already read, or on its way out, gives way at once; one just come stays until it can be read.
-    if (!LineUp() || fadingOut || lineSeconds >= moneyReadSeconds) return ShowOnLine(amount);
-    waiting.push_back(amount);
+    ShowOnLine(LineUp() && amount > 0 && tempMoney > 0 ? tempMoney + amount : amount);
 }
 
 void NewItemDisplay::AddTakings(double amount) {
@@ -76,19 +65,6 @@ void NewItemDisplay::AddTakings(double amount) {
         return;
     }
     AddRemoveMoney(amount);
-}
-
-double NewItemDisplay::MoneyNotYetShown() const {
-    double sum = heldTakings;
-    for (const double change : waiting) sum += change;
-    return sum;
-}
-
-double NewItemDisplay::GainsNotYetSeen() const {
-    double sum = heldTakings;
-    for (const double change : waiting) sum += std::max(change, 0.0);
-    if (LineUp() && tempMoney > 0) sum += tempMoney - seenOfLine;
-    return sum;
 }
 
 bool NewItemDisplay::LineUp() const {
@@ -101,8 +77,6 @@ bool NewItemDisplay::LineInSight() const {
 }
 
 void NewItemDisplay::ShowOnLine(double change) {
-    // Gains added to one on the line keep what of it was read.
-    if (change <= 0 || tempMoney <= 0) seenOfLine = 0;
     tempMoney = change;
     lineSeconds = 0;
     fadingOut = false;
@@ -113,7 +87,6 @@ void NewItemDisplay::ShowOnLine(double change) {
 
 void NewItemDisplay::ForgetPutOutLine() {
     if (fadingOut || lineSeconds < kFadeInSeconds || moneyText->Tint().a > 0) return;
-    waiting.clear();
     lineSeconds = -1;
     tempMoney = 0;
 }
@@ -125,12 +98,6 @@ void NewItemDisplay::OnFrame() {
     if (!LineUp() || !LineInSight()) return;
     // Real seconds, so that neither a fast clock nor a paused one holds the line.
     lineSeconds += Time::RealDelta();
-    if (lineSeconds >= moneyReadSeconds) seenOfLine = tempMoney;
-    if (!waiting.empty() && lineSeconds >= moneyReadSeconds) {
-        const double next = waiting.front();
-        waiting.pop_front();
-        return ShowOnLine(next);
-    }
     if (!fadingOut && lineSeconds >= moneyDisplayDelay) {
         fadingOut = true;
         moneyText->CrossFadeAlpha(0, kFadeOutSeconds, true);
@@ -146,7 +113,6 @@ void NewItemDisplay::OnDisable() {
 }
 
 void NewItemDisplay::Settle() {
-    waiting.clear();
     heldTakings = 0;
     lineSeconds = -1;
     tempMoney = 0;
