@@ -169,8 +169,19 @@ local out_when_offered = try_until(function()
 end, 3)
 let_go()
 expect(out_when_offered and out_when_offered[1], "Tansy offered a talk out of the picture, to begin with")
+-- It swung round at 150 degrees a second from the first frame: as any turn she did not ask for, no faster than the eye
+-- follows, gathering speed.
+local READABLE = 125 -- degrees a second, at the fastest over a tenth of a second
+local fastest, last, since, stop = 0, camera().yaw, now(), now() + 2.5
+while now() < stop do
+    frames(1)
+    if now() - since >= 0.1 then
+        fastest = math.max(fastest, math.abs((camera().yaw - last + 540) % 360 - 180) / (now() - since))
+        last, since = camera().yaw, now()
+    end
+end
+expect(fastest < READABLE, ("the swing to Tansy at most %d degrees a second, but %.0f"):format(READABLE, fastest))
 strip("offered-out-of-picture", 6, 4)
-wait(1)
 local seen_tansy, where = in_picture "Tansy"
 expect(seen_tansy, "Tansy brought into the picture, but at " .. where)
 expect(camera().frames_player, "the player kept in the picture too")

@@ -87,7 +87,7 @@ void OfferedInView::Step(my_Cam& camera, Vec3 herHead, float herSpeed) {
     lastAt = at;
     const Vec3 chest = who->Position() + kUp * kChestMetres;
     const std::optional<float> across = Across(*camera.cam, chest);
-    if (!across || *across < kEdgeShare || *across > 1 - kEdgeShare) swinging = true;
+    if (!swinging && (!across || *across < kEdgeShare || *across > 1 - kEdgeShare)) swinging = true, swungSeconds = 0;
     if (across && *across > kInsideShare && *across < 1 - kInsideShare) swinging = false;
     const float towards = YawOf(Flat(chest - herHead));
     const float off = std::abs(DeltaAngle(camera.x, towards));
@@ -95,7 +95,9 @@ void OfferedInView::Step(my_Cam& camera, Vec3 herHead, float herSpeed) {
     if (!swinging || off < kDoneDegrees) return void(swinging = false);
     if (SheSteers() || herSpeed > kStillMetresPerSecond || theirSpeed > kStillMetresPerSecond) return;
     const float share = std::max(std::min(1.0f, off / kEaseDegrees), kSlowestShare);
-    camera.TurnTowardsYaw(towards, kDegreesPerSecond * share * Time::Delta(), TurnLog::Cause::OtherTurners);
+    swungSeconds += Time::Delta();
+    const float gathered = std::min(1.0f, swungSeconds / kGatherSeconds);
+    camera.TurnTowardsYaw(towards, kDegreesPerSecond * gathered * share * Time::Delta(), TurnLog::Cause::OtherTurners);
 }
 
 }  // namespace mirelo

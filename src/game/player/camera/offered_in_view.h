@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "game/player/camera/swing_behind.h"
 
 namespace mirelo {
 
@@ -15,7 +16,9 @@ class my_Cam;
 /// before her with the view behind her, is looked at over her head instead: the view rises a little, never turns.
 class OfferedInView {
 public:
-    static constexpr float kDegreesPerSecond = 150;
+    /// Turned round without her asking, it sets off as gently as any such swing.
+    static constexpr float kDegreesPerSecond = SwingBehind::kReadableDegreesPerSecond;
+    static constexpr float kGatherSeconds = SwingBehind::kReadableEaseInSeconds;
     static constexpr float kEaseDegrees = 30;  ///< within this of looking at them, it slows
     static constexpr float kDoneDegrees = 1;
     static constexpr float kSlowestShare = 0.2f;  ///< of full speed, at the end of the ease
@@ -57,6 +60,7 @@ private:
     bool tiltedByHer = false;                  // since the offer began
     bool leftToHer = false;
     bool swinging = false;
+    float swungSeconds = 0;      // of this swing, turning
     std::optional<Vec3> lastAt;  // where the one offered stood last frame
 };
 
