@@ -59,6 +59,39 @@ start_from { hour = 13, friends = { Malcolm = 5 } }
 walk_to(KEEPER, 2.5)
 each_reach "hands free"
 
+-- On touch the hand button by her thumb greets whom the talk prompt names, as a tap on the prompt does, while the grab
+-- prompt names nothing.
+local function expect_hand_button_greets(someone, picture)
+    step("the hand button beside " .. someone)
+    wait_until("the talk prompt for " .. someone, function() return talk_target() == someone end, 2)
+    expect(not player().target, "nothing offered to the hand but the talk, not " .. tostring(player().target))
+    shot(picture)
+    tap_button "Use"
+    wait_until("the talk with " .. someone .. " to begin at the hand button", talking, 2)
+    converse()
+    wait_until_free()
+end
+
+if device() == "touch" then
+    stand_off(APART[1])
+    expect_hand_button_greets(KEEPER, "hand-button-malcolm")
+    start_from { hour = 6, friends = { Kiva = 5 } }
+    wait_until("Kiva seated on the yard's bench", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
+    local kiva, ahead = find "Kiva", find("Bench 1").forward
+    -- From behind the bench, which is not offered to sit on there.
+    pcall(walk_to, { kiva.x - ahead.x * 1.2, player().y, kiva.z - ahead.z * 1.2 }, 0.1, 12)
+    face "Kiva"
+    expect_hand_button_greets("Kiva", "hand-button-kiva")
+    step "the hand button with nothing in reach says so"
+    pcall(walk_to, { kiva.x - ahead.x * 6, player().y, kiva.z - ahead.z * 6 }, 0.3, 12)
+    face { kiva.x - ahead.x * 12, player().y, kiva.z - ahead.z * 12 }
+    wait(0.5)
+    expect(not player().target and not talk_target(), "nothing offered")
+    tap_button "Use"
+    wait_for_alert("Nothing in reach to use", 1)
+    shot "hand-button-nothing"
+end
+
 -- Beyond a step from one standing, yet a step from a seated one's knees, or with a planter before a stall between: she
 -- is offered the talk where she stands.
 local STEP_METRES = 1.5 -- between middles, within which anyone she faces is offered

@@ -55,6 +55,13 @@ std::string Named(const char* plain, const char* named, const std::string& name)
     return name.empty() ? Translate(plain) : TranslateNamed(named, name);
 }
 
+/// On a touch screen the hand button by her thumb is the one to reach for: with nothing for her hands it talks, as a
+/// tap on the talk prompt does, which may be moving with whom it names.
+bool HandButtonTalks(const Input& input, const char_controller& her) {
+    return input.LastDevice() == Device::Touch && GrabPressed(input) && !her.m_Holding && !her.ToyShown() &&
+           !her.Riding() && !her.prompt->ShownTarget() && !her.prompt->LiftedOnTurning();
+}
+
 bool MouseClicked(const Input& input) {
     const std::vector<Pointer>& pointers = input.Pointers();
     return !pointers.empty() && pointers.front().id == Pointer::kMouse && pointers.front().pressed;
@@ -81,6 +88,7 @@ constexpr const char* kStepUpToPourLabel = "Step up to it to pour";
 constexpr const char* kStepUpToPourNamedLabel = "Step up to {name} to pour";
 constexpr const char* kLiftFirstLabel = "Pick it up first";
 constexpr const char* kLiftFirstNamedLabel = "Pick up {name} first";
+constexpr const char* kNothingToUseLabel = "Nothing in reach to use";
 constexpr const char* kTooSmallToRideLabel = "Too small to ride";
 constexpr const char* kTooSmallToRideNamedLabel = "{name} is too small to ride";
 constexpr const char* kStepUpToRideLabel = "Step up to it to ride";
@@ -375,23 +383,27 @@ void CharInput::UpdateTalkHint() {
 }
 
 // Beside the bed but turned from it, the use button has nothing to act on: it says how to sleep rather than nothing.
-void CharInput::HintHowToSleep() {
+bool CharInput::HintHowToSleep() {
     const char_controller& her = *charplayer;
-    if (her.m_Holding || her.tiny || her.sitting || her.Riding() || her.prompt->Offers()) return;
+    if (her.m_Holding || her.tiny || her.sitting || her.Riding() || her.prompt->Offers()) return false;
     const Vec3 feet = her.Owner().Position();
     for (const Bed* bed : FindComponents<Bed>()) {
         const Collider* box = bed->Owner().GetInChildren<Collider>();
         const Vec3 nearest = box ? box->ClosestPoint(feet) : bed->Owner().Position();
-        if (std::abs(nearest.y - feet.y) <= kSameStoreyMetres && Length(Flat(nearest - feet)) <= kBesideBedMetres)
-            return ShowAlert("Turn to face the bed to sleep");
+        if (std::abs(nearest.y - feet.y) <= kSameStoreyMetres && Length(Flat(nearest - feet)) <= kBesideBedMetres) {
+            ShowAlert("Turn to face the bed to sleep");
+            return true;
+        }
     }
+    return false;
 }
 
 // The pet hint names an animal from further off than her arms reach: the grab button there says to step up to it,
 // rather than doing nothing. One within them at her side or back it turns her to and lifts, with no word.
-void CharInput::HintHowToLift() {
+bool CharInput::HintHowToLift() {
     liftHint = LiftHintText();
     if (!liftHint.empty()) Use<Alerts>().Show(liftHint, kDefaultAlertSeconds);
+    return !liftHint.empty();
 }
 
 std::string CharInput::LiftHintText() const {
@@ -406,11 +418,12 @@ std::string CharInput::LiftHintText() const {
 
 // A step short of the vessel the stream is wanted in, the grab button does not pour onto the counter: it says to step
 // up, naming the vessel.
-void CharInput::HintHowToPour() {
+bool CharInput::HintHowToPour() {
     const SceneObject* vessel = charplayer->VesselPourMisses();
-    if (!vessel) return;
+    if (!vessel) return false;
     Use<Alerts>().Show(Named(kStepUpToPourLabel, kStepUpToPourNamedLabel, PourAim::NameOf(*vessel)),
                        kDefaultAlertSeconds);
+    return true;
 }
 
 const kitty_AI* CharInput::AnimalBesideFreeHanded() const {
@@ -492,17 +505,19 @@ void CharInput::ReadFreePlay(const Input& input) {
 }
 
 bool CharInput::ReadTalkAndGrab(const Input& input) {
+    bool hinted = false;
     if (GrabPressed(input)) {
-        HintHowToSleep();
-        HintHowToLift();
-        HintHowToPour();
+        hinted = HintHowToSleep();
+        hinted = HintHowToLift() || hinted;
+        hinted = HintHowToPour() || hinted;
     }
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
     // The use key near someone does nothing, as what it shows may be only a step away; a click, the mouse's way to
     // talk, greets them while the prompt names nothing else.
     const bool clickGreets = charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() &&
                              !charplayer->prompt->ShownTarget() && MouseClicked(input);
-    const bool greets = GreetPressed(input) || clickGreets;
+    const bool handTalks = HandButtonTalks(input, *charplayer);
+    const bool greets = GreetPressed(input) || clickGreets || handTalks;
     SceneObject* npc = charplayer->prompt->TalkOffer();
     if (npc) {
         lastOffered = npc;
@@ -516,8 +531,16 @@ bool CharInput::ReadTalkAndGrab(const Input& input) {
     // A press that also jumps did something, and is most likely meant as a jump; but not while the talk prompt names
     // someone at her back, whom it turns her to.
     const bool jumps = input.Pressed(InputAction::Jump) && !charplayer->prompt->GreetedOnTurning();
-    if (input.Pressed(InputAction::UISubmit)) PressTalkWithNobodyOffered(input, jumps);
+    if (input.Pressed(InputAction::UISubmit) || handTalks) PressTalkWithNobodyOffered(input, jumps);
+    if (handTalks && !hinted) SayWhenNothingToUse();
     return true;
+}
+
+// The hand button pressed with nothing for it to do, nobody to talk to and no word on what to step up to, says so.
+void CharInput::SayWhenNothingToUse() {
+    const ContextPrompt& prompt = *charplayer->prompt;
+    if (prompt.Offers() || turnedToTalk || !talkHint.empty() || Dialogue().IsConversationActive()) return;
+    ShowAlert(kNothingToUseLabel);
 }
 
 void CharInput::PressTalkWithNobodyOffered(const Input& input, bool jumps) {

@@ -69,6 +69,7 @@ private:
     void PressStore();
     void StoreOnceInArms();
     void HintHowToTalk();
+    void SayWhenNothingToUse();
     /// A press just after the talk prompt went, as when the one it offered set off, is taken as meant for them.
     bool TalkToJustOffered();
     /// A press for one she faces a few steps off on their way stops them for her; stood for, they are offered from
@@ -78,9 +79,10 @@ private:
     void PressTalkWithNobodyOffered(const Input& input, bool jumps);
     /// The word the talk button gives now, if any.
     std::string TalkHintText() const;
-    void HintHowToSleep();
-    void HintHowToLift();
-    void HintHowToPour();
+    /// Whether it had a word to say.
+    bool HintHowToSleep();
+    bool HintHowToLift();
+    bool HintHowToPour();
     /// Beside a small animal, the head button with nothing to put there and the ride button with nothing to get on say
     /// why, rather than nothing.
     void HintHowToStore();
