@@ -39,6 +39,24 @@ for _, slot in ipairs { { "Slot BottomOver", "Skirts and Aprons" }, { "Slot AccF
     if slot[2] == "Skirts and Aprons" then shot "slot-name" end
 end
 
+-- The names that fit beside their own picture, the hats' over the glasses among them; the longest names of the right
+-- column, such as the skirts', are wider than their picture and the gap beside it, and still reach over a neighbour.
+step "a slot's name covers none of the other slots' pictures"
+local slots = children "Slots/Tab Buttons"
+for _, name in ipairs { "Top", "OuterWear", "BottomUnder", "Shoe", "Socks", "Head", "Hair", "AccEyes", "Accessory", "Hand" } do
+    local slot = "Slot " .. name
+    focus(slot)
+    wait(0.2)
+    expect(overlap("Slot Name", slot), "the name of " .. slot .. " on its picture")
+    for _, other in ipairs(slots) do
+        if other.name ~= slot and other.active then
+            if overlap("Slot Name", other.path) then shot("slot-name-over-" .. other.name:gsub(" ", "-")) end
+            expect(not overlap("Slot Name", other.path), ("the name of %s clear of %s"):format(slot, other.name))
+        end
+    end
+    if slot == "Slot Head" then shot "slot-name-hats" end
+end
+
 -- The mouse left resting on the shoes kept their name up after the keys had moved on to another slot.
 step "a slot's name goes with the keys, away from a mouse left resting on another"
 local function names(slot, field)

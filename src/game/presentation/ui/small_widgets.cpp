@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
@@ -319,14 +320,48 @@ void NameTag::OnLateFrame() {
     tag->Owner().SetActive(named);
     if (!named) return;
     if (label->Field() != named->field) label->SetField(named->field);
-    const Rect button = named->button->Owner().Require<UiRect>().ScreenRect();
     const UiRect& room = *tag->Owner().Parent()->Get<UiRect>();
     tag->anchorMin = tag->anchorMax = Vec2(0);
-    // A name wider than its button reaches no further out than the buttons do, where it would cover what stands beside
-    // them, such as the names under a grid's pictures.
-    const float half = tag->ScreenRect().size.x / 2;
-    const float x = std::max(std::min(button.Center().x, ButtonsRight() - half), button.Center().x - half);
-    tag->anchoredPosition = room.ScreenToLocal({x, button.min.y});
+    tag->anchoredPosition = room.ScreenToLocal(PlaceBy(*named->button));
+}
+
+namespace {
+
+/// Pixels of other buttons on the screen that a box would cover.
+float ButtonsCovered(const Rect& box, const Selectable& own) {
+    float covered = 0;
+    for (const Selectable* other : FindComponents<Selectable>()) {
+        if (other == &own) continue;
+        const Vec2 shared = Overlap(box, other->Owner().Require<UiRect>().ScreenRect()).size;
+        if (shared.x > 0 && shared.y > 0) covered += shared.x * shared.y;
+    }
+    return covered;
+}
+
+}  // namespace
+
+// Of the places in order of preference, the first that covers no other button, or else the one that covers least. A
+// name wider than its button reaches no further out than the buttons do, where it would cover what stands beside them,
+// such as the names under a grid's pictures.
+Vec2 NameTag::PlaceBy(const Selectable& button) const {
+    const Rect own = button.Owner().Require<UiRect>().ScreenRect();
+    const Vec2 size = tag->ScreenRect().size;
+    const float right = ButtonsRight() - size.x / 2;
+    const float heights[] = {own.min.y, own.min.y + size.y / 2, own.Max().y, own.Max().y - size.y / 2};
+    const float middles[] = {std::max(std::min(own.Center().x, right), own.Center().x - size.x / 2),
+                             std::min(own.Max().x - size.x / 2, right)};
+    Vec2 best = {own.Center().x, own.min.y};
+    float leastCovered = kInfinity;
+    for (const float y : heights) {
+        for (const float x : middles) {
+            const float covered = ButtonsCovered({{x - size.x / 2, y - size.y / 2}, size}, button);
+            if (covered >= leastCovered) continue;
+            best = {x, y};
+            leastCovered = covered;
+            if (covered == 0) return best;
+        }
+    }
+    return best;
 }
 
 float NameTag::ButtonsRight() const {

@@ -129,7 +129,8 @@ public:
 };
 
 /// Names whichever of a row of picture-only buttons the mouse lights or the selection is on, in a tag on that
-/// button's lower edge, as a shop's price tag sits on its ware: a picture is never left to be guessed at.
+/// button's lower edge, as a shop's price tag sits on its ware: a picture is never left to be guessed at. Where the tag
+/// would cover another button there, it stands within its own, or on its upper edge, or reaches out the other way.
 class NameTag : public Component {
 public:
     struct Named {
@@ -147,6 +148,8 @@ public:
 
 private:
     const Named* Pointed() const;
+    /// Where the tag's middle goes, in pixels, beside the button it names.
+    Vec2 PlaceBy(const Selectable& button) const;
     /// The right edge of the buttons shown, in pixels.
     float ButtonsRight() const;
 };
