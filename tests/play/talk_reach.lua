@@ -560,21 +560,50 @@ end
 -- press greets her whenever the talk prompt names her; on touch a tap of a few frames on the prompt itself.
 local TALK_PROMPT = "Context Prompts/UISubmit Prompt"
 
+-- The finger lands where the prompt was seen a moment before, and it may have moved since.
+local FINGER_TRAVEL_FRAMES = 8
+-- As far as the prompt may go in a frame while it names her, in pixels: it glides as she sits down or gets up.
+local FARTHEST_GLIDE_PIXELS = 48
+
 local function quick_talk_press(tap_frames)
     if device() ~= "touch" then return press "UISubmit" end
     local box, screen = screen_box(TALK_PROMPT), screen_box "HUD"
     local x = ((box.left + box.right) / 2 - screen.left) / (screen.right - screen.left)
     local y = ((box.bottom + box.top) / 2 - screen.bottom) / (screen.top - screen.bottom)
+    frames(FINGER_TRAVEL_FRAMES)
+    if not sees "Talk to Kiva" then return false end
     point_at(x, y, true)
     frames(tap_frames)
     point_at(x, y, false)
+    return true
 end
 
-do
-    local UNTIL_HOUR = 20.4 -- she has sat, bought her cookie and come back to sit again
-    local records = { Food = { unlocked = { true }, made = { true }, displayCase = { 0 }, freshStock = { 9 },
-        highScore = { 150 }, bestTime = { 60 }, bestGrade = { 0 }, currentGrade = { 0 } } }
-    start_from { hour = 19.5, position = { 308.2, 48.6, -44.6 }, friends = { Kiva = 5 }, records = records }
+-- Frame by frame, how far the prompt naming her has gone.
+local prompt_was
+local function follow_the_prompt(frame_count)
+    for _ = 1, frame_count do
+        frames(1)
+        if sees "Talk to Kiva" then
+            local box = screen_box(TALK_PROMPT)
+            local at = { (box.left + box.right) / 2, (box.bottom + box.top) / 2 }
+            if prompt_was then
+                local moved = math.sqrt((at[1] - prompt_was[1]) ^ 2 + (at[2] - prompt_was[2]) ^ 2)
+                if moved > FARTHEST_GLIDE_PIXELS then shot "prompt-leapt" end
+                expect(moved <= FARTHEST_GLIDE_PIXELS, ("the talk prompt glides, but it went %.0f pixels in a frame, Kiva %.2f m from her seat"):format(moved, flat_distance("Kiva", player())))
+            end
+            prompt_was = at
+        else
+            prompt_was = nil
+        end
+    end
+end
+
+local CAFE_RECORDS = { Food = { unlocked = { true }, made = { true }, displayCase = { 0 }, freshStock = { 9 },
+    highScore = { 150 }, bestTime = { 60 }, bestGrade = { 0 }, currentGrade = { 0 } } }
+
+-- Returns where she sat.
+local function by_kiva_at_the_tables()
+    start_from { hour = 19.5, position = { 308.2, 48.6, -44.6 }, friends = { Kiva = 5 }, records = CAFE_RECORDS }
     wait_until("Kiva at the tables", function() return actor_field("Kiva", "CurrentLocation") == "Cafe Tables" end, 60)
     local seat
     wait_until("Kiva seated", function()
@@ -584,11 +613,51 @@ do
         return flat_distance(before, seat) < 0.01
     end, 20)
     walk_to("Kiva", 1.1, 10)
+    return seat
+end
+
+-- Kiva sitting, getting up and off to buy a cookie: the prompt over her glides, and a tap where it was seen a moment
+-- before, which it has since left, still talks.
+do
+    step "the talk prompt over Kiva as she sits and gets up"
+    by_kiva_at_the_tables()
+    face "Kiva"
+    local seen, tapped = {}, false
+    local started = now()
+    while now() - started < 40 and not tapped do
+        follow_the_prompt(1)
+        if prompt_was then
+            table.insert(seen, prompt_was)
+            if #seen > FINGER_TRAVEL_FRAMES then table.remove(seen, 1) end
+            local box, was = screen_box(TALK_PROMPT), seen[1]
+            local left = was[1] < box.left or was[1] > box.right or was[2] < box.bottom or was[2] > box.top
+            if device() == "touch" and #seen == FINGER_TRAVEL_FRAMES and left then
+                step "a tap where the prompt was seen a moment ago, which it has since left"
+                local screen = screen_box "HUD"
+                local x = (was[1] - screen.left) / (screen.right - screen.left)
+                local y = (was[2] - screen.bottom) / (screen.top - screen.bottom)
+                point_at(x, y, true)
+                frames(3)
+                point_at(x, y, false)
+                wait_until("the talk to begin at a tap where the prompt was seen", talking, 0.6)
+                tapped = true
+            end
+        else
+            seen = {}
+        end
+    end
+    if device() == "touch" then expect(tapped, "the prompt seen to move on under a finger on its way") end
+    prompt_was = nil
+end
+
+do
+    local UNTIL_HOUR = 20.4 -- she has sat, bought her cookie and come back to sit again
+    local seat = by_kiva_at_the_tables()
     local by_her = position(player())
     face "Kiva"
     local moments, presses = {}, 0
     while clock().hour < UNTIL_HOUR do
-        frames(5 + presses * 7 % 30) -- at no fixed beat of her getting up or sitting down
+        follow_the_prompt(5 + presses * 7 % 30) -- at no fixed beat of her getting up or sitting down
         if sees "Talk to Kiva" then
             local moment = flat_distance("Kiva", seat) < 0.15 and "seated"
                 or actor_field("Kiva", "CurrentLocation") == "Cat Cafe" and "off to buy" or "up and about"
@@ -597,9 +666,11 @@ do
             step(("a quick press for Kiva %s, %.2f m off (%d frames on touch)"):format(moment,
                 flat_distance("Kiva", player()), held))
             if not moments[moment] then shot("quick-press-" .. moment:gsub(" ", "-")) end
-            quick_talk_press(held)
-            wait_until("the talk to begin", talking, 0.6)
-            moments[moment] = true
+            if quick_talk_press(held) then
+                wait_until("the talk to begin", talking, 0.6)
+                moments[moment] = true
+            end
+            prompt_was = nil
             press "UICancel"
             wait_until("the talk to end", function() return not talking() end, 3)
             wait_until_free()

@@ -44,8 +44,13 @@ namespace {
 
 const Vec3 kStart{308, 48.52f, -52.5f};
 constexpr float kRadius = 0.24f;
-constexpr float kHairMetres = 0.12f;    // above the body's height, for the prompts to keep clear of
-constexpr float kPromptMetres = 0.3f;   // of the grab prompt over what it names
+constexpr float kHairMetres = 0.12f;   // above the body's height, for the prompts to keep clear of
+constexpr float kPromptMetres = 0.3f;  // of the grab prompt over what it names
+// The talk prompt goes most of the way to a new place by whom it names in this long, in seconds.
+constexpr float kPromptEaseSeconds = 0.1f;
+// From seeing the talk prompt to a finger landing on it, in seconds: a tap where it was drawn that long ago still
+// talks.
+constexpr float kTapLingerSeconds = 0.3f;
 constexpr float kReachAheadMetres = 1;  // from her middle to the front of what the grab button reaches
 constexpr float kReachRadius = 0.6f;
 // Where she greets someone standing before her: closer than she reaches for things.
@@ -253,6 +258,10 @@ void AddPrompts(Scene& scene, char_controller& player) {
     // A fixed height over their feet stood far above a short keeper's hair seen close, and sank into a tall one's: it
     // sits on what shows of them.
     prompt.talkPrompt->overDrawnTop = true;
+    // Over someone sitting down or getting up, or as it steps aside for something, it glides: a finger on its way to
+    // it finds it still about where it was seen.
+    prompt.talkPrompt->easeSeconds = kPromptEaseSeconds;
+    prompt.talkControl->touchButton->lingerSeconds = kTapLingerSeconds;
     // Offered someone out of the picture, as behind the camera, it hung over the plaza where nobody stood: it stands
     // over her instead, who may turn and talk.
     prompt.talkPrompt->onlyInSight = true;

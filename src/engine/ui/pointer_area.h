@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/ui_rect.h"
 
 namespace mirelo {
@@ -29,11 +31,22 @@ public:
     Event<const UiPointer&> OnPointerClick;
     Event<float> OnWheel;
 
+    /// Moving, it still takes a finger where it was drawn this many seconds ago, as a tap lands where the eye saw it.
+    float lingerSeconds = 0;
+
 private:
     friend class UiSystem;
 
+    struct Place {
+        Rect box;  // pixels
+        float at;  // game seconds
+    };
+    /// Where it was drawn within its `lingerSeconds`.
+    bool WasDrawnAt(Vec2 screenPoint) const;
+
     bool hovered = false;
     int presses = 0;
+    std::vector<Place> drawnAt;
 };
 
 }  // namespace mirelo

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/input/input.h"
+#include "engine/scene/time.h"
 
 namespace mirelo {
 namespace {
@@ -89,6 +90,12 @@ std::vector<UiElement*> UiSystem::Elements() const {
     return all;
 }
 
+bool UiPointerArea::WasDrawnAt(Vec2 screenPoint) const {
+    return std::ranges::any_of(drawnAt, [&](const Place& place) {
+        return Time::Now() - place.at <= lingerSeconds && place.box.Contains(screenPoint);
+    });
+}
+
 std::vector<UiPointerArea*> UiSystem::AreasAt(Vec2 screenPoint) const {
     std::vector<UiPointerArea*> areas;
     const auto elements = Elements();
@@ -97,11 +104,22 @@ std::vector<UiPointerArea*> UiSystem::AreasAt(Vec2 screenPoint) const {
         if (!area) continue;
         const UiRect& rect = area->Box();
         if (!rect.takesPointers || rect.alpha <= 0) continue;
-        if (Rect{{}, rect.size}.Contains(rect.ScreenToPlaced(screenPoint)) &&
-            rect.clip.Contains(rect.canvas->FromScreen(screenPoint)))
-            areas.push_back(area);
+        const bool there = Rect{{}, rect.size}.Contains(rect.ScreenToPlaced(screenPoint)) &&
+                           rect.clip.Contains(rect.canvas->FromScreen(screenPoint));
+        if (there || area->WasDrawnAt(screenPoint)) areas.push_back(area);
     }
     return areas;
+}
+
+void UiSystem::NoteLingeringAreas() {
+    for (UiElement* element : Elements()) {
+        auto* area = dynamic_cast<UiPointerArea*>(element);
+        if (!area || area->lingerSeconds <= 0) continue;
+        std::erase_if(area->drawnAt, [area](const UiPointerArea::Place& place) {
+            return Time::Now() - place.at > area->lingerSeconds;
+        });
+        area->drawnAt.push_back({area->Box().ScreenRect(), Time::Now()});
+    }
 }
 
 UiPointerArea* UiSystem::AreaAt(Vec2 screenPoint) const {
@@ -112,6 +130,7 @@ UiPointerArea* UiSystem::AreaAt(Vec2 screenPoint) const {
 // Pointers
 
 void UiSystem::HandleInput() {
+    NoteLingeringAreas();
     Input& input = Use<Input>();
     const std::vector<Pointer> pointers = input.Pointers();
     Hover(pointers.front());

@@ -76,6 +76,8 @@ private:
     };
 
     void HandleInput();
+    /// Notes where each area that lingers was drawn last, before a finger looks for it.
+    void NoteLingeringAreas();
     void Hover(const Pointer& mouse);
     void BeginPress(const Pointer& pointer);
     void ContinuePress(Press& press, const Pointer& pointer);

@@ -364,6 +364,30 @@ TEST_F(WidgetsTest, TouchControlsWorkTogetherAndLetGoWhenHidden) {
     EXPECT_FALSE(input.Held("Jump"));
 }
 
+// A finger lands where the eye saw a moving button a moment before: there it still presses it, for a while only.
+TEST_F(WidgetsTest, AMovedButtonThatLingersIsPressedWhereItWasJustDrawn) {
+    SceneObject& layer = kit::Layer(NewObject(), 0);
+    UiRect& box = AddRect(layer, "Talk").Pin(Anchor::BottomLeft, {100, 100}).Sized(200, 60);
+    auto& button = box.Owner().Add<UiActionButton>("Talk");
+    button.lingerSeconds = 0.3f;
+    RunFrames();
+    const Vec2 seen = CentreOf(button);
+    box.Pin(Anchor::BottomLeft, {100, 300});
+    RunFrames();
+    const Input& input = Use<Input>();
+    for (const auto& [seconds, presses] : {std::pair{0.1f, true}, std::pair{0.5f, false}}) {
+        SCOPED_TRACE(seconds);
+        box.Pin(Anchor::BottomLeft, {100, 100});
+        RunFrames();
+        box.Pin(Anchor::BottomLeft, {100, 300});
+        RunSeconds(seconds);
+        Point(0, seen, true);
+        RunFrames();
+        EXPECT_EQ(input.Held("Talk"), presses);
+        Point(0, seen, false);
+    }
+}
+
 TEST(ClearingShift, TakesTheShortestWayOffEveryObstacleThatStaysOnTheScreen) {
     const Rect screen{{0, 0}, {1280, 720}};
     const Rect notice{{900, 560}, {380, 100}};

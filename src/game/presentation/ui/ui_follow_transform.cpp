@@ -42,6 +42,9 @@ constexpr float kHabitUnits = 24;
 constexpr float kSettleUnitsPerSecond = 4;
 // Metres a second its target's place may drift, as a body settling, and still count as keeping still.
 constexpr float kStillMetresPerSecond = 0.2f;
+// The fastest it eases, in canvas units a second: a long way, as to over her from someone gone out of sight, it
+// glides the whole of.
+constexpr float kFastestEaseUnitsPerSecond = 2400;
 // Canvas units that what creeps into its place may push it before it looks for another place.
 constexpr float kNudgeUnits = 8;
 // How fast a shown element moves to a better place close by, in canvas units a second.
@@ -205,6 +208,7 @@ void UIFollowTransform::OnCreate() {
 
 void UIFollowTransform::OnEnable() {
     if (Camera* main = Camera::Main()) MainCamera = main;
+    eased.reset();
     Align();
 }
 
@@ -257,7 +261,32 @@ Vec3 UIFollowTransform::ScreenPointEdgeClamp(Vec2 point, float edgeBuffer, float
 }
 
 void UIFollowTransform::MoveTo(Vec2 pixel) {
+    if (pixel == kOffScreen) eased.reset();
     Owner().Require<UiRect>().screenPosition = pixel;
+}
+
+// Eased off the point it follows, not across the screen, so that it keeps up with a turning view and a walking target,
+// and only the changes of its place by them are gentle. Aligned again within a frame, it eases from the frame's start.
+Vec2 UIFollowTransform::EaseTo(Vec2 goal) {
+    if (easeSeconds <= 0) return goal;
+    const Vec2 anchor(screenPos);
+    const Vec2 wanted = goal - anchor;
+    if (!eased) eased = Eased{wanted, wanted, Time::Frame(), standingIn};
+    // Over her instead of them, or back, it sets off from where it was drawn.
+    if (eased->standingIn != standingIn) {
+        const Vec2 drawn = Vec2(Owner().Require<UiRect>().ScreenPosition());
+        eased->from = eased->offset = drawn - anchor;
+        eased->standingIn = standingIn;
+    }
+    if (eased->frame != Time::Frame()) {
+        eased->from = eased->offset;
+        eased->frame = Time::Frame();
+    }
+    const float share = 1 - std::exp(-Time::Delta() / easeSeconds);
+    const Vec2 step = (wanted - eased->from) * share;
+    const float fastest = kFastestEaseUnitsPerSecond * (canvas ? canvas->Scale() : 1) * Time::Delta();
+    eased->offset = eased->from + ClampLength(step, fastest);
+    return anchor + eased->offset;
 }
 
 void UIFollowTransform::Align() {
@@ -297,7 +326,7 @@ void UIFollowTransform::Align() {
     if (figureShown) pixel.y = JustOver(HoldTop(*figureShown, pixel.y));
     const Vec2 shift = ClearingShiftAt(pixel);
     if (Length(shift) > farthestShift * (canvas ? canvas->Scale() : 1)) return MoveTo(kOffScreen);
-    MoveTo(pixel + shift);
+    MoveTo(EaseTo(pixel + shift));
 }
 
 bool UIFollowTransform::UnderAScreen() const {
@@ -366,6 +395,7 @@ bool UIFollowTransform::TargetMoving() {
 }
 
 void UIFollowTransform::ForgetHeldPlace() {
+    eased.reset();
     sideTaken = {};
     heldTop.reset();
     besideTarget.reset();

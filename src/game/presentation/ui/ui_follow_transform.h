@@ -100,6 +100,10 @@ public:
     /// Just over the top of what its target's figure draws, as that shows this frame, rather than at `worldOffset`
     /// over it: over a short keeper or a bowed head, close by or far off, it stands just over their hair.
     bool overDrawnTop = false;
+    /// Above 0, the seconds in which it goes most of the way to a new place by its target, as when they sit down or
+    /// rise, or to over her, standing in, rather than leap there; it follows the camera and the target's own moves at
+    /// once. A new target, or shown afresh, it starts at its place.
+    float easeSeconds = 0;
     /// Above 0, the camera depth (or with `relativeDistance`, the distance from `relativeTarget`) at which it hides.
     float maxDistance = 0;
     Ref<Canvas> canvas;
@@ -126,6 +130,8 @@ private:
     void StartPop(bool rises);
     void StepPop();
     void MoveTo(Vec2 pixel);
+    /// With `easeSeconds`, the way to `goal` from where it was shown, off the point it follows on the screen.
+    Vec2 EaseTo(Vec2 goal);
     /// The point it floats over, before its offsets.
     Vec3 FollowedPoint();
     /// The height on the screen of its place just over `figure`, as drawn.
@@ -202,7 +208,14 @@ private:
         float left = 0, right = 0, top = 0;
     };
     std::optional<Edges> held;
-    Vec2 heldSize, heldScreen;      // pixels, of the element and the window while it was held
+    Vec2 heldSize, heldScreen;  // pixels, of the element and the window while it was held
+    /// With `easeSeconds`: where it was shown off the point it follows, at this frame's start and now, in pixels.
+    struct Eased {
+        Vec2 from, offset;
+        std::int64_t frame = -1;
+        bool standingIn = false;
+    };
+    std::optional<Eased> eased;
     Ref<SceneObject> partOf, part;  // the target whose `overPart` was last looked for, and what was found
 };
 
