@@ -43,7 +43,7 @@ end
 -- column, such as the skirts', are wider than their picture and the gap beside it, and still reach over a neighbour.
 step "a slot's name covers none of the other slots' pictures"
 local slots = children "Slots/Tab Buttons"
-for _, name in ipairs { "Top", "OuterWear", "BottomUnder", "Shoe", "Socks", "Head", "Hair", "AccEyes", "Accessory", "Hand" } do
+for _, name in ipairs { "Hand", "Accessory", "AccEyes", "Hair", "Head", "Socks", "Shoe", "BottomUnder", "OuterWear", "Top" } do
     local slot = "Slot " .. name
     focus(slot)
     wait(0.2)
