@@ -58,8 +58,9 @@ std::string Named(const char* plain, const char* named, const std::string& name)
 /// On a touch screen the hand button by her thumb is the one to reach for: with nothing for her hands it talks, as a
 /// tap on the talk prompt does, which may be moving with whom it names.
 bool HandButtonTalks(const Input& input, const char_controller& her) {
+    const ContextPrompt& prompt = *her.prompt;
     return input.LastDevice() == Device::Touch && GrabPressed(input) && !her.m_Holding && !her.ToyShown() &&
-           !her.Riding() && !her.prompt->ShownTarget() && !her.prompt->LiftedOnTurning();
+           !her.Riding() && !prompt.Offers() && !prompt.ShownTarget() && !prompt.LiftedOnTurning();
 }
 
 bool MouseClicked(const Input& input) {
@@ -511,12 +512,13 @@ bool CharInput::ReadTalkAndGrab(const Input& input) {
         hinted = HintHowToLift() || hinted;
         hinted = HintHowToPour() || hinted;
     }
+    // Before the press acts: one that lets down what she held has done its work.
+    const bool handTalks = HandButtonTalks(input, *charplayer);
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
     // The use key near someone does nothing, as what it shows may be only a step away; a click, the mouse's way to
     // talk, greets them while the prompt names nothing else.
     const bool clickGreets = charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() &&
                              !charplayer->prompt->ShownTarget() && MouseClicked(input);
-    const bool handTalks = HandButtonTalks(input, *charplayer);
     const bool greets = GreetPressed(input) || clickGreets || handTalks;
     SceneObject* npc = charplayer->prompt->TalkOffer();
     if (npc) {
