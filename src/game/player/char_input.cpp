@@ -60,7 +60,7 @@ std::string Named(const char* plain, const char* named, const std::string& name)
 bool HandButtonTalks(const Input& input, const char_controller& her) {
     const ContextPrompt& prompt = *her.prompt;
     return input.LastDevice() == Device::Touch && GrabPressed(input) && !her.m_Holding && !her.ToyShown() &&
-           !her.Riding() && !prompt.Offers() && !prompt.ShownTarget() && !prompt.LiftedOnTurning();
+           !her.Riding() && !prompt.currentTarget && !prompt.ShownTarget() && !prompt.LiftedOnTurning();
 }
 
 bool MouseClicked(const Input& input) {
