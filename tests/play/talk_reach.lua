@@ -566,12 +566,15 @@ local FINGER_TRAVEL_FRAMES = 8
 local FARTHEST_GLIDE_PIXELS = 48
 
 local function quick_talk_press(tap_frames)
-    if device() ~= "touch" then return press "UISubmit" end
+    if device() ~= "touch" then
+        press "UISubmit"
+        return true
+    end
     local box, screen = screen_box(TALK_PROMPT), screen_box "HUD"
     local x = ((box.left + box.right) / 2 - screen.left) / (screen.right - screen.left)
     local y = ((box.bottom + box.top) / 2 - screen.bottom) / (screen.top - screen.bottom)
     frames(FINGER_TRAVEL_FRAMES)
-    if not sees "Talk to Kiva" then return false end
+    if not sees("Talk to Kiva", TALK_PROMPT) then return false end
     point_at(x, y, true)
     frames(tap_frames)
     point_at(x, y, false)
@@ -583,7 +586,7 @@ local prompt_was
 local function follow_the_prompt(frame_count)
     for _ = 1, frame_count do
         frames(1)
-        if sees "Talk to Kiva" then
+        if sees("Talk to Kiva", TALK_PROMPT) then
             local box = screen_box(TALK_PROMPT)
             local at = { (box.left + box.right) / 2, (box.bottom + box.top) / 2 }
             if prompt_was then
@@ -658,7 +661,7 @@ do
     local moments, presses = {}, 0
     while clock().hour < UNTIL_HOUR do
         follow_the_prompt(5 + presses * 7 % 30) -- at no fixed beat of her getting up or sitting down
-        if sees "Talk to Kiva" then
+        if sees("Talk to Kiva", TALK_PROMPT) then
             local moment = flat_distance("Kiva", seat) < 0.15 and "seated"
                 or actor_field("Kiva", "CurrentLocation") == "Cat Cafe" and "off to buy" or "up and about"
             presses = presses + 1
