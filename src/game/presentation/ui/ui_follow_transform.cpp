@@ -45,6 +45,9 @@ constexpr float kStillMetresPerSecond = 0.2f;
 // The fastest it eases, in canvas units a second: a long way, as to over her from someone gone out of sight, it
 // glides the whole of.
 constexpr float kFastestEaseUnitsPerSecond = 2400;
+// Canvas units the point it follows may move on the screen in a frame as the view turns or the target walks; further,
+// the view has leapt.
+constexpr float kViewLeapUnits = 60;
 // Canvas units that what creeps into its place may push it before it looks for another place.
 constexpr float kNudgeUnits = 8;
 // How fast a shown element moves to a better place close by, in canvas units a second.
@@ -271,7 +274,13 @@ Vec2 UIFollowTransform::EaseTo(Vec2 goal) {
     if (easeSeconds <= 0) return goal;
     const Vec2 anchor(screenPos);
     const Vec2 wanted = goal - anchor;
-    if (!eased) eased = Eased{wanted, wanted, Time::Frame(), standingIn};
+    // A view that leapt, as when put straight behind her, finds it at once where it belongs in the new one.
+    const float leap = kViewLeapUnits * (canvas ? canvas->Scale() : 1);
+    if (eased && eased->standingIn == standingIn && eased->frame != Time::Frame() &&
+        Distance(anchor, eased->anchor) > leap)
+        eased.reset();
+    if (!eased) eased = Eased{wanted, wanted, anchor, Time::Frame(), standingIn};
+    eased->anchor = anchor;
     // Over her instead of them, or back, it sets off from where it was drawn.
     if (eased->standingIn != standingIn) {
         const Vec2 drawn = Vec2(Owner().Require<UiRect>().ScreenPosition());
@@ -282,11 +291,27 @@ Vec2 UIFollowTransform::EaseTo(Vec2 goal) {
         eased->from = eased->offset;
         eased->frame = Time::Frame();
     }
-    const float share = 1 - std::exp(-Time::Delta() / easeSeconds);
-    const Vec2 step = (wanted - eased->from) * share;
     const float fastest = kFastestEaseUnitsPerSecond * (canvas ? canvas->Scale() : 1) * Time::Delta();
-    eased->offset = eased->from + ClampLength(step, fastest);
+    // Bound for a place clear of the panels, it never passes over one on its way: it hurries on past them, as little as
+    // it must.
+    const bool placeClear = ClearOfPanelsAt(anchor + wanted);
+    for (const float share : {1 - std::exp(-Time::Delta() / easeSeconds), 0.5f, 1.0f}) {
+        eased->offset = eased->from + ClampLength((wanted - eased->from) * share, share < 1 ? fastest : kInfinity);
+        if (!placeClear || ClearOfPanelsAt(anchor + eased->offset)) break;
+    }
     return anchor + eased->offset;
+}
+
+bool UIFollowTransform::ClearOfPanelsAt(Vec2 pixel) const {
+    const UiRect& rect = Owner().Require<UiRect>();
+    const Vec2 size = rect.ScreenRect().size;
+    const Rect box{pixel - rect.pivot * size, size};
+    // The panels as drawn, not the gap it keeps from them, which its place may shave.
+    const std::vector<Rect> panels = VisibleAreas(keepClearOfPanels, 0);
+    return std::ranges::none_of(panels, [&box](const Rect& panel) {
+        const Vec2 shared = Overlap(box, panel).size;
+        return shared.x > 0 && shared.y > 0;
+    });
 }
 
 void UIFollowTransform::Align() {

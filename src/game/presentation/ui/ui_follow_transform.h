@@ -132,6 +132,7 @@ private:
     void MoveTo(Vec2 pixel);
     /// With `easeSeconds`, the way to `goal` from where it was shown, off the point it follows on the screen.
     Vec2 EaseTo(Vec2 goal);
+    bool ClearOfPanelsAt(Vec2 pixel) const;
     /// The point it floats over, before its offsets.
     Vec3 FollowedPoint();
     /// The height on the screen of its place just over `figure`, as drawn.
@@ -212,6 +213,7 @@ private:
     /// With `easeSeconds`: where it was shown off the point it follows, at this frame's start and now, in pixels.
     struct Eased {
         Vec2 from, offset;
+        Vec2 anchor;  ///< the point it follows, on the screen, when last eased
         std::int64_t frame = -1;
         bool standingIn = false;
     };
