@@ -684,3 +684,31 @@ do
     end
     expect(moments.seated and moments["up and about"], "Kiva greeted seated and up on her feet")
 end
+
+-- Keepers not met yet, at their posts as a newcomer comes to greet them: Oliver at his stall of an afternoon, Sorrel at
+-- hers at dusk, Zuzu behind her counter before she opens. Before the stall or across the counter, beyond a step, she
+-- is offered the talk; turned a little past them as she stands there, it stays, and the talk button greets them.
+local NEWCOMER = {
+    { who = "Oliver", game = { hour = 16.75 }, metres = 2 },
+    { who = "Sorrel", game = { hour = 18.2 }, metres = 2.2 },
+    { who = "Zuzu", game = { hour = 7.4, day = 2 }, metres = 3 }, -- a step back from her counter
+}
+local TURNED_PAST_DEGREES = 70 -- beyond where she is offered anyone she turns to
+
+for _, case in ipairs(NEWCOMER) do
+    start_from(case.game)
+    wait(2)
+    for _, degrees in ipairs { 0, 20, -20 } do -- she may step about at her stall
+        apart = stand_around(case.who, degrees, case.metres)
+        if apart > STEP_METRES then break end
+    end
+    expect(apart > STEP_METRES, ("%s further off than a step, %.2f m"):format(case.who, apart))
+    local where = ("%s not met yet, %.2f m before her"):format(case.who, apart)
+    step(where)
+    wait_until("the talk prompt for " .. case.who .. ", " .. where, function() return talk_target() == case.who end, 2)
+    shot(("newcomer-%s"):format(case.who))
+    face_past(case.who, TURNED_PAST_DEGREES)
+    wait(0.5)
+    expect_talk_offered(("%s, turned %.0f degrees past her"):format(where, turn_to(case.who)),
+        ("newcomer-%s-turned"):format(case.who), case.who)
+end

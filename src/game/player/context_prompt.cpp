@@ -120,6 +120,10 @@ constexpr float kSweptMetres = 0.2f;  // narrower than her body, 0.24 m round he
 constexpr float kKneeMetres = 0.45f;
 constexpr float kCounterTopMetres = 0.8f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
+// The one offered stays offered as she turns a little further, to about 80 degrees, or steps this much further off:
+// at the edge of reach the prompt does not blink as she or they shift about.
+constexpr float kKeptTalkFacingCosine = 0.17f;
+constexpr float kKeptTalkMetres = 0.3f;
 constexpr float kTalkLingerSeconds = 0.8f;
 
 ContextPrompt::Offer PickUp(SceneObject& thing, const std::string& name) {
@@ -257,7 +261,8 @@ bool ContextPrompt::Greetable(const Collider& talkTrigger) const {
 }
 
 bool ContextPrompt::WithinAStep(const Collider& talkTrigger) const {
-    const float metres = Length(WayTo(talkTrigger));
+    const bool shown = &talkTrigger.Owner() == shownTalk;
+    const float metres = Length(WayTo(talkTrigger)) - (shown ? kKeptTalkMetres : 0);
     if (metres <= TalkReachOf(talkTrigger.Owner()) || Touches(talkTrigger.Owner())) return true;
     if (metres > PressedOverMetres(talkTrigger.Owner())) return false;
     const std::optional<Vec3> thing = ThingInHerWay(talkTrigger.Owner());
@@ -305,7 +310,7 @@ float ContextPrompt::PressedOverMetres(const SceneObject& someone) const {
 }
 
 float ContextPrompt::TalkOverCounterClosed(const NPCNav& nav) {
-    const UseObject* counter = nav.OwnCounter();
+    const UseObject* counter = nav.StallKept();
     return counter && !nav.OnTheWay() ? counter->talkOverMetres : 0;
 }
 
@@ -362,7 +367,7 @@ bool ContextPrompt::Before(Vec3 way) const {
 
 ContextPrompt::Placing ContextPrompt::TalkPlacing(const Collider& talkTrigger) const {
     const Vec3 way = Flat(talkTrigger.Owner().Position() - player->Owner().Position());
-    if (Faces(talkTrigger.Owner())) return Placing::Before;  // how far before her is the caller's reach
+    if (FacesOrStillFaces(talkTrigger.Owner())) return Placing::Before;  // how far before her is the caller's reach
     if (Length(way) <= kArmsLengthMetres || Touches(talkTrigger.Owner()) || StoodAfterComingUpTo(talkTrigger.Owner()))
         return Placing::AtHand;
     return Placing::OutOfReach;
@@ -446,6 +451,14 @@ SceneObject* ContextPrompt::TalkButtonGreets() const {
 
 bool ContextPrompt::Faces(const SceneObject& someone) const {
     return Before(Flat(someone.Position() - player->Owner().Position()));
+}
+
+bool ContextPrompt::FacesOrStillFaces(const SceneObject& someone) const {
+    if (Faces(someone)) return true;
+    const Vec3 way = Flat(someone.Position() - player->Owner().Position());
+    const float distance = Length(way);
+    return &someone == shownTalk && distance > 0 &&
+           Dot(way / distance, Normalized(Flat(player->Owner().Forward()))) >= kKeptTalkFacingCosine;
 }
 
 std::optional<ContextPrompt::TalkHint> ContextPrompt::WordToTalk() const {
@@ -552,7 +565,7 @@ void ContextPrompt::KeepTalkOffer() {
     }
     const Collider* reach = shownTalk ? shownTalk->Get<Collider>() : nullptr;
     // She turned from them: that is plain at once, and the prompt goes with it.
-    const bool faced = Before(Flat(shownTalk ? shownTalk->Position() - player->Owner().Position() : Vec3()));
+    const bool faced = shownTalk && FacesOrStillFaces(*shownTalk);
     const bool lingers = reach && reach->ActiveAndEnabled() && talkAvailable && !player->tiny && !currentTarget &&
                          Time::Now() - talkInReachAt < kTalkLingerSeconds && faced && FaceToFace(*shownTalk);
     if (!lingers) shownTalk = nullptr;

@@ -156,6 +156,8 @@ private:
     /// Where someone stands for talk: before her, at her back or elbow within arm's length or once she stood after
     /// coming up to them, or out of reach there.
     Placing TalkPlacing(const Collider& talkTrigger) const;
+    /// She faces them, or they are offered and she has turned only a little past facing them.
+    bool FacesOrStillFaces(const SceneObject& someone) const;
     bool StoodAfterComingUpTo(const SceneObject& someone) const;
     void NoteCameUpTo();
     std::vector<Collider*> TalkTriggersWithin(float metres) const;
@@ -179,7 +181,8 @@ private:
     float StepReachOf(const SceneObject& someone) const;
     /// Metres between middles within which she is greeted pressed against what holds her off from someone.
     float PressedOverMetres(const SceneObject& someone) const;
-    /// How far off a shopper talks over the counter of a keeper who stands by it before opening; else 0.
+    /// How far off a shopper talks over the counter of a keeper who stands by it but does not serve at it: before
+    /// opening, or at her post before the player has met her; else 0.
     static float TalkOverCounterClosed(const NPCNav& nav);
     static const NPC_Character* CharacterOf(const SceneObject& npc);
     /// Asked: what the step wants that she is at, a marked station she faces or a marked piece under her hand.
