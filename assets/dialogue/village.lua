@@ -81,7 +81,8 @@ return {
                 { entry = 1, to = "Marmalade" }, { entry = 3, to = "Cookbook" }, { entry = 4, to = "Cookbook" },
                 { entry = 6, to = "Malcolm", when = 'not FurnitureTypeBag("Chair")' },
                 { entry = 6, to = "Cafe", when = 'FurnitureTypeBag("Chair")' },
-                { entry = 7, to = "Bed", when = "Bedtime()" },
+                -- Up in the house before the night, she has come for the bed: it is shown her there.
+                { entry = 7, to = "Bed", when = "Bedtime() or Upstairs()" },
                 { entry = 8, to = "Kiva" },
             },
         },

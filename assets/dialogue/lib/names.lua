@@ -6,7 +6,7 @@ local function taking(kind, list) for name in list:gmatch("%w+") do functions[na
 -- Functions, by what their first argument names.
 taking("", [[PlayerName Random ShowAlert Translate GetVariable SetVariable AddRemoveMoney ChairTypes TurnInAnimal
     StoreCurios CallFirstCustomer FurnitureTypeCafe FurnitureTypeBag FurnitureTypeYard HaveAnimal AnimalInCafe
-    UpdateTracker]])
+    UpdateTracker Upstairs]])
 taking("actor", [[Friendship AddFriendship Meet JustMet Chat Whereabouts GetActorField SetActorField GetStatus SetStatus
     GetRelationship SetRelationship IncRelationship DecRelationship]])
 taking("quest", "StartQuest AdvanceQuest TurnIn FinishQuest AtEntry QuestState SetQuestState EntryState SetEntryState")

@@ -61,6 +61,8 @@ void DialogueBridge::OnEnable() {
     offer("FurnitureTypeBag", &DialogueBridge::FurnitureTypeBag);
     offer("FurnitureTypeYard", &DialogueBridge::FurnitureTypeYard);
     offer("ChairTypes", &DialogueBridge::ChairTypes);
+    Dialogue().scripts.RegisterFunction(registered.emplace_back("Upstairs"),
+                                        [](const ScriptArgs&) { return DialogueBridge::Upstairs(); });
     offer("AdvanceQuest", &DialogueBridge::AdvanceQuest);
     offer("StartQuest", &DialogueBridge::StartQuest);
     offer("HaveAnimal", &DialogueBridge::HaveAnimal);

@@ -77,6 +77,8 @@ public:
     /// Whether the yard has furniture with that word in its name: it stands outside the café.
     bool FurnitureTypeYard(const std::string& typeName);
     int ChairTypes();
+    /// Whether the player is on her house's upper floor, where the bed is.
+    static bool Upstairs();
 
     // Animals
 

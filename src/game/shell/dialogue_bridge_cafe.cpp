@@ -7,10 +7,12 @@
 #include "engine/core/strings.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "game/cooking/book/food_cookbook.h"
+#include "game/items/house/enter_house.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/pick_up_item.h"
 #include "game/shell/dialogue_bridge.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 
@@ -60,6 +62,11 @@ bool DialogueBridge::FurnitureTypeYard(const std::string& typeName) {
     return std::ranges::any_of(outdoorFurniture->GetAllInChildren<PickUpItem>(), [&](const PickUpItem* piece) {
         return ContainsIgnoringCase(piece->item.itemName, typeName);
     });
+}
+
+bool DialogueBridge::Upstairs() {
+    const EnterHouse* house = MireloGlobal::house().Get();
+    return house && house->insideHouse && house->upstairs;
 }
 
 int DialogueBridge::ChairTypes() {
