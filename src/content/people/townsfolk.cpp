@@ -192,7 +192,9 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
         const bool noticed = manager->proximity && manager->proximity->Current().Get() == trigger.Get();
         const Camera* camera = Camera::Main();
         const bool seen = noticed && camera && InPlainSight(*camera, *figure, kHideFigures) && self->InView(*camera);
-        return player && player->Roaming() && !nav->CannotBeMet() && !seen && wanted();
+        // Offered the talk, they are named where they stand: a bubble as well, faded from the lens, would point away.
+        const bool offered = player && player->prompt && player->prompt->TalkOffer() == &trigger->Owner();
+        return player && player->Roaming() && !nav->CannotBeMet() && !seen && !offered && wanted();
     };
 }
 
