@@ -181,7 +181,13 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
     marker.openFronts = WaysIntoPlaces();
     marker.overHeadMetres = kPointerHeight - kHairHeight;
     marker.figureMetres = kPointerHeight - kWaistHeight;
-    marker.fadedFromView = [figure = Ref(&root)] { return figure && FadedFromView(*figure); };
+    // Offered the talk, they stand at her side, not up the path beyond: faded or not, it points at them there rather
+    // than off at the screen's edge.
+    marker.fadedFromView = [figure = Ref(&root), trigger = Ref(&trigger)] {
+        const char_controller* player = MireloGlobal::player();
+        const bool offered = player && player->prompt && player->prompt->TalkOffer() == &trigger->Owner();
+        return figure && !offered && FadedFromView(*figure);
+    };
     // Near enough to be noticed, the talk marker over them takes over, but only where it can be seen: behind a
     // counter the bubble stays over where they stand; faded out of the camera's way, as between the lens and her, it
     // points from the screen's edge, for lifted off her it hung over the path beyond and she walked off after it; and
@@ -192,9 +198,7 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
         const bool noticed = manager->proximity && manager->proximity->Current().Get() == trigger.Get();
         const Camera* camera = Camera::Main();
         const bool seen = noticed && camera && InPlainSight(*camera, *figure, kHideFigures) && self->InView(*camera);
-        // Offered the talk, they are named where they stand: a bubble as well, faded from the lens, would point away.
-        const bool offered = player && player->prompt && player->prompt->TalkOffer() == &trigger->Owner();
-        return player && player->Roaming() && !nav->CannotBeMet() && !seen && !offered && wanted();
+        return player && player->Roaming() && !nav->CannotBeMet() && !seen && wanted();
     };
 }
 

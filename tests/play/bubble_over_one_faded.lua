@@ -1,5 +1,5 @@
--- Offered the talk with someone a quest leads to, the prompt names them: their bubble does not point off at the
--- screen's edge as well, even where they stand faded between the lens and her.
+-- Offered the talk with someone a quest leads to, who stands faded between the lens and her, their bubble points at
+-- them where they stand beside her, not off at the screen's edge.
 
 local WHO = "Tansy"
 start_from { hour = 13, day = 2, friends = { Kiva = 20, Malcolm = 5, Oliver = 5, Sorrel = 5, Zuzu = 5 },
@@ -19,7 +19,10 @@ step("offered the talk with " .. WHO .. ", the view looking back past her")
 wait_until("the talk prompt for " .. WHO, function() return talk_target() == WHO end, 2)
 shot "offered-looking-back"
 expect((find(WHO).opacity or 1) < 0.5, WHO .. " faded out of the lens's way")
-expect(not pointed_to(WHO), "no bubble to " .. WHO .. " while the prompt names her")
+wait_until("a bubble over " .. WHO, function() return bubble_tip(WHO) end, 2)
+local tip, her_box = bubble_tip(WHO), drawn_box(WHO)
+expect(tip.x > her_box.left and tip.x < her_box.right, ("the bubble points down at her, %.0f px across, she from %.0f to %.0f")
+    :format(tip.x, her_box.left, her_box.right))
 
 step("greeted by the talk button")
 press "UISubmit"
