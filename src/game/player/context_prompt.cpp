@@ -289,9 +289,12 @@ float ContextPrompt::StepReachOf(const SceneObject& someone) const {
     if (nav->Seated()) return kTalkReachMetres + kLapMetres;
     // Her greeting says she has seen the shopper before her counter, who cannot step round it: she answers from there,
     // serving or, before she opens, standing about her shop front, where the shopper cannot tell the hour has not come.
-    const SceneObject& keeper = nav->Owner();
-    const bool shopperSide = Dot(Flat(player->Owner().Position() - keeper.Position()), Flat(keeper.Forward())) > 0;
-    const float over = nav->TalkOverMetres() > 0 ? nav->TalkOverMetres() : TalkOverCounterClosed(*nav);
+    // The side of her counter, not of herself: pacing about before she opens, she turns this way and that.
+    const UseObject* counter = nav->StallKept();
+    const SceneObject& front = counter ? counter->Owner() : nav->Owner();
+    const bool shopperSide = Dot(Flat(player->Owner().Position() - front.Position()), Flat(front.Forward())) > 0;
+    const float over =
+        nav->TalkOverMetres() > 0 ? nav->TalkOverMetres() : TalkOverCounterClosed(*nav, FacesOrStillFaces(someone));
     if (shopperSide && over > 0) return std::max(kTalkReachMetres, over);
     // A keeper about her own stall, behind it or pacing by it, is plainly the one she comes to from any side: a step
     // and a half off, she is not sent nearer.
@@ -309,8 +312,9 @@ float ContextPrompt::PressedOverMetres(const SceneObject& someone) const {
     return counter ? std::max(kPressedOverMetres, counter->talkOverMetres) : kPressedOverMetres;
 }
 
-float ContextPrompt::TalkOverCounterClosed(const NPCNav& nav) {
-    const UseObject* counter = nav.StallKept();
+float ContextPrompt::TalkOverCounterClosed(const NPCNav& nav, bool faced) {
+    // One not met yet keeps no plan and stands at her post: faced across it, she is talked to as one met would be.
+    const UseObject* counter = nav.OwnCounter() ? nav.OwnCounter() : faced ? nav.StallKept() : nullptr;
     return counter && !nav.OnTheWay() ? counter->talkOverMetres : 0;
 }
 

@@ -182,8 +182,8 @@ private:
     /// Metres between middles within which she is greeted pressed against what holds her off from someone.
     float PressedOverMetres(const SceneObject& someone) const;
     /// How far off a shopper talks over the counter of a keeper who stands by it but does not serve at it: before
-    /// opening, or at her post before the player has met her; else 0.
-    static float TalkOverCounterClosed(const NPCNav& nav);
+    /// opening, or, `faced`, at her post before the player has met her; else 0.
+    static float TalkOverCounterClosed(const NPCNav& nav, bool faced);
     static const NPC_Character* CharacterOf(const SceneObject& npc);
     /// Asked: what the step wants that she is at, a marked station she faces or a marked piece under her hand.
     enum class Tier { Asked, UnderHerHand, Marked, Ordinary, Yielding, AtHerBack };
