@@ -120,10 +120,9 @@ constexpr float kSweptMetres = 0.2f;  // narrower than her body, 0.24 m round he
 constexpr float kKneeMetres = 0.45f;
 constexpr float kCounterTopMetres = 0.8f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
-// The one offered stays offered as she turns a little further, to about 80 degrees, or steps this much further off:
-// at the edge of reach the prompt does not blink as she or they shift about.
+// The one offered a step off stays offered as she turns a little further, to about 80 degrees: at the edge of her
+// sight the prompt does not blink as she or they shift about.
 constexpr float kKeptTalkFacingCosine = 0.17f;
-constexpr float kKeptTalkMetres = 0.3f;
 constexpr float kTalkLingerSeconds = 0.8f;
 
 ContextPrompt::Offer PickUp(SceneObject& thing, const std::string& name) {
@@ -261,8 +260,7 @@ bool ContextPrompt::Greetable(const Collider& talkTrigger) const {
 }
 
 bool ContextPrompt::WithinAStep(const Collider& talkTrigger) const {
-    const bool shown = &talkTrigger.Owner() == shownTalk;
-    const float metres = Length(WayTo(talkTrigger)) - (shown ? kKeptTalkMetres : 0);
+    const float metres = Length(WayTo(talkTrigger));
     if (metres <= TalkReachOf(talkTrigger.Owner()) || Touches(talkTrigger.Owner())) return true;
     if (metres > PressedOverMetres(talkTrigger.Owner())) return false;
     const std::optional<Vec3> thing = ThingInHerWay(talkTrigger.Owner());
@@ -275,14 +273,15 @@ float ContextPrompt::TalkReachOf(const SceneObject& someone) const {
     // A villager stopped on their way for her, turned to her, waits for a word: she is not sent nearer to one plainly
     // waiting, unless she goes for something nearer. A stroller stands for her only once she is up to them.
     const bool waiting = CharacterOf(someone) && NPCManager::WaitsNow(someone) && NearerThanShown(someone);
-    return waiting ? kFarthestTalkMetres : StepReachOf(someone);
+    return waiting ? kFarthestTalkMetres : StepReachOf(someone, FacesOrStillFaces(someone));
 }
 
 bool ContextPrompt::UpTo(const SceneObject& someone) const {
-    return Length(Flat(someone.Position() - player->Owner().Position())) <= StepReachOf(someone);
+    return Length(Flat(someone.Position() - player->Owner().Position())) <=
+           StepReachOf(someone, FacesOrStillFaces(someone));
 }
 
-float ContextPrompt::StepReachOf(const SceneObject& someone) const {
+float ContextPrompt::StepReachOf(const SceneObject& someone, bool faced) const {
     const NPC_Character* character = CharacterOf(someone);
     const NPCNav* nav = character ? character->nav.Get() : nullptr;
     if (!nav) return kTalkReachMetres;
@@ -293,8 +292,7 @@ float ContextPrompt::StepReachOf(const SceneObject& someone) const {
     const UseObject* counter = nav->StallKept();
     const SceneObject& front = counter ? counter->Owner() : nav->Owner();
     const bool shopperSide = Dot(Flat(player->Owner().Position() - front.Position()), Flat(front.Forward())) > 0;
-    const float over =
-        nav->TalkOverMetres() > 0 ? nav->TalkOverMetres() : TalkOverCounterClosed(*nav, FacesOrStillFaces(someone));
+    const float over = nav->TalkOverMetres() > 0 ? nav->TalkOverMetres() : TalkOverCounterClosed(*nav, faced);
     if (shopperSide && over > 0) return std::max(kTalkReachMetres, over);
     // A keeper about her own stall, behind it or pacing by it, is plainly the one she comes to from any side: a step
     // and a half off, she is not sent nearer.
@@ -461,7 +459,7 @@ bool ContextPrompt::FacesOrStillFaces(const SceneObject& someone) const {
     if (Faces(someone)) return true;
     const Vec3 way = Flat(someone.Position() - player->Owner().Position());
     const float distance = Length(way);
-    return &someone == shownTalk && distance > 0 &&
+    return &someone == shownTalk && distance > 0 && distance <= StepReachOf(someone, true) &&
            Dot(way / distance, Normalized(Flat(player->Owner().Forward()))) >= kKeptTalkFacingCosine;
 }
 

@@ -156,7 +156,8 @@ private:
     /// Where someone stands for talk: before her, at her back or elbow within arm's length or once she stood after
     /// coming up to them, or out of reach there.
     Placing TalkPlacing(const Collider& talkTrigger) const;
-    /// She faces them, or they are offered and she has turned only a little past facing them.
+    /// She faces them, or they are offered within the reach she would have facing them, and she has turned only a
+    /// little past that.
     bool FacesOrStillFaces(const SceneObject& someone) const;
     bool StoodAfterComingUpTo(const SceneObject& someone) const;
     void NoteCameUpTo();
@@ -178,7 +179,8 @@ private:
     /// Metres between middles within which someone is a comfortable step off, or, before a keeper at her counter, as
     /// far as she greets a shopper; for one who stands for her on their way, as far as anyone notices her.
     float TalkReachOf(const SceneObject& someone) const;
-    float StepReachOf(const SceneObject& someone) const;
+    /// `faced`: as when she faces them, which a keeper not met yet is talked to across her counter only so.
+    float StepReachOf(const SceneObject& someone, bool faced) const;
     /// Metres between middles within which she is greeted pressed against what holds her off from someone.
     float PressedOverMetres(const SceneObject& someone) const;
     /// How far off a shopper talks over the counter of a keeper who stands by it but does not serve at it: before
