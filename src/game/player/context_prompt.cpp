@@ -120,10 +120,10 @@ constexpr float kSweptMetres = 0.2f;  // narrower than her body, 0.24 m round he
 constexpr float kKneeMetres = 0.45f;
 constexpr float kCounterTopMetres = 0.8f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
-// The one offered a step off stays offered as she turns a little further, to about 80 degrees: at the edge of her
-// sight the prompt does not blink as she or they shift about.
-constexpr float kKeptTalkFacingCosine = 0.17f;
 constexpr float kTalkLingerSeconds = 0.8f;
+// The one offered stays offered as she turns a little further, to about 80 degrees, within the reach she would have
+// facing them: at the edge of her sight the prompt does not blink as she or they shift about.
+constexpr float kKeptTalkFacingCosine = 0.17f;
 
 ContextPrompt::Offer PickUp(SceneObject& thing, const std::string& name) {
     if (name.empty()) return {.target = &thing, .label = kPickUpLabel};
