@@ -691,9 +691,29 @@ end
 local NEWCOMER = {
     { who = "Oliver", game = { hour = 16.75 }, metres = 2 },
     { who = "Sorrel", game = { hour = 18.2 }, metres = 2.2 },
-    { who = "Zuzu", game = { hour = 7.4, day = 2 }, metres = 3 }, -- a step back from her counter
+    { who = "Zuzu", game = { hour = 7.4, day = 2 }, metres = 3, in_shop = true }, -- a step back from her counter
 }
 local TURNED_PAST_DEGREES = 70 -- beyond where she is offered anyone she turns to
+
+-- Keys give eight ways by the view, and in a walk-in shop the view holds still: there she turns the way of those that
+-- is nearest that far past them and no further, once the view has come round to the room's own.
+local function face_turned_past(someone, in_shop)
+    if device() ~= "keyboard" or not in_shop then return face_past(someone, TURNED_PAST_DEGREES) end
+    wait(1.5)
+    local here, there = player(), position(someone)
+    local towards = math.deg(math.atan(there.x - here.x, there.z - here.z))
+    local best
+    for k = 0, 7 do
+        local yaw = camera().yaw + 45 * k
+        local past = math.abs((yaw - towards + 540) % 360 - 180)
+        local nearer = not best or math.abs(past - TURNED_PAST_DEGREES) < math.abs(best.past - TURNED_PAST_DEGREES)
+        if past > 20 and past <= TURNED_PAST_DEGREES + 5 and nearer then
+            best = { yaw = yaw, past = past }
+        end
+    end
+    local way = math.rad(best.yaw)
+    face { here.x + math.sin(way), here.y, here.z + math.cos(way) }
+end
 
 for _, case in ipairs(NEWCOMER) do
     start_from(case.game)
@@ -707,7 +727,7 @@ for _, case in ipairs(NEWCOMER) do
     step(where)
     wait_until("the talk prompt for " .. case.who .. ", " .. where, function() return talk_target() == case.who end, 2)
     shot(("newcomer-%s"):format(case.who))
-    face_past(case.who, TURNED_PAST_DEGREES)
+    face_turned_past(case.who, case.in_shop)
     wait(0.5)
     expect_talk_offered(("%s, turned %.0f degrees past her"):format(where, turn_to(case.who)),
         ("newcomer-%s-turned"):format(case.who), case.who)
