@@ -171,16 +171,9 @@ let_go()
 expect(out_when_offered and out_when_offered[1], "Tansy offered a talk out of the picture, to begin with")
 -- It swung round at 150 degrees a second from the first frame: as any turn she did not ask for, no faster than the eye
 -- follows, gathering speed.
-local READABLE = 125 -- degrees a second, at the fastest over a tenth of a second
-local fastest, last, since, stop = 0, camera().yaw, now(), now() + 2.5
-while now() < stop do
-    frames(1)
-    if now() - since >= 0.1 then
-        fastest = math.max(fastest, math.abs((camera().yaw - last + 540) % 360 - 180) / (now() - since))
-        last, since = camera().yaw, now()
-    end
-end
-expect(fastest < READABLE, ("the swing to Tansy at most %d degrees a second, but %.0f"):format(READABLE, fastest))
+local fastest = fastest_turn_over(2.5)
+expect(fastest < READABLE_TURN, ("the swing to Tansy at most %d degrees a second, but %.0f"):format(READABLE_TURN,
+    fastest))
 strip("offered-out-of-picture", 6, 4)
 local seen_tansy, where = in_picture "Tansy"
 expect(seen_tansy, "Tansy brought into the picture, but at " .. where)

@@ -143,22 +143,8 @@ expect(logged(" arriving ") > arrived, "the swing into the room to be told as ar
 expect_equal(others(), before_climb, "turns put down to other turners on the way up")
 shot "up-and-round-into-the-room"
 
--- A turn she did not ask for, as onto a mount or out of the door, went round at 200 degrees a second and she lost the
--- way she was going: it goes round no faster than the eye follows the world going by.
-local READABLE = 125 -- degrees a second, at the fastest over a tenth of a second
-local function off_by(a, b) return math.abs((a - b + 540) % 360 - 180) end
-local function fastest_turn_over(seconds)
-    local fastest, last, since = 0, camera().yaw, now()
-    local stop = now() + seconds
-    while now() < stop do
-        frames(1)
-        if now() - since >= 0.1 then
-            fastest = math.max(fastest, off_by(camera().yaw, last) / (now() - since))
-            last, since = camera().yaw, now()
-        end
-    end
-    return fastest
-end
+local READABLE = READABLE_TURN
+local off_by = yaw_apart
 
 step "got on face to face, the view comes round behind the mount at a pace the eye follows"
 start_from { position = { 318, 48.58, -58 },

@@ -12,6 +12,27 @@ function camera()
     })
 end
 
+-- A turn she did not ask for, as onto a mount or out of the door, went round at 200 degrees a second and she lost the
+-- way she was going: it goes round no faster than the eye follows the world going by.
+READABLE_TURN = 125 -- degrees a second, at the fastest over a tenth of a second
+
+-- Degrees between two yaws, the short way round.
+function yaw_apart(a, b) return math.abs((a - b + 540) % 360 - 180) end
+
+-- The fastest the view's yaw turns over `seconds`, in degrees a second, measured over tenths of a second.
+function fastest_turn_over(seconds)
+    local fastest, last, since = 0, camera().yaw, now()
+    local stop = now() + seconds
+    while now() < stop do
+        frames(1)
+        if now() - since >= 0.1 then
+            fastest = math.max(fastest, yaw_apart(camera().yaw, last) / (now() - since))
+            last, since = camera().yaw, now()
+        end
+    end
+    return fastest
+end
+
 -- Whether all that a thing draws is in the picture, before the lens; and the pixels it takes.
 function in_picture(thing)
     local box, screen = drawn_box(thing), screen_box "HUD"
