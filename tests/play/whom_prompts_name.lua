@@ -186,8 +186,9 @@ while now() - started < 45 do
     pcall(walk_to, { kiva.x + 1.2 * math.sin(round), kiva.y, kiva.z + 1.2 * math.cos(round) }, 0.3, 4)
     if math.random() < 0.7 then face "Kiva" end
     turn_camera(math.random() * 360)
-    for _ = 1, 6 do
-        frames(5)
+    -- Every frame: the one just chosen is the one most easily missed.
+    for _ = 1, 30 do
+        frames(1)
         local whom, screen = talk_target(), screen_box "HUD"
         if whom then
             offered = offered + 1

@@ -507,8 +507,11 @@ bool ContextPrompt::TalkUnderWay() {
 }
 
 // A menu in front has the screen, and a paused world does not step to take the offer back: nothing is offered under it.
+// Someone chosen since the last step is shown in the same frame as the button would greet them.
 void ContextPrompt::OnLateFrame() {
-    if (TalkUnderWay() || Use<UiSystem>().InScreen()) Withdraw();
+    if (TalkUnderWay() || Use<UiSystem>().InScreen()) return Withdraw();
+    SettleTalkAndThing();
+    ShowTalk();
 }
 
 // The one she faces keeps the talk prompt beside whatever the grab prompt offers, as a seat behind them or a cat at her
@@ -546,7 +549,12 @@ void ContextPrompt::ShowChoice() {
         UIFollow->clearOfTarget = currentTarget != nullptr;
         UIFollow->SetTransform(player->currentPetting ? nullptr : currentTarget.Get());
     }
-    SceneObject* greeted = shownTalk ? shownTalk.Get() : NamedOnTurning();
+    ShowTalk();
+}
+
+// Whom the talk button greets now, or who would be greeted on turning to them, in sight.
+void ContextPrompt::ShowTalk() {
+    SceneObject* greeted = TalkOffer() ? TalkOffer() : NamedOnTurning();
     if (talkPrompt) talkPrompt->SetTransform(greeted);
     if (greeted) NameTalkTarget(*greeted);
 }

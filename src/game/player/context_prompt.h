@@ -216,6 +216,7 @@ private:
     std::optional<Offer> OfferFood(SceneObject& thing) const;
     std::optional<Offer> OfferUse(SceneObject& thing) const;
     void KeepTalkOffer();
+    void ShowTalk();
     void NoteWalkedUpTo();
     void NoteSetDown();
     /// An animal within arm's reach at her side, not one she has just let down.
