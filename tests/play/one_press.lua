@@ -117,7 +117,7 @@ wait_until("the talk prompt names Sorrel", function() return talk_target() == SO
 -- The Bag's last press, then the same button again; on touch a tap on a slot, then the talk bubble, another button.
 local function use_then_confirm(case)
     open_bag "Potions"
-    select_item "Dreamer Potion"
+    point_at_item "Dreamer Potion"
     local used = now()
     if case.held then
         hold "UISubmit"

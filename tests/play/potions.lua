@@ -102,7 +102,7 @@ sinks_after("the confirm that leaves the pause menu stays in it", function()
 end)
 sinks_after("the confirm that drinks from the Bag stays in it", function()
     open_bag "Potions"
-    local slot = select_item "Broomstick Potion"
+    local slot = point_at_item "Broomstick Potion"
     confirm_held(("%s/%d"):format(grid_cursor().grid, slot + 1))
     expect(not active "Inventory Screen", "the Bag closed")
 end)
@@ -162,8 +162,8 @@ expect_near(landed.pitch, outdoors.pitch, 2, "the tilt she had outdoors")
 expect(landed.frames_player, "her whole figure in the picture")
 shot "potion-teleport-after-cooking"
 
--- The Bag reopens on the potion last drunk: a confirm pressed in haste, meant for another tab, must not drink it. A
--- finger lands on the potion it means, and one tap drinks it.
+-- One press uses a potion, whichever way it comes: a confirm drinks the one the cursor shows, as a mouse's click or a
+-- finger's tap drinks the one it lands on, and the prompt says Use throughout.
 local DOOR = { 308, 48.58, -49.94 }
 local function lands_at_the_door(how)
     wait_until(how .. ": the bag closes", function() return not active "Inventory Screen" end, 1)
@@ -171,61 +171,36 @@ local function lands_at_the_door(how)
     wait_until_free()
 end
 
-if device() ~= "touch" then
-    step "a hasty confirm on opening the Bag only selects the potion it opens on"
-    walk_to { 308, 48.5, -62 }
-    press "Inventory"
-    wait_until("the bag opens", function() return active "Inventory Screen" end, 1)
-    wait(0.3)
-    shot "potion-bag-reopened"
-    choose "Select"
-    wait(0.4)
-    expect(active "Inventory Screen" and flat_distance(player(), DOOR) > 5, "nothing drunk yet")
-    expect(not grid_cursor().awaits_choice, "the potion is selected")
-    shot "potion-bag-selected"
-    choose "Use"
-    lands_at_the_door "by Use"
-end
-
--- However the Potions tab comes to show, by the tab keys, on opening, or first after a restart, the first confirm only
--- selects what the cursor rests on, and the prompt says so: the same key does the same on every visit. The mouse,
--- resting where looking round left it over the potion's slot as the Bag opens, chooses nothing. By touch the button
--- reads Use, and the one tap on the potion drinks it.
-step "on every showing of the Potions tab, the first confirm selects and the next drinks; by touch one tap drinks"
+-- However the Potions tab comes to show, by the tab keys, on opening, or first after a restart, the same press does
+-- the same on every visit. The mouse, resting where looking round left it over the potion's slot as the Bag opens,
+-- changes nothing.
+step "on every showing of the Potions tab, one confirm, click or tap drinks the potion"
 local slot_at
-local function selects_then_drinks(how, show)
+local function drinks_at_one_press(how, show, press_once)
     walk_to { 308, 48.5, -62 }
     show()
     expect(active "Inventory Screen" and grid_cursor().grid == "Potions Grid", how .. ": the Potions tab")
     slot_at = slot_at or screen_box "Potions Grid/1"
-    shot("bag-select-" .. how:gsub(" ", "-"))
-    if device() == "touch" then
-        expect(not grid_cursor().awaits_choice and sees("Use", "Footer") and not sees("Select", "Footer"),
-            how .. ": nothing to select first, and the button says Use")
-        confirm_slot()
-        return lands_at_the_door(how .. ", at one tap")
-    end
-    expect(grid_cursor().awaits_choice and sees "Select", how .. ": nothing chosen, and the prompt says Select")
-    confirm_slot()
-    wait(0.4)
-    expect(active "Inventory Screen" and flat_distance(player(), DOOR) > 5, how .. ": nothing drunk at the first confirm")
-    expect(not grid_cursor().awaits_choice, how .. ": the potion selected")
-    confirm_slot()
+    expect(sees("Use", "Footer") and not sees("Select", "Footer"), how .. ": the prompt says Use")
+    shot("bag-use-" .. how:gsub(" ", "-"))
+    local drink = press_once or confirm_slot
+    drink()
     lands_at_the_door(how)
 end
-selects_then_drinks("by the tab keys", function()
+drinks_at_one_press("by the tab keys", function()
     open_bag "Toys"
     open_tab "Potions"
 end)
-selects_then_drinks("on opening", open_bag)
+drinks_at_one_press("on opening", open_bag)
 save_and_restart()
-selects_then_drinks("first after a restart", open_bag)
+drinks_at_one_press("first after a restart", open_bag)
 if device() == "keyboard" then
-    selects_then_drinks("under a resting mouse", function()
+    drinks_at_one_press("under a resting mouse", function()
         point_at((slot_at.left + slot_at.right) / 2 / 1280, (slot_at.bottom + slot_at.top) / 2 / 720)
         frames(2)
         open_bag()
     end)
+    drinks_at_one_press("at a mouse's click", open_bag, function() click "Potions Grid/1" end)
 end
 if device() == "touch" then
     step "by touch the Use button drinks at one tap too"

@@ -167,7 +167,6 @@ void AddItems(World& world) {
     hub.furnControl = AddCursor<Inv_Controller>(*hub.Furniture, details);
     hub.potionControl = AddCursor<Inv_Controller>(*hub.Potions, details);
     hub.toyControl = AddCursor<Inv_Controller>(*hub.Toys, details);
-    hub.toyControl->selectFirst = false;
     for (SlotCursor* cursor : {hub.potionControl.Get(), hub.toyControl.Get()}) ShowChoice(*cursor);
     hub.furnDisplay = AddCatalogue(pages, details);
     AddEmptyNote(*hub.Potions, "potion", "No potions yet");

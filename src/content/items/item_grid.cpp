@@ -44,13 +44,12 @@ void DressSlot(SceneObject& slot, bool underCursor, bool chosen = false) {
     face.shadowBlur = 5;
 }
 
-/// The slot that a first confirm selected looks pressed in, so that the next confirm, which uses it, is expected.
+/// The cursor's slot looks pressed in, as the next confirm uses what it holds.
 class ChosenSlotLook : public Component {
 public:
     void OnLateFrame() override {
         if (!cursor->inv->Owner().ActiveInHierarchy()) return;
-        SceneObject& slot = *cursor->inv->Slots().at(cursor->m_CurSlot);
-        DressSlot(slot, true, !cursor->AwaitsChoice());
+        DressSlot(*cursor->inv->Slots().at(cursor->m_CurSlot), true, true);
     }
 
     Ref<SlotCursor> cursor;

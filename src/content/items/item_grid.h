@@ -32,7 +32,7 @@ void AddEmptyNote(Inventory& grid, const std::string& icon, const std::string& f
 
 /// Gives a grid screen's cursor the rose frame and the sound of moving.
 void StyleCursor(SlotCursor& cursor);
-/// For a cursor whose first confirm only selects: the selected slot looks it.
+/// For a cursor whose confirm uses what it rests on: its slot looks pressed in.
 void ShowChoice(SlotCursor& cursor);
 
 /// The card with the turning model, name and description, for a row.

@@ -116,10 +116,8 @@ TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
         event->Listen(*bag, [&used](const Item& item) { used.push_back(item.itemID); });
     for (const int id : {kPotion, kBall}) bag->addItemToInventory(Row(id), false);
     player->m_House = nullptr;
-    // The Bag opens on the potion, selected by the first confirm; the toy's tab shows the toy, used by the first.
-    for (const char* action :
-         {InputAction::Inventory, InputAction::UISubmit, InputAction::UISubmit, InputAction::UITabRight})
-        Tap(action);
+    // The Bag opens on the potion, drunk by a confirm; the toy's tab shows the toy, used by the next.
+    for (const char* action : {InputAction::Inventory, InputAction::UISubmit, InputAction::UITabRight}) Tap(action);
     EXPECT_TRUE(player->paused);
     Tap(InputAction::UISubmit);
 
@@ -130,53 +128,37 @@ TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-// The Bag reopens on the tab and slot last used, so a hasty confirm would drink a potion she has not looked at; and the
-// same key must do the same on every visit, whichever way the tab came to show.
-TEST_F(Bag, APotionIsDrunkOnlyOnceChosenOnThatShowingOfTheBag) {
+// A confirm, a mouse's click and a finger's tap each use the potion at once, on every showing of the Bag, however the
+// tab came to show: the same press does the same on every visit.
+TEST_F(Bag, APotionIsDrunkAtOnePressOnEveryShowing) {
     int drunk = 0;
     bag->OnUsePotion.Listen(*bag, [&drunk](const Item&) { ++drunk; });
     bag->addItemToInventory(Row(kPotion), false);
     player->m_House = nullptr;
-    Tap(InputAction::Inventory);
-    Tap(InputAction::UISubmit);
-    EXPECT_EQ(drunk, 0) << "the first confirm only picks";
-    Tap(InputAction::UISubmit);
-    EXPECT_EQ(drunk, 1) << "the second drinks";
-
-    struct Choice {
-        const char* name;
-        std::function<void(Inv_Controller&)> choose;
-        int drinks;  // a mouse's click or a finger's tap plainly means this potion
-        bool chosen;
-    };
-    const Choice choices[]{
-        {"a confirm", [this](Inv_Controller&) { Tap(InputAction::UISubmit); }, 0, true},
-        {"a step away and back", [](Inv_Controller& cursor) { cursor.Move(1, 0), cursor.Move(-1, 0); }, 0, false},
-        {"a tab away and back", [this](Inv_Controller&) { Tap(InputAction::UITabRight), Tap(InputAction::UITabLeft); },
-         0, false},
-        {"a confirm, then a tab away and back",
+    const std::pair<const char*, std::function<void(Inv_Controller&)>> presses[]{
+        {"a confirm", [this](Inv_Controller&) { Tap(InputAction::UISubmit); }},
+        {"a step away and back, then a confirm",
+         [this](Inv_Controller& cursor) { cursor.Move(1, 0), cursor.Move(-1, 0), Tap(InputAction::UISubmit); }},
+        {"a tab away and back, then a confirm",
          [this](Inv_Controller&) {
-             Tap(InputAction::UISubmit), Tap(InputAction::UITabRight), Tap(InputAction::UITabLeft);
-         },
-         0, false},
-        {"a finger's tap on the slot", [](Inv_Controller& cursor) { cursor.FingerTap(true); }, 1, true},
-        {"a mouse's click on the slot", [](Inv_Controller& cursor) { cursor.PointerPress(); }, 1, true},
+             Tap(InputAction::UITabRight), Tap(InputAction::UITabLeft), Tap(InputAction::UISubmit);
+         }},
+        {"a finger's tap on the slot", [](Inv_Controller& cursor) { cursor.FingerTap(true); }},
+        {"a mouse's click on the slot", [](Inv_Controller& cursor) { cursor.PointerPress(); }},
     };
-    for (const auto& [choice, choose, drinks, chosen] : choices) {
+    Tap(InputAction::Inventory);
+    for (const auto& [way, press] : presses) {
         Tap(InputAction::Inventory);  // closes,
         Tap(InputAction::Inventory);  // and opens again on the Potions tab
-        ASSERT_TRUE(bag->inventoryActive) << choice;
-        EXPECT_TRUE(bag->potionControl->AwaitsChoice()) << choice << ": a new showing asks again";
+        ASSERT_TRUE(bag->inventoryActive && bag->currentControl == bag->potionControl) << way;
+        EXPECT_STREQ(bag->SubmitLabel(), "Use") << way;
         const int before = drunk;
-        choose(*bag->potionControl);
-        EXPECT_EQ(drunk, before + drinks) << choice;
-        EXPECT_EQ(bag->potionControl->AwaitsChoice(), !chosen) << choice;
-        Tap(InputAction::UISubmit);
-        EXPECT_EQ(drunk, before + drinks + (chosen ? 1 : 0)) << "a confirm after " << choice;
+        press(*bag->potionControl);
+        EXPECT_EQ(drunk, before + 1) << way;
     }
 }
 
-// Equipping a toy is undone by equipping another, so the Toys tab asks for no choice first: on every showing, a
+// Equipping a toy is undone by equipping another: on every showing, a
 // confirm or a tap on a toy equips it and closes the Bag.
 TEST_F(Bag, AToyIsEquippedByTheFirstConfirmOrTapOnEveryShowing) {
     int equipped = 0;
@@ -193,7 +175,6 @@ TEST_F(Bag, AToyIsEquippedByTheFirstConfirmOrTapOnEveryShowing) {
         Tap(InputAction::Inventory);
         if (bag->currentControl != bag->toyControl) Tap(InputAction::UITabRight);
         ASSERT_TRUE(bag->inventoryActive && bag->currentControl == bag->toyControl) << way;
-        EXPECT_FALSE(bag->toyControl->AwaitsChoice()) << way;
         const int before = equipped;
         use();
         EXPECT_EQ(equipped, before + 1) << way;

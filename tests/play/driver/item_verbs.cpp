@@ -41,10 +41,7 @@ Value GridCursor(Play&, const Value&) {
     for (const SlotCursor* cursor : FindComponents<SlotCursor>()) {
         const SceneObject& grid = cursor->inv->Owner();
         if (grid.ActiveInHierarchy())
-            return Value::Table({{"grid", grid.name},
-                                 {"slot", cursor->m_CurSlot},
-                                 {"width", cursor->inv->width},
-                                 {"awaits_choice", cursor->AwaitsChoice()}});
+            return Value::Table({{"grid", grid.name}, {"slot", cursor->m_CurSlot}, {"width", cursor->inv->width}});
     }
     return {};
 }

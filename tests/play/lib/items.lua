@@ -59,20 +59,8 @@ function confirm_slot()
     if device() == "touch" then click(("%s/%d"):format(at.grid, at.slot + 1)) else press "UISubmit" end
 end
 
--- Moves the cursor to an item and, where the screen asks for it first, selects it: the Bag has nothing chosen when a
--- tab shows, and she reads "Select" before "Use".
-function select_item(name, grid)
-    local slot = point_at_item(name, grid)
-    if grid_cursor() and grid_cursor().awaits_choice then
-        confirm_slot()
-        frames(2)
-        expect(not grid_cursor().awaits_choice, name .. " selected")
-    end
-    return slot
-end
-
 function choose_item(name, grid)
-    select_item(name, grid)
+    point_at_item(name, grid)
     if grid_cursor() then confirm_slot() end
     frames(4)
 end

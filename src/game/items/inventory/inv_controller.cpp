@@ -52,28 +52,13 @@ void UsingCursor::ClickButton() {
     MireloGlobal::player()->Pause();
 }
 
-void Inv_Controller::ClickButton() {
-    if (!AwaitsChoice()) return UsingCursor::ClickButton();
-    if (Current()) chosenSlot = m_CurSlot;
-}
-
-void Inv_Controller::PointerPress() {
-    chosenSlot = m_CurSlot;
-    ClickButton();
-}
-
 void Inv_Controller::FingerTap(bool) {
     PointerPress();
-}
-
-bool Inv_Controller::AwaitsChoice() const {
-    return selectFirst && chosenSlot != m_CurSlot && Use<Input>().LastDevice() != Device::Touch;
 }
 
 void Inv_Controller::OnEnable() {
     HookSlots(*inv);
     BeginInput();
-    chosenSlot = kNoSlot;
 }
 
 void Inv_Controller::OpenInv() {

@@ -22,27 +22,12 @@ public:
     void CloseInv();
     void ToggleInv() { ActiveAndEnabled() ? CloseInv() : OpenInv(); }
 
-    /// The Bag reopens on the slot last used, so the same key must not drink a potion on one visit and only show it on
-    /// the next: a tab that shows, on opening or on a switch, has nothing chosen. A first confirm selects the slot
-    /// under the cursor, and the next one on that slot uses it.
-    void ClickButton() override;
-    /// A mouse's click: the hover has shown the slot, and the click uses it.
-    void PointerPress() override;
-    /// A finger lands on the very thing it means, as a click does: one tap uses it.
+    /// A finger lands on the very thing it means, as a click does: one tap on any slot uses it.
     void FingerTap(bool onCursor) override;
-    /// Never by touch, where no cursor rests unseen on a slot.
-    bool AwaitsChoice() const override;
 
     void OnEnable() override;
 
-    /// Off for a grid whose use is as easily undone as done, as equipping a toy is by equipping another: there the
-    /// first confirm or tap uses what the cursor shows.
-    bool selectFirst = true;
     void OnFrame() override;
-
-private:
-    static constexpr int kNoSlot = -1;
-    int chosenSlot = kNoSlot;
 };
 
 }  // namespace mirelo

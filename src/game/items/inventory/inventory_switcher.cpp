@@ -109,9 +109,8 @@ bool InventorySwitcher::CanUseSelected() const {
 
 const char* InventorySwitcher::SubmitLabel() const {
     if (OnSetList()) return "Open";
-    // A set's grid takes the piece at the first press.
-    if (currentControl == furnControl) return "Place";
-    return currentControl->AwaitsChoice() ? "Select" : "Use";
+    // A set's grid takes the piece at the first press, as a tab's grid uses its item.
+    return currentControl == furnControl ? "Place" : "Use";
 }
 
 bool InventorySwitcher::OnSetList() const {

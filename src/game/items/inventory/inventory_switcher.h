@@ -71,7 +71,7 @@ public:
     Ref<Inventory> Clothes;
     Ref<SceneObject> tabLabels;
     Ref<SceneObject> BG;
-    Ref<UIControl> submitPrompt;         ///< optional; says "Open" on the list of sets, "Select" or "Use"
+    Ref<UIControl> submitPrompt;         ///< optional; says "Open" on the list of sets, "Place" or "Use"
     Ref<Inv_Controller> currentControl;  ///< the tab that is open, or opens next
     bool inventoryActive = false;
     bool debug = false;

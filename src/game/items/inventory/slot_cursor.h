@@ -30,8 +30,6 @@ public:
     virtual void FingerTap(bool onCursor) {
         if (onCursor) PointerPress();
     }
-    /// Confirming would only pick the slot, not act on it yet.
-    virtual bool AwaitsChoice() const { return false; }
     /// A pointer is over a slot of one of the screen's grids.
     virtual void PointAt(Inventory& grid, int slot);
     /// Null on an empty slot.
