@@ -281,3 +281,29 @@ if device() == "touch" then
     frames(4)
     expect(math.abs(cooking().whisk) > 0.5, "a tap on the dial sets the still paw turning")
 end
+
+step "walking back up to the bowl, the Mix card gives way a little to the bowl's bubble and stays beside it"
+-- The last butter thrown from far off, she steps back towards the pantry; walking up again, the view brings the bowl
+-- and its bubble into the card, which once leapt to the other edge of the screen.
+start_from { position = BY_THE_COOKBOOK }
+open_cookbook()
+start_recipe "Cookie Pour"
+pour("Flour Jar", "Recipe/Bowl")
+pour_from_beside("Milk Jar", "Recipe/Bowl")
+wait_for_step "Cookie Gather"
+throw_in("Egg", "Recipe/Bowl")
+throw_in("Egg", "Recipe/Bowl")
+throw_in("Butter", "Recipe/Bowl", nil, 0.55)
+wait_for_step "Cookie Mix"
+wait(1.5)
+move(-1, 0)
+wait(1.5)
+let_go()
+wait(1.5)
+expect_card_never_leaps("as she walks up to the bowl", 10, function()
+    steer_to "Recipe/Bowl"
+    return sees "Pick up Bowl"
+end)
+let_go()
+expect_card_never_leaps("as the view settles", 1)
+shot "mix_card_beside_the_bowl"

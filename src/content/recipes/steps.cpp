@@ -56,6 +56,10 @@ constexpr float kOffScreenShare = 0.1f;
 constexpr float kCardSettleSeconds = 1;
 // Canvas units a settled card steps aside for her as she comes to touch it, as with an arm lifting the bowl.
 constexpr float kCardNudgeUnits = 16;
+// Canvas units in all a settled card gives way, a little each frame, to what the view brings into it as she walks up
+// to the bowl, such as the bowl's own bubble, before it goes to a corner instead: a card that leapt across the screen
+// at the first touch looked lost.
+constexpr float kCardGiveWayUnits = 120;
 // Of its full size, the sizes a widget beside a station may show at, the first that has room near it.
 constexpr std::array kFullSize{1.0f};
 constexpr std::array kWidgetSizes{1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
@@ -292,7 +296,8 @@ private:
     /// Once settled, a step's card stays where it is on the screen, a fixed part of it while she works the step, as
     /// long as it keeps within the screen and off the paper, her, what she carries, what the step works on and the
     /// bubbles: a widget that shows later, such as the word over the mixer as she lifts the bowl, keeps off it
-    /// instead of sending it across the screen, and one she just comes to touch steps a little aside. Else it goes to
+    /// instead of sending it across the screen, and one she just comes to touch steps a little aside; what the view
+    /// brings into it, bit by bit, pushes it along a little further. Else it goes to
     /// the top right corner below the buttons or below the paper, the one on its side of what the step works on first,
     /// rather than after what moves on the screen as she walks; only where neither is clear does it find a new place
     /// beside what the step works on.
@@ -305,6 +310,9 @@ private:
         if (Stays({*kept, size}, paper, screen, scale, true)) return kept;
         if (!home) home = kept;
         if (const std::optional<Vec2> nudged = NudgedClear({*home, size}, paper, screen, scale)) return kept = *nudged;
+        if (const std::optional<Vec2> pushed = NudgedClear({*kept, size}, paper, screen, scale);
+            pushed && Length(*pushed - *home) <= kCardGiveWayUnits)
+            return kept = *pushed;
         for (const Vec2& spot : {onTheRight ? topRight : underPaper, onTheRight ? underPaper : topRight})
             if (Stays({spot, size}, paper, screen, scale, false)) return home = kept = spot;
         return std::nullopt;

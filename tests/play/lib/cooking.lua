@@ -1368,6 +1368,23 @@ function expect_card_steady_walking(ways, picture)
     if picture then shot(picture) end
 end
 
+-- For `seconds`, or until `done()` holds: the step's card may give way a few pixels a frame, but never leaps across
+-- the screen, away from what it belongs to.
+function expect_card_never_leaps(what, seconds, done)
+    local LEAP = 40 -- pixels in one frame
+    local last = step_card_box()
+    expect(last, "the step's card shows")
+    for _ = 0, seconds * FRAMES_PER_SECOND do
+        local box = step_card_box()
+        local moved = math.max(math.abs(box.left - last.left), math.abs(box.top - last.top))
+        expect(moved < LEAP, ("the step's card to stay beside what it belongs to %s, not leap %.0f px"):format(what, moved))
+        last = box
+        if done and done() then return end
+        frames(1)
+    end
+    if done then error("timed out " .. what, 2) end
+end
+
 local function middle_of(box)
     return { x = (box.left + box.right) / 2, y = (box.bottom + box.top) / 2 }
 end
