@@ -10,15 +10,22 @@ bake_cookies(true, false, true)
 close_results()
 expect_back_to_normal()
 
--- To the mixer with a fresh cookie, the short way.
-local function up_to_the_mixer()
+-- A fresh cookie, with the eggs and the butter to throw in; the last from `butter_metres` off, else close by.
+local function up_to_the_mix(butter_metres)
     start_from { position = BY_THE_COOKBOOK }
     open_cookbook()
     start_recipe "Cookie Pour"
     pour("Flour Jar", "Recipe/Bowl")
     pour_from_beside("Milk Jar", "Recipe/Bowl")
     wait_for_step "Cookie Gather"
-    for _, name in ipairs { "Egg", "Egg", "Butter" } do throw_in(name, "Recipe/Bowl") end
+    throw_in("Egg", "Recipe/Bowl")
+    throw_in("Egg", "Recipe/Bowl")
+    throw_in("Butter", "Recipe/Bowl", nil, butter_metres)
+end
+
+-- To the mixer with a fresh cookie, the short way.
+local function up_to_the_mixer()
+    up_to_the_mix()
     wait_for_step "Cookie Mix"
     deliver("Recipe/Bowl", "Mixer")
     wait_until("the mixer starts", function() return cooking().dial end, 3)
@@ -285,15 +292,7 @@ end
 step "walking back up to the bowl, the Mix card gives way a little to the bowl's bubble and stays beside it"
 -- The last butter thrown from far off, she steps back towards the pantry; walking up again, the view brings the bowl
 -- and its bubble into the card, which once leapt to the other edge of the screen.
-start_from { position = BY_THE_COOKBOOK }
-open_cookbook()
-start_recipe "Cookie Pour"
-pour("Flour Jar", "Recipe/Bowl")
-pour_from_beside("Milk Jar", "Recipe/Bowl")
-wait_for_step "Cookie Gather"
-throw_in("Egg", "Recipe/Bowl")
-throw_in("Egg", "Recipe/Bowl")
-throw_in("Butter", "Recipe/Bowl", nil, 0.55)
+up_to_the_mix(0.55)
 wait_for_step "Cookie Mix"
 wait(1.5)
 move(-1, 0)
