@@ -8,6 +8,9 @@ function open_cookbook()
     wait(0.4)
 end
 
+-- Canvas units the paper's instructions are set in.
+local PAPER_WORDS = 30
+
 -- Opens the book at a kind's page ("Fancy", "Savory"): by its tab on touch, by turning pages on keys and pads.
 local PAGES = 3
 function open_cookbook_page(kind)
@@ -1191,6 +1194,8 @@ function bake_cookies(shots, edges, close)
         throw_in(throw[1], "Recipe/Bowl", picture(({ "aiming_close", "aiming", "aiming_far" })[index]), throw[2])
     end
     wait_for_step "Cookie Mix"
+    -- The mixing's words, short enough to read at the paper's size.
+    expect_texts_whole("Instructions/Instruction", PAPER_WORDS, "on the paper at the mixing")
     if shots then shot "to_the_mixer" end
     approach "Recipe/Bowl"
     expect(sees "Pick up Bowl", "the prompt names the bowl")

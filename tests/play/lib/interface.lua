@@ -275,6 +275,16 @@ function expect_texts_readable(within, where)
     end
 end
 
+-- Fails on a text within that is drawn smaller than the `units` it is set in, as one shrunk to fit its room is.
+function expect_texts_whole(within, units, where)
+    local hud = screen_box "HUD"
+    local whole = units * math.min((hud.right - hud.left) / CANVAS[1], (hud.top - hud.bottom) / CANVAS[2])
+    for _, text in ipairs(text_sizes(within)) do
+        expect(text.pixels >= whole - 0.5,
+            ("%q shrunk to %.1f px high from %.1f px, %s"):format(text.text, text.pixels, whole, where or ""))
+    end
+end
+
 -- What a player meets: the smallest window, 4:3, 21:9 and 4K.
 SCREEN_SIZES = { { 960, 540 }, { 1280, 720 }, { 1024, 768 }, { 2560, 1080 }, { 3840, 2160 } }
 
