@@ -548,10 +548,9 @@ open_bag()
 for _, tab in ipairs { "Toys", "Potions" } do
     open_tab(tab)
     expect_equal(grid_cursor().grid, tab .. " Grid", "the grid shown")
-    -- A potion tab that shows has nothing chosen yet: the first confirm selects, as a drink is not undone. A toy is
-    -- taken at once, as choosing another undoes it; and by touch a potion too, as a finger lands on what it means.
-    local first = (tab == "Toys" or device() == "touch") and "Use" or "Select"
-    expect(sees(first, "Inventory Screen/Footer"), ("the first of the %s says %s"):format(tab:lower(), first))
+    -- A confirm uses the potion or the toy under the cursor at once, as a click or a tap on it does.
+    expect(sees("Use", "Inventory Screen/Footer") and not sees("Select", "Inventory Screen/Footer"),
+        ("the first of the %s says Use"):format(tab:lower()))
     expect(not sees("No " .. tab:lower() .. " yet"), "no note of an empty tab over the " .. tab:lower())
     shot(tab:lower())
 end
