@@ -61,7 +61,7 @@ return {
                 "Go into the café. Bake cookies from the cookbook",
                 "From the cookbook, put the cookies in a slot of the display case",
                 "Wait for a villager to buy one",
-                "Buy a chair from Malcolm{UnboughtWhereabouts('Chair', 'Malcolm')}. In your café, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}{InBag('Chair', '. You have one now')}{InYard('Chair', '. Chairs in the yard are not in your café')}",
+                "{Unbought('Chair', 'Buy a chair from Malcolm')}{UnboughtWhereabouts('Chair', 'Malcolm')}{InBag('Chair', 'You have a chair now')}. In your café, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}{InYard('Chair', '. Chairs in the yard are not in your café')}",
                 "Tonight, once the village goes home, sleep in your bed upstairs",
                 "Tell Kiva how it went{Whereabouts('Kiva')}",
             },
@@ -252,7 +252,10 @@ return {
         function AtNight(text) return (Variable.Time >= 18 or Variable.Time < MORNING_HOUR) and text or "" end
 
         -- Advice for a shopper out late, which has no more to say once the thing is in the bag.
-        function UnboughtAtNight(kind, text) return not FurnitureTypeBag(kind) and AtNight(text) or "" end
+        -- Once the thing is in the bag, the words on buying it are out of date.
+        function Unbought(kind, text) return not FurnitureTypeBag(kind) and text or "" end
+
+        function UnboughtAtNight(kind, text) return Unbought(kind, AtNight(text)) end
 
         -- A shop says nothing as it sells, so the list owns up to the purchase.
         function InBag(kind, text) return FurnitureTypeBag(kind) and text or "" end

@@ -351,7 +351,7 @@ local entries = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"]
 start_from { hour = 20.7, friends = { Malcolm = 5 }, quests = { ["Getting Started"] = { state = "active", entries = entries } } }
 wait_for_text("Buy a chair from Malcolm, by the fountain", 30)
 expect(sees "sleep until morning", "advice for a shopper out late")
-expect(not sees "You have one now", "no word of a chair not yet bought")
+expect(not sees "You have a chair", "no word of a chair not yet bought")
 expect(pointed_to "Malcolm", "a bubble to point to him")
 -- On his way home the list names no place, and never the fountain once he has left it.
 local SQUARE_REACH = 13 -- metres from the middle of the square to its farthest bench, and a step
@@ -368,9 +368,8 @@ step "no night advice once the chair is bought"
 start_from { hour = 21.3, quests = { ["Getting Started"] = { state = "active", entries = entries } }, records = bag_records { "Basic Chair" } }
 wait_for_text("place it from your Bag", 30)
 expect(not sees "sleep until morning", "no advice to wait for a shop already used")
-expect(sees "You have one now", "the list to own up to the purchase")
-expect(sees "In your café, place it", "the list to say where a chair counts: one in the yard does not")
-expect(sees "Buy a chair from Malcolm. In your café", "no word of where Malcolm is once his chair is bought")
+expect(sees "You have a chair now. In your café, place it", "the list to own up to the purchase, and to say where a chair counts")
+expect(not sees "Buy a chair" and not sees "Malcolm", "no word of buying it, nor of where Malcolm is, once his chair is bought")
 
 -- A shopper who walks up to Malcolm's crates of produce, as to a stall's counter, can talk to him from there.
 step "Malcolm from his crates"
