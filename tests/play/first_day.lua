@@ -258,6 +258,9 @@ local function darkness()
 end
 wait_for_text("Quest complete!", 3)
 expect(reads(alert() or "", "Getting Started"), ("the news names the list it ends (it says %s)"):format(alert() or "nothing"))
+-- What the list earned comes with its news, not at the next talk.
+wait_for_text("For finishing Getting Started", 1)
+expect(darkness() == 0, "the design earned by the list shown in full light")
 shot "quest-complete"
 local news_frames, darkest = 0, 0
 while sees "Quest complete!" do

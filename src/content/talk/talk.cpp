@@ -380,6 +380,7 @@ void AddTalk(World& world) {
     world.hub.m_lua = bridge;
     Dialogue().OnConversationStart.Wire(world.hub, &MireloGlobal::OnDialogue);
     Dialogue().OnConversationEnd.Wire(world.hub, &MireloGlobal::OnStopDialogue);
+    Story().OnQuestsChanged.Wire(world.hub, &MireloGlobal::OnQuestsChanged);
     AddTalkPanel(holder);
     AddBarks(holder);
     AddAlertLine(world.scene);

@@ -27,6 +27,8 @@ public:
     std::string_view Current() const { return Showing() ? std::string_view(queue.front().text) : std::string_view(); }
     /// Nothing shows, waits or holds the line back: another notice may take its place now.
     bool Quiet() const { return queue.empty() && !Held() && !Waits(); }
+    /// No alert may begin now, as while the screen is dark: news of another kind would go unseen too.
+    bool Waits() const { return waitWhile && waitWhile(); }
 
     /// While it answers true, another notice stands in the alert line's place: the alerts wait, and each shows for its
     /// whole time after it, so that only one notice stands at a time.
@@ -49,7 +51,6 @@ private:
     /// Begins the first in the queue if it may; whether it began.
     bool Begin();
     bool Held() const { return heldWhile && heldWhile(); }
-    bool Waits() const { return waitWhile && waitWhile(); }
     bool Showing() const { return !queue.empty() && queue.front().begun && !Held(); }
 
     std::deque<Alert> queue;

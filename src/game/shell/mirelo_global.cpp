@@ -43,6 +43,7 @@ void MireloGlobal::OnCreate() {
 
 void MireloGlobal::OnLateFrame() {
     if (!m_reserveUI) m_UIReserved = false;
+    AnnounceTownDesigns();
 }
 
 }  // namespace mirelo

@@ -75,6 +75,8 @@ public:
     /// A conversation has started: it holds the player, unless it is over in a moment.
     void OnDialogue();
     void OnStopDialogue();
+    /// A design earned by a quest or a friendship is announced as it is earned, once no talk or dark screen hides it.
+    void OnQuestsChanged() { townDesignsDue = true; }
 
     void OnCreate() override;
     void OnLateFrame() override;
@@ -104,6 +106,9 @@ public:
 
 private:
     static Ref<MireloGlobal>& m_instance();
+    void AnnounceTownDesigns();
+
+    bool townDesignsDue = false;
 
     template <class T>
     static T Read(T MireloGlobal::*field) {

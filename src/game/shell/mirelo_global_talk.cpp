@@ -1,5 +1,6 @@
 // The hub's reactions to conversations, apart from its accessors because they need the managers themselves.
 
+#include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "game/animals/animal_manager.h"
 #include "game/cooking/food_manager.h"
@@ -29,6 +30,12 @@ void MireloGlobal::OnStopDialogue() {
         if (m_Animals) m_Animals->CheckTeams();
         if (m_Food) m_Food->FireTrigger();
     }
+    townDesignsDue = true;
+}
+
+void MireloGlobal::AnnounceTownDesigns() {
+    if (!townDesignsDue || Dialogue().IsConversationActive() || Use<Alerts>().Waits()) return;
+    townDesignsDue = false;
     if (m_charCreator) m_charCreator->colorPicker->design->CheckNPCs();
 }
 
