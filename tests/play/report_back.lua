@@ -57,6 +57,27 @@ shot "seated"
 report()
 shot "reported"
 
+-- Seated with the report to hear, she stays in her seat as the hour calls her to the counter while the player comes
+-- up to her, and hears it there; the errand waits for the talk.
+step "seated as the hour strikes"
+with_the_report_to_give(14.3)
+wait_until("she sits", function() return actor_field("Kiva", "CurrentLocation") == "Cafe Tables" end, 60)
+wait_until("she is seated", function() return moved_in(1) < 0.01 end, 20)
+expect(clock().hour < 14.9, "her seated before the hour")
+wait_until("the hour is near", function() return clock().hour >= 14.96 end, 60)
+local seat = position "Kiva"
+walk_to("Kiva", 1.2, 20)
+let_go()
+wait_until("her prompt shows", function() return talk_target() == "Kiva" end, 3)
+wait_until("the hour strikes", function() return clock().hour >= 15.03 end, 30)
+wait(REACTION_SECONDS)
+expect(flat_distance(seat, "Kiva") < 0.05, ("Kiva to stay in her seat for the player, not %.2f m off it"):format(flat_distance(seat, "Kiva")))
+expect_equal(actor_field("Kiva", "CurrentLocation"), "Cafe Tables", "where she is as the player comes")
+shot "seated-past-the-hour"
+report()
+walk_to({ 308, 48.58, -48 }, 0.5, 20)
+wait_until("the hour's errand once she has been told", function() return flat_distance(seat, "Kiva") > 0.5 end, 30)
+
 -- Up to her, as seen, and into a talk.
 local function begin_talk()
     walk_to("Kiva", 1.2, 30)

@@ -363,6 +363,7 @@ void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& p
     character.voice = LoadSoundTakes(row["voice"].Text());
     character.Head = human.head;
     character.hand = human.rightHand;
+    character.wantedByQuest = PointedTo(root.name);
     trigger.OnSelect.Wire(character, &NPC_Character::EnterDialogueTrigger);
     trigger.OnDeselect.Wire(character, &NPC_Character::ExitDialogueTrigger);
     trigger.OnConversationStart.Wire(character, &NPC_Character::OnDialogue);

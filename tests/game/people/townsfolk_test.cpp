@@ -608,6 +608,36 @@ TEST_F(ErrandTest, AQuestTakesACustomerFromTheHourThatWaitedOnHerErrand) {
     EXPECT_EQ(nav.targetLocation, "Cafe Tables");
 }
 
+// Seated, with a quest's word for the player, she stays on her bench for a player before her while the hour calls her
+// off, and goes once the player has gone; with no word for her, the hour takes her as ever.
+TEST_F(TownsfolkTest, SomeoneAQuestWantsStaysSeatedForThePlayerAsTheHourCalls) {
+    for (const bool wanted : {true, false}) {
+        SCOPED_TRACE(wanted ? "wanted by a quest" : "not wanted");
+        NPC_Character& kiva = Villager("Kiva");
+        kiva.wantedByQuest = [wanted] { return wanted; };
+        NPCNav& nav = *kiva.nav;
+        NPCSchedule& plan = *nav.schedule;
+        Story().SetFriendship("Kiva", 5);
+        plan.Appointments = {{.location = "Cafe Yard", .StartHour24 = 7},
+                             {.location = "Village Square", .StartHour24 = 8}};
+        nav.SetDestination("Cafe Yard", "");
+        ASSERT_TRUE(RunUntil([&] { return nav.Seated(); }, 40));
+        RunSeconds(1);
+        const Vec3 seat = kiva.NPCRoot->Position();
+        const Vec3 before = seat + Flat(kiva.NPCRoot->Forward()) * 1.0f;
+        MireloGlobal::player()->Owner().SetRotation(LookRotation(Normalized(Flat(seat - before))));
+        PutPlayerAt(before);
+        ASSERT_EQ(MireloGlobal::player()->prompt->TalkOffer(), &kiva.Owner()) << "offered the talk";
+
+        plan.CheckSchedule(8, "Thursday");
+        RunSeconds(2);
+        EXPECT_EQ(nav.Seated(), wanted) << "on her bench as the hour strikes";
+        if (!wanted) continue;
+        PutPlayerAt(seat + Vec3(0, 0, 12));
+        EXPECT_TRUE(RunUntil([&] { return nav.targetLocation == "Village Square"; }, 10)) << "the hour's plan after";
+    }
+}
+
 // Her rows for 7 o'clock: the square, and then the yard, which wins.
 TEST_F(TownsfolkTest, SomeoneAlreadyWhereTheHoursPlanPutsHerStaysThere) {
     NPC_Character& kiva = Villager("Kiva");

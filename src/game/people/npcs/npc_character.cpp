@@ -25,6 +25,8 @@ constexpr float kRelaxSeconds = 2;
 constexpr float kWalkingSpeed = 0.5f;  // metres a second
 // One on her way to something right by the player, such as the café's counter, is coming to her anyway.
 constexpr float kComingAnywayMetres = 2;
+// She is asked each frame the player comes up to her: this carries her over a glance aside, or a step round a chair.
+constexpr float kKeptForTalkSeconds = 3;
 
 /// A `T` at or below the subject, or else anywhere on the character that the subject is a part of.
 template <class T>
@@ -122,7 +124,10 @@ void NPC_Character::OnDialogue() {
 void NPC_Character::OnStopDialogue() {
     npcManager->currentTalking = nullptr;
     patience.AfterTalk(Time::Now());
-    if (nav) nav->ResumeNav();
+    if (nav) {
+        nav->ResumeNav();
+        nav->LetGo();
+    }
     // Their talk mark stays away once they have had their say; it is back when she next comes up to them.
     DefaultExpression();
 }
@@ -130,7 +135,8 @@ void NPC_Character::OnStopDialogue() {
 void NPC_Character::WaitForPlayer() {
     if (!nav) return;
     const float now = Time::Now();
-    if (patience.RunsOut(now)) return GoOn();
+    if (patience.RunsOut(now, WantedByQuest() ? TalkPatience::kWantedWaitSeconds : TalkPatience::kWaitSeconds))
+        return GoOn();
     // She keeps turned to a player who steps round her.
     if (patience.Waiting()) return nav->Rotate(*npcManager->playerHead);
     if (!nav->OnTheWay() || nav->paused || !patience.CanWait(now)) return;
@@ -140,8 +146,14 @@ void NPC_Character::WaitForPlayer() {
     StandFor();
 }
 
+void NPC_Character::KeepForTalk() {
+    if (nav && !nav->OnTheWay() && WantedByQuest()) nav->KeepFor(kKeptForTalkSeconds);
+}
+
 void NPC_Character::CallOver() {
-    if (!nav || !nav->OnTheWay() || npcManager->currentTalking == NPCRoot) return;
+    if (!nav || npcManager->currentTalking == NPCRoot) return;
+    // Seated or standing at what she does, she stays there while the player turns to her.
+    if (!nav->OnTheWay()) return nav->KeepFor(kKeptForTalkSeconds);
     if (nav->paused && !patience.Waiting()) return;
     patience.Call(Time::Now());
     StandFor();

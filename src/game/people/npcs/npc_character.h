@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     std::vector<AudioClipPtr> voice;
     /// Keeps them switched off.
     bool tempHide = false;
+    /// Whether a quest has a word for the player with her now; one who has is kept where she is as the player comes.
+    std::function<bool()> wantedByQuest;
     bool maintainParent = false;
 
     // Found when created
@@ -49,11 +52,14 @@ public:
     void OnDialogue();
     void OnStopDialogue();
     /// Someone on her way whom the player comes up to stops and turns to the player for a moment, so that a talk
-    /// needs no chase. She waits once, then goes on until she has been let be for a while. Called each frame while the
-    /// player comes up to her.
+    /// needs no chase. She waits once, then goes on until she has been let be for a while; one a quest wants a word
+    /// with waits longer. Called each frame while the player comes up to her.
     void WaitForPlayer();
+    /// One a quest wants a word with stays at what she does, seated or standing, for a player who comes to talk.
+    /// Called each frame while the player heads her way.
+    void KeepForTalk();
     /// The talk button pressed with her a few steps off stops her and turns her to the player for the wait, wherever
-    /// she is bound. Seated, or at her shop, she stays as she is.
+    /// she is bound. Seated, or at her shop, she stays as she is, and at what she does until the player has turned.
     void CallOver();
     /// The player went off before the wait ran out.
     void StopWaiting();
@@ -81,6 +87,7 @@ private:
     void SetAnimated(bool on);
     void SetAttentive(bool on);
     void ShowPrompt(bool shown);
+    bool WantedByQuest() const { return wantedByQuest && wantedByQuest(); }
 
     /// Unless a talk began while she waited, which keeps her.
     void GoOn();

@@ -54,6 +54,20 @@ bool CallsOut(const SceneObject& talkTrigger) {
     return villager && villager->nav && !villager->nav->HomeBound() && trigger && !trigger->bark.empty();
 }
 
+// Only looked at, from across a room or where she stood as the game began, she is not kept: only walked up to, or
+// stood before with the talk offered.
+bool HeadsFor(const char_controller& player, const SceneObject& npc) {
+    const Vec3 way = Flat(npc.Position() - player.Owner().Position());
+    const Vec3 pace = Flat(player.rigidbody->velocity);
+    const bool walksThere = Length(pace) > kStandingMetresPerSecond && Within(way, pace, ContextPrompt::kFacingCosine);
+    return walksThere || player.prompt->TalkOffer() == &npc;
+}
+
+void KeepIfComing(const char_controller& player, SceneObject& talkTrigger) {
+    auto* villager = talkTrigger.Get<NPC_Character>();
+    if (villager && ComesUpTo(player, talkTrigger) && HeadsFor(player, talkTrigger)) villager->KeepForTalk();
+}
+
 void SteppedUpTo(SceneObject& talkTrigger) {
     if (auto* villager = talkTrigger.Get<NPC_Character>()) return villager->PlayerSteppedUp();
     if (auto* stroller = talkTrigger.GetInParents<SimpleNPCNav>()) stroller->PlayerSteppedUp();
@@ -116,6 +130,7 @@ void NPCManager::HoldOffered() {
     }
     // Also one who sets off while she stands before them.
     if (now) AskToWait(*now, true);
+    if (now) KeepIfComing(*player, *now);
     // Offered from where she stopped for her, one waiting waits anew only once she has come up to them.
     if (now && now == prompt->TalkOffer() && prompt->UpTo(*now)) SteppedUpTo(*now);
 }
@@ -138,6 +153,7 @@ void NPCManager::HoldNoticed() {
     if (!noticed || noticed == offered) return;
     // A wait begun runs its course, though she turns away again.
     if (WaitsNow(*noticed) || ComesUpTo(*player, *noticed)) AskToWait(*noticed, true);
+    KeepIfComing(*player, *noticed);
 }
 
 bool NPCManager::WaitsNow(const SceneObject& talkTrigger) {

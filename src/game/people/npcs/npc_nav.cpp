@@ -160,6 +160,7 @@ void NPCNav::StartWander(SceneObject* anchor, int mask, float range) {
 
 void NPCNav::PickWanderPoint() {
     if (!wanderAnchor || paused) return;
+    if (Kept()) return RestBeforeWandering();
     const auto ground = ClearWanderPoint(*agent, [this] {
         const Vec2 offset = Rng().InsideCircle() * wanderRange;
         return Use<Navigation>().SamplePosition(wanderAnchor->Position() + Vec3(offset.x, 0, offset.y), wanderRange);
@@ -326,6 +327,14 @@ void NPCNav::EndShortWalk() {
 
 void NPCNav::PauseNav() {
     if (!std::exchange(paused, true)) StopMovementAnimation(*anim);
+}
+
+void NPCNav::KeepFor(float seconds) {
+    keptUntil = std::max(keptUntil, Time::Now() + seconds);
+}
+
+bool NPCNav::Kept() const {
+    return Time::Now() < keptUntil;
 }
 
 bool NPCNav::CannotBeMet() const {

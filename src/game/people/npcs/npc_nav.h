@@ -75,6 +75,11 @@ public:
     void SetLocation(const std::string& name);
     void PauseNav();
     void ResumeNav() { paused = false; }
+    /// Kept at what she does, seated or standing, for a player come up to talk: neither the clock's plan nor a wander
+    /// takes her off until the given game seconds have passed.
+    void KeepFor(float seconds);
+    void LetGo() { keptUntil = 0; }
+    bool Kept() const;
     bool Seated() const;
     /// How far off a shopper before them may talk to them, while what they do here reaches over a counter; else 0.
     float TalkOverMetres() const;
@@ -153,6 +158,7 @@ private:
 
     Ref<SceneObject> target;
     Ref<UseObject> lastUsed;
+    float keptUntil = 0;  // game seconds
     Vec3 targetPos;
     std::optional<Vec3> tempPos;  // halfway along a very long path
     float straightDistance = 0;

@@ -37,7 +37,7 @@ void NPCSchedule::OnDisable() {
 }
 
 void NPCSchedule::OnFrame() {
-    if (!heldOver || Nav().OnErrand()) return;
+    if (!heldOver || Nav().OnErrand() || Nav().Kept()) return;
     const Tick tick = *std::exchange(heldOver, std::nullopt);
     CheckSchedule(tick.hour, tick.day);
 }
@@ -60,8 +60,9 @@ void NPCSchedule::CheckSchedule(int hour, std::string_view day) {
     // Someone already where the hour's plan puts her stays put: an earlier row would only get her up from her seat and
     // send her back to it.
     if (Nav().Keeps(PlaceOf(*due.back()), due.back()->activity)) return heldOver.reset();
-    // A customer who set off to buy buys before going on, rather than turning round at the counter.
-    if (Nav().OnErrand()) {
+    // A customer who set off to buy buys before going on, rather than turning round at the counter; one kept for a
+    // talk has it first.
+    if (Nav().OnErrand() || Nav().Kept()) {
         heldOver = Tick{hour, std::string(day)};
         return;
     }
