@@ -371,6 +371,12 @@ expect(not sees "sleep until morning", "no advice to wait for a shop already use
 expect(sees "You have a chair now. In your café, place it", "the list to own up to the purchase, and to say where a chair counts")
 expect(not sees "Buy a chair" and not sees "Malcolm", "no word of buying it, nor of where Malcolm is, once his chair is bought")
 
+step "Kiva's advice once the chair is bought"
+start_from { hour = 10, position = { 308, 48.58, -48 }, friends = { Kiva = 5 },
+    quests = { ["Getting Started"] = { state = "active", entries = entries } }, records = bag_records { "Basic Chair" } }
+local advice = talk_to("Kiva", "What should I do next?")
+expect(advice:find "open your Bag and set it down" and not advice:find "Buy one", "advice to place the chair, not to buy one: " .. advice)
+
 -- A shopper who walks up to Malcolm's crates of produce, as to a stall's counter, can talk to him from there.
 step "Malcolm from his crates"
 start_from { hour = 10, position = { 299, 48.6, -77 }, friends = { Malcolm = 5 } }
