@@ -135,8 +135,7 @@ void NPC_Character::OnStopDialogue() {
 void NPC_Character::WaitForPlayer() {
     if (!nav) return;
     const float now = Time::Now();
-    if (patience.RunsOut(now, WantedByQuest() ? TalkPatience::kWantedWaitSeconds : TalkPatience::kWaitSeconds))
-        return GoOn();
+    if (patience.RunsOut(now)) return GoOn();
     // She keeps turned to a player who steps round her.
     if (patience.Waiting()) return nav->Rotate(*npcManager->playerHead);
     if (!nav->OnTheWay() || nav->paused || !patience.CanWait(now)) return;

@@ -52,8 +52,8 @@ public:
     void OnDialogue();
     void OnStopDialogue();
     /// Someone on her way whom the player comes up to stops and turns to the player for a moment, so that a talk
-    /// needs no chase. She waits once, then goes on until she has been let be for a while; one a quest wants a word
-    /// with waits longer. Called each frame while the player comes up to her.
+    /// needs no chase. She waits once, then goes on until she has been let be for a while. Called each frame while
+    /// the player comes up to her.
     void WaitForPlayer();
     /// One a quest wants a word with stays at what she does, seated or standing, for a player who comes to talk.
     /// Called each frame while the player heads her way.

@@ -21,8 +21,8 @@ void TalkPatience::SteppedUp(float now) {
     waitedFrom = now;
 }
 
-bool TalkPatience::RunsOut(float now, float waitSeconds) {
-    if (!Waiting() || now - waitedFrom < waitSeconds) return false;
+bool TalkPatience::RunsOut(float now) {
+    if (!Waiting() || now - waitedFrom < kWaitSeconds) return false;
     state = State::Spent;
     return true;
 }

@@ -29,8 +29,6 @@ class TalkPatience {
 public:
     /// Long enough to read the prompt and press; short enough that someone on an errand is not kept standing.
     static constexpr float kWaitSeconds = 4;
-    /// One whom a quest wants a word with waits long enough for her to come round a table or a bench.
-    static constexpr float kWantedWaitSeconds = 12;
     static constexpr float kAfterTalkSeconds = 8;
     static constexpr float kAfterLeavingSeconds = 1;
 
@@ -42,7 +40,7 @@ public:
     /// Stood for from a few steps off, they wait anew once she is up to them, for her to read the prompt and press.
     void SteppedUp(float now);
     /// True once, as the wait runs out; they are then let be until she goes.
-    bool RunsOut(float now, float waitSeconds = kWaitSeconds);
+    bool RunsOut(float now);
     /// She went off: whether a wait was on.
     bool Left(float now);
     void AfterTalk(float now);
