@@ -462,6 +462,33 @@ Value InTheWay(Play&, const Value& args) {
 }
 
 /// What the camera tells at once; `camera` in the script's library reads the rest from `CameraDetail` when asked.
+/// What stands inside her body deeper than `margin` metres (0.05): each solid thing she would meet, by its path, as
+/// a piece of furniture, a crate or someone passing through her. Her ankles are left out, for a rug or a doorstep.
+Value InsideHer(Play&, const Value& args) {
+    constexpr float kAnkleMetres = 0.15f;
+    constexpr float kSpheresApartMetres = 0.1f;
+    const float margin = args[0].Float(0.05f);
+    const char_controller& her = Player();
+    const CapsuleCollider& capsule = *her.playerCapsule;
+    const float scale = her.Owner().WorldScale().y;
+    const float radius = capsule.radius * scale, reach = radius - margin;
+    const Vec3 feet = Here(), top = feet + kUp * (capsule.height * scale);
+    const LayerMask meets = Use<Physics>().LayerCollisions(layer::kPlayer) & ~MaskOf(layer::kTerrain, layer::kRug);
+    std::vector<Value> found;
+    for (Vec3 middle = feet + kUp * (kAnkleMetres + reach); middle.y <= top.y - radius;
+         middle += kUp * kSpheresApartMetres)
+        for (const Collider* other :
+             Use<Physics>().OverlapSphere(middle, reach, QueryFilter(meets, false, her.rigidbody))) {
+            const SceneObject& owner = other->Owner();
+            if (owner.IsWithin(her.Owner()) || (her.m_Holding && owner.IsWithin(*her.m_Holding)) ||
+                (her.m_Stored_1 && owner.IsWithin(*her.m_Stored_1)))
+                continue;
+            if (std::ranges::none_of(found, [&](const Value& path) { return path.Text() == owner.Path(); }))
+                found.emplace_back(owner.Path());
+        }
+    return found;
+}
+
 Value DescribeCamera(Play&, const Value&) {
     const my_Cam& cam = *MireloGlobal::cam();
     const Vec3 position = View().Position();
@@ -519,6 +546,7 @@ const Verbs kVerbs{
     {"camera_detail", CameraDetail},
     {"frames_run", [](Play& play, const Value&) -> Value { return play.FramesRun(); }},
     {"in_the_way", InTheWay},
+    {"inside_her", InsideHer},
 };
 
 }  // namespace

@@ -48,8 +48,6 @@ namespace {
 constexpr float kRayStartMetres = 1.4f;
 constexpr float kRayLengthMetres = 1.5f;
 constexpr float kBobMetres = 0.1f;
-/// The top of the ring: a held piece rides over it, so that a small one stands clear of the ring rather than in it.
-constexpr float kOverRingMetres = 0.12f;
 constexpr float kSpawnLiftMetres = 0.01f;
 /// Of the held piece's width: a neighbour it only grazes does not lift it.
 constexpr float kOverlapShare = 0.8f;
@@ -337,7 +335,8 @@ void my_cursor::OnFrame() {
         // On what the piece would be set down, such as a table's top.
         if (marker) marker->SetLocalPosition(kUp * pickupPos.y);
     }
-    const float lift = heldPickup->isWall ? 0 : kOverRingMetres + RiseOverPieces();
+    // At the foot of its bob a piece rests where it would be set down, so that where it lands shows.
+    const float lift = heldPickup->isWall ? 0 : RiseOverPieces();
     heldPickup->Owner().SetLocalPosition(pickupPos +
                                          kUp * (lift + std::abs(std::sin(2 * kPi * Time::Now())) * kBobMetres));
 }

@@ -1,0 +1,51 @@
+-- She never ends up standing inside a thing: not in a chair just put down on her, nor in the crates, the stall or the
+-- watering can she walks into from any side. A piece in hand rests where it will be set down, bobbing up from there.
+
+local FLOOR = 48.55
+local IN_CAFE = { 308, FLOOR, -46 }
+local LANDING_METRES = 0.02 -- from the floor to the lowest of a held piece at the foot of its bob
+
+local function expect_clear(where)
+    local inside = inside_her()
+    expect(#inside == 0, ("her clear of everything %s, but she stands in %s"):format(where, table.concat(inside, ", ")))
+end
+
+step "a chair put down where she stood leaves her beside it, whichever way the view looks"
+for _, view in ipairs { 0, 45, 90, 180, 270 } do
+    start_from { money = 200, hour = 10, position = IN_CAFE, records = bag_records { { "Basic Chair", 1 } } }
+    turn_camera(view)
+    start_decorating()
+    take_out("Basic", "Basic Chair")
+    wait(0.4)
+    if view == 0 then
+        local lowest = math.huge
+        for _ = 1, 30 do
+            frames(2)
+            lowest = math.min(lowest, find(furniture_cursor().held).lowest)
+        end
+        expect_near(lowest, FLOOR, LANDING_METRES, "the chair in hand down on the floor at the foot of its bob")
+        shot "chair-in-hand"
+    end
+    press "Grab Furniture"
+    wait(0.2)
+    stop_decorating()
+    wait(0.5)
+    expect_clear(("out of the chair, the view at %d"):format(view))
+end
+shot "beside-the-chair"
+
+step "walked into the crates, the toy stall and the watering can from every side, she stays outside them"
+for _, thing in ipairs { "Malcolm", "Oliver", "Watering Can" } do
+    for heading = 0, 330, 30 do
+        local at = find(thing)
+        local way = { math.sin(math.rad(heading)), math.cos(math.rad(heading)) }
+        start_from { hour = 10, position = { at.x - way[1] * 2.2, at.y, at.z - way[2] * 2.2 } }
+        steer_to { at.x + way[1] * 3, at.y, at.z + way[2] * 3 }
+        for _ = 1, 15 do
+            wait(0.1)
+            expect_clear(("walking into %s, heading %d"):format(thing, heading))
+        end
+        let_go()
+    end
+    shot(("into-%s"):format(thing:gsub(" ", "-")))
+end
