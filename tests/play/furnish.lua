@@ -300,7 +300,9 @@ wait(0.3)
 -- Over the stool's edge, not its middle, which the chair would ride on.
 local HALF_INSIDE = { stool.x + 0.3, FLOOR, stool.z }
 slide_to(HALF_INSIDE)
+wait(0.3)
 shot "3-chair-over-the-stool"
+local in_hand = find(furniture_cursor().held)
 press "Grab Furniture"
 wait(0.3)
 local set_down
@@ -308,6 +310,10 @@ for _, chair in ipairs(pieces_named "Basic Chair") do
     if flat_distance(chair, stool) < 1 then set_down = chair end
 end
 expect(set_down, "the chair put down by the stool")
+-- In hand it was already shown where it would slide to, not riding over the stool.
+expect(flat_distance(in_hand, set_down) < 0.05,
+    ("the chair in hand where it is set down, not %.2f m from it"):format(flat_distance(in_hand, set_down)))
+expect(in_hand.lowest < FLOOR + 0.2, ("the chair in hand down by the floor it lands on, not %.2f m over it"):format(in_hand.lowest - FLOOR))
 local chair_box, stool_box = nearest_named("Basic Chair", set_down).box, nearest_named("Basic Stool", stool).box
 local TOUCHING = 0.07  -- pieces may touch, and sit a little into one another
 local into = math.min(chair_box.max.x - stool_box.min.x, stool_box.max.x - chair_box.min.x, chair_box.max.z - stool_box.min.z, stool_box.max.z - chair_box.min.z)

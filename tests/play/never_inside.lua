@@ -1,9 +1,10 @@
 -- She never ends up standing inside a thing: not in a chair just put down on her, nor in the crates, the stall or the
--- watering can she walks into from any side. A piece in hand rests where it will be set down, bobbing up from there.
+-- watering can she walks into from any side. A chair in hand, too big to stand within the ring, stands on its disc
+-- over where it will be set down, bobbing up from there; nudged, it leaves the view as it was.
 
 local FLOOR = 48.55
 local IN_CAFE = { 308, FLOOR, -46 }
-local LANDING_METRES = 0.02 -- from the floor to the lowest of a held piece at the foot of its bob
+local ON_THE_DISC = 0.05 -- metres over the floor of the soft disc inside the ring, which a held piece stands on
 
 local function expect_clear(where)
     local inside = inside_her()
@@ -23,8 +24,18 @@ for _, view in ipairs { 0, 45, 90, 180, 270 } do
             frames(2)
             lowest = math.min(lowest, find(furniture_cursor().held).lowest)
         end
-        expect_near(lowest, FLOOR, LANDING_METRES, "the chair in hand down on the floor at the foot of its bob")
+        expect_near(lowest, FLOOR + ON_THE_DISC, 0.02, "the chair in hand down on the ring's disc at the foot of its bob")
         shot "chair-in-hand"
+    end
+    if view == 0 then
+        step "nudging the chair in hand, the view holds still"
+        for _, way in ipairs { { 1, 0 }, { 0, 1 }, { -1, 0 }, { 0, -1 } } do
+            move(way[1], way[2])
+            frames(3)
+            let_go()
+            wait(0.6)
+            expect_near(camera().yaw, view, 0.5, ("the view as it was after a nudge %d, %d"):format(way[1], way[2]))
+        end
     end
     press "Grab Furniture"
     wait(0.2)

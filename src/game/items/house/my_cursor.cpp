@@ -47,6 +47,11 @@ namespace {
 
 constexpr float kRayStartMetres = 1.4f;
 constexpr float kRayLengthMetres = 1.5f;
+// The ring as the cursor model draws it. A held piece stands on its soft disc, just over where it would be set down;
+// one small enough to stand within the ring rides over it instead, so that it is not hidden inside it.
+constexpr float kOverDiscMetres = 0.045f;
+constexpr float kOverRingMetres = 0.12f;
+constexpr float kWithinRingMetres = 0.25f;  // from the ring's middle to its inner edge
 constexpr float kBobMetres = 0.1f;
 constexpr float kSpawnLiftMetres = 0.01f;
 /// Of the held piece's width: a neighbour it only grazes does not lift it.
@@ -335,10 +340,24 @@ void my_cursor::OnFrame() {
         // On what the piece would be set down, such as a table's top.
         if (marker) marker->SetLocalPosition(kUp * pickupPos.y);
     }
-    // At the foot of its bob a piece rests where it would be set down, so that where it lands shows.
-    const float lift = heldPickup->isWall ? 0 : RiseOverPieces();
-    heldPickup->Owner().SetLocalPosition(pickupPos +
-                                         kUp * (lift + std::abs(std::sin(2 * kPi * Time::Now())) * kBobMetres));
+    ShowWhereItLands();
+}
+
+// Where putting it down would set it: a piece that would slide out from inside another is carried where it would
+// slide to, so that what is seen in hand is where it lands.
+void my_cursor::ShowWhereItLands() {
+    SceneObject& held = heldPickup->Owner();
+    held.SetLocalPosition(pickupPos);
+    const float bob = std::abs(std::sin(2 * kPi * Time::Now())) * kBobMetres;
+    if (heldPickup->isWall) return held.SetLocalPosition(pickupPos + kUp * bob);
+    const Vec3 slide = SlideToClear(*heldPickup, Crowded());
+    const float rise = slide == Vec3() ? RiseOverPieces() : 0;
+    held.SetPosition(held.Position() + slide + kUp * (OverTheRing() + rise + bob));
+}
+
+float my_cursor::OverTheRing() const {
+    const Vec3 across = Flat(SolidBounds(heldPickup->Owner()).Size());
+    return Length(across) / 2 <= kWithinRingMetres ? kOverRingMetres : kOverDiscMetres;
 }
 
 // A small piece held over a bigger one, as a dish over a cat bed, would be hidden inside it: it rides over it, plainly
@@ -552,8 +571,12 @@ void my_cursor::PutDown() {
 
 // Set down inside another piece, it slides out to the nearest spot beside it, and the cursor with it.
 void my_cursor::SlideClearOfPieces() {
-    const Vec3 shift = SlideToClear(*heldPickup, {MaskOf(layer::kFurniture), wallMask, placeMask});
+    const Vec3 shift = SlideToClear(*heldPickup, Crowded());
     if (shift != Vec3()) Owner().SetPosition(Owner().Position() + shift);
+}
+
+Crowding my_cursor::Crowded() const {
+    return {MaskOf(layer::kFurniture), wallMask, placeMask};
 }
 
 void my_cursor::SetDown(SceneObject& area) {

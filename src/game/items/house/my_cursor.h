@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_listener.h"
 #include "engine/scene/component.h"
+#include "game/items/house/furnishing/clear_spot.h"
 
 namespace mirelo {
 
@@ -133,6 +134,9 @@ private:
     void Hold(PickUpItem& piece);
     void PutDown();
     void SlideClearOfPieces();
+    /// What a piece put down must keep clear of.
+    Crowding Crowded() const;
+    void ShowWhereItLands();
     Vec3 WhereDoneLeavesHer() const;
     /// Her body, standing there, touches no wall, fence, hedge or gate.
     bool ClearOfWalls(Vec3 feet) const;
@@ -155,6 +159,9 @@ private:
     /// Metres from the cursor to the nearest wall on either side along `across`, up to the marker's reach.
     float RoomForMarker(Vec3 across) const;
     /// How far the held piece, at rest, must rise to ride over the pieces it stands in (metres); 0 over none.
+    /// How far over the floor a held piece stands at the foot of its bob: on the ring's disc, or over the ring itself
+    /// for one that would stand within it.
+    float OverTheRing() const;
     float RiseOverPieces() const;
     void FitMarker();
     /// Reaches as far round the cursor as the piece does, and a little more.
