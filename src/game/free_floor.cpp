@@ -1,5 +1,6 @@
 #include "game/free_floor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "game/items/pick_up_item.h"
+#include "game/items/tools/icon_maker.h"
 #include "game/layers.h"
 
 namespace mirelo {
@@ -33,6 +35,13 @@ bool WayOnIsClear(Vec3 middle, Vec3 half, Vec3 ahead, float metres) {
     return Use<Physics>()
         .OverlapBox(middle + ahead * (metres / 2), path, LookRotation(ahead), kSolid | MaskOf(layer::kDoor))
         .empty();
+}
+
+/// Her shins and knees, which a piece standing between the eye and her would cover.
+bool LegsHidden(Vec3 eye, const Bounds& piece, Vec3 feet) {
+    constexpr float kLegHeightsMetres[] = {0.25f, 0.55f};
+    return std::ranges::any_of(kLegHeightsMetres,
+                               [&](float up) { return SegmentMeetsBox(eye, feet + kUp * up, piece); });
 }
 
 }  // namespace
@@ -69,6 +78,7 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
                 continue;
             if (who.wayOnMetres > 0 && !WayOnIsClear(there, half, ahead, who.wayOnMetres)) continue;
             if (physics.Linecast(middle, there, MaskOf(layer::kDefault, layer::kDoor))) continue;
+            if (who.seenFrom && LegsHidden(*who.seenFrom, who.seenPast, floor->point)) continue;
             if (!Use<Navigation>().SamplePosition(floor->point, kOnMeshMetres, who.areas)) continue;
             return floor->point;
         }
@@ -89,15 +99,27 @@ Vec3 OutOfFurniture(ShutIn who) {
     if (taken.empty())
         taken = physics.OverlapBox(middle + Normalized(Flat(who.ahead)) * kStrideMetres, half, {}, kPieces);
     if (taken.empty()) return who.feet;
-    const auto* item = taken.front()->Owner().GetInParents<PickUpItem>();
-    const SceneObject& piece = item ? item->Owner() : taken.front()->Owner();
+    auto* item = taken.front()->Owner().GetInParents<PickUpItem>();
+    SceneObject& piece = item ? item->Owner() : taken.front()->Owner();
     who.unseenWallsHold = true;
-    // Best with room to walk on and clear of every piece; then without the first, and at the last pressed up to one,
-    // which is still better than staying inside it.
-    constexpr std::pair<float, float> kWayOnAndRoom[] = {{kWayOnMetres, kRoomMetres}, {0, kRoomMetres}, {0, 0}};
-    for (const auto& [wayOn, room] : kWayOnAndRoom) {
-        who.wayOnMetres = wayOn;
-        who.roomMetres = room;
+    if (who.seenFrom) who.seenPast = IconMaker::DrawnBounds(piece);
+    // Best in sight, with room to walk on and clear of every piece; then without each of those in turn, and at the last
+    // pressed up to one, which is still better than staying inside it.
+    struct Wanted {
+        bool inSight;
+        float wayOn, room;
+    };
+    constexpr Wanted kBestFirst[] = {{true, kWayOnMetres, kRoomMetres},
+                                     {true, 0, kRoomMetres},
+                                     {false, kWayOnMetres, kRoomMetres},
+                                     {false, 0, kRoomMetres},
+                                     {false, 0, 0}};
+    const std::optional<Vec3> eye = who.seenFrom;
+    for (const Wanted& wanted : kBestFirst) {
+        if (wanted.inSight && !eye) continue;
+        who.seenFrom = wanted.inSight ? eye : std::nullopt;
+        who.wayOnMetres = wanted.wayOn;
+        who.roomMetres = wanted.room;
         if (const auto spot = FreeFloorBeside(piece, who)) return *spot;
     }
     return who.feet;

@@ -28,6 +28,11 @@ struct ShutIn {
     float roomMetres = 0;
     /// Layers kept clear as well as walls and doors, such as the player's, whom a body put down in would push away.
     LayerMask alsoHolds = 0;
+    /// Where she is watched from: a spot where `seenPast` stands between there and her legs is passed over, as she
+    /// would be seen standing in it.
+    std::optional<Vec3> seenFrom;
+    /// The box round what the piece draws; `OutOfFurniture` finds it.
+    Bounds seenPast;
 };
 
 /// The nearest spot beside `piece` with floor underfoot, on the mesh, room for the body and no wall or door between;
@@ -36,7 +41,7 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
 
 /// Where one put down at `who.feet` is to stand: there, unless she would be inside a piece of furniture or an unseen
 /// wall, within a hand's breadth of a piece or facing it close up, as in a gateway; then beside it, that far clear of
-/// it and with room to walk on if there is any.
+/// it, in sight from where she is watched from and with room to walk on, as far as there is any.
 Vec3 OutOfFurniture(ShutIn who);
 
 }  // namespace mirelo

@@ -1,47 +1,74 @@
--- She never ends up standing inside a thing: not in a chair just put down on her, nor in the crates, the stall or the
--- watering can she walks into from any side. A chair in hand, too big to stand within the ring, stands on its disc
--- over where it will be set down, bobbing up from there; nudged, it leaves the view as it was.
+-- She never ends up standing inside a thing, nor seen to: not in a chair just put down on her, nor in the crates, the
+-- stall or the watering can she walks into from any side. A chair in hand, too big to stand within the ring, stands on
+-- its disc over where it will be set down, bobbing up from there; nudged, it leaves the view as it was.
 
 local FLOOR = 48.55
 local IN_CAFE = { 308, FLOOR, -46 }
 local ON_THE_DISC = 0.05 -- metres over the floor of the soft disc inside the ring, which a held piece stands on
+
+-- Whether a chair stands between the camera and her knees: she is seen standing in it. Put down, it is drawn with the
+-- room's other pieces, so its box is taken as a basic chair's size round where it stands.
+local CHAIR_HALF_WIDTH, CHAIR_HEIGHT = 0.25, 0.9
+local function seen_in(chair)
+    local her = player()
+    local knee = on_screen { her.x, her.y + 0.4, her.z }
+    local left, right, bottom, top, nearest = math.huge, -math.huge, math.huge, -math.huge, math.huge
+    for _, dx in ipairs { -1, 1 } do
+        for _, dz in ipairs { -1, 1 } do
+            for _, up in ipairs { 0, CHAIR_HEIGHT } do
+                local corner = on_screen { chair.x + dx * CHAIR_HALF_WIDTH, chair.y + up, chair.z + dz * CHAIR_HALF_WIDTH }
+                left, right = math.min(left, corner.x), math.max(right, corner.x)
+                bottom, top = math.min(bottom, corner.y), math.max(top, corner.y)
+                nearest = math.min(nearest, corner.ahead)
+            end
+        end
+    end
+    return nearest < knee.ahead and knee.x > left and knee.x < right and knee.y > bottom and knee.y < top
+end
 
 local function expect_clear(where)
     local inside = inside_her()
     expect(#inside == 0, ("her clear of everything %s, but she stands in %s"):format(where, table.concat(inside, ", ")))
 end
 
-step "a chair put down where she stood leaves her beside it, whichever way the view looks"
-for _, view in ipairs { 0, 45, 90, 180, 270 } do
+-- Takes a chair out of the bag where she stands with the view turned that way, does `in_hand` if any, and puts it down
+-- there.
+local function chair_on_her(view, in_hand)
     start_from { money = 200, hour = 10, position = IN_CAFE, records = bag_records { { "Basic Chair", 1 } } }
     turn_camera(view)
     start_decorating()
     take_out("Basic", "Basic Chair")
     wait(0.4)
-    if view == 0 then
-        local lowest = math.huge
-        for _ = 1, 30 do
-            frames(2)
-            lowest = math.min(lowest, find(furniture_cursor().held).lowest)
-        end
-        expect_near(lowest, FLOOR + ON_THE_DISC, 0.02, "the chair in hand down on the ring's disc at the foot of its bob")
-        shot "chair-in-hand"
-    end
-    if view == 0 then
-        step "nudging the chair in hand, the view holds still"
-        for _, way in ipairs { { 1, 0 }, { 0, 1 }, { -1, 0 }, { 0, -1 } } do
-            move(way[1], way[2])
-            frames(3)
-            let_go()
-            wait(0.6)
-            expect_near(camera().yaw, view, 0.5, ("the view as it was after a nudge %d, %d"):format(way[1], way[2]))
-        end
-    end
+    if in_hand then in_hand() end
     press "Grab Furniture"
     wait(0.2)
     stop_decorating()
     wait(0.5)
+end
+
+step "a chair in hand stands on the ring's disc, and nudging it leaves the view as it was"
+chair_on_her(0, function()
+    local lowest = math.huge
+    for _ = 1, 30 do
+        frames(2)
+        lowest = math.min(lowest, find(furniture_cursor().held).lowest)
+    end
+    expect_near(lowest, FLOOR + ON_THE_DISC, 0.02, "the chair in hand down on the ring's disc at the foot of its bob")
+    shot "chair-in-hand"
+    for _, way in ipairs { { 1, 0 }, { 0, 1 }, { -1, 0 }, { 0, -1 } } do
+        move(way[1], way[2])
+        frames(3)
+        let_go()
+        wait(0.6)
+        expect_near(camera().yaw, 0, 0.5, ("the view as it was after a nudge %d, %d"):format(way[1], way[2]))
+    end
+end)
+
+step "a chair put down where she stood leaves her beside it, seen past it, whichever way the view looks"
+for _, view in ipairs { 0, 45, 90, 180, 270 } do
+    chair_on_her(view)
     expect_clear(("out of the chair, the view at %d"):format(view))
+    expect(not seen_in(pieces_named("Basic Chair")[1]), ("her seen past the chair, not in it, the view at %d"):format(view))
 end
 shot "beside-the-chair"
 

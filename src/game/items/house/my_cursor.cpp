@@ -120,15 +120,17 @@ void SetColliders(SceneObject& piece, int solidLayer, const PhysicsMaterial& mat
     }
 }
 
-/// The cursor passes through furniture, and she must not come back inside a piece: beside it instead, on the side
-/// where the camera looks first.
+/// The cursor passes through furniture, and she must not come back inside a piece: beside it instead, where the view
+/// sees her past it, on the side where the camera looks first.
 Vec3 FreeToWalk(const char_controller& player, Vec3 feet) {
     const Camera* camera = Camera::Main();
     Bounds body = BodyBox(*player.playerCapsule);
     const Vec3 shift = feet - player.Owner().Position();
     body.min += shift;
     body.max += shift;
-    return OutOfFurniture({feet, body, camera ? camera->Owner().Forward() : player.Owner().Forward()});
+    ShutIn her{feet, body, camera ? camera->Owner().Forward() : player.Owner().Forward()};
+    if (camera) her.seenFrom = camera->Owner().Position();
+    return OutOfFurniture(her);
 }
 
 bool WithinFlat(const Bounds& box, Vec3 place) {
