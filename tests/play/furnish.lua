@@ -1016,9 +1016,17 @@ end
 local CHAIR = only("Cute Chair")
 walk_to({ CHAIR.x, FLOOR, CHAIR.z + 0.75 }, 0.2, 10)
 -- Going round the chair to her place, she may come to stand turned towards it: a touch of the stick away from the
--- camera turns her back to it.
+-- camera, or a tap of the key, turns her back to it.
 local function away_from_the_camera() return math.abs((player().yaw - camera().yaw + 180) % 360 - 180) < 15 end
-if not away_from_the_camera() then
+if not away_from_the_camera() and device() == "keyboard" then
+    try_until(function()
+        move(0, 1)
+        frames(1)
+        let_go()
+        frames(5)
+        return away_from_the_camera()
+    end, 2)
+elseif not away_from_the_camera() then
     move(0, 0.2)
     wait_until("her back to the chair", away_from_the_camera, 2)
     let_go()

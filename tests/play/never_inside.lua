@@ -87,3 +87,27 @@ for _, thing in ipairs { "Malcolm", "Oliver", "Watering Can" } do
     end
     shot(("into-%s"):format(thing:gsub(" ", "-")))
 end
+
+-- Oliver walks from his stall to the café along the lane past the square. Met head on, standing in his way or walking
+-- into him, he is never inside her: not while he squeezes by, nor once he stops to wait.
+step "Oliver met on his way to the café is never inside her"
+local LANE_X = 308.95
+for _, meeting in ipairs { { "standing in his way", 0 }, { "standing half in his way", 0.25 }, { "walking into him", 0 } } do
+    local what, aside = table.unpack(meeting)
+    start_from { hour = 14.97, position = { LANE_X + aside, 48.6, -59 }, friends = { Oliver = 5 } }
+    wait_until("Oliver sets off for the café", function() return actor_field("Oliver", "CurrentLocation") == nil end, 60)
+    if what == "walking into him" then
+        wait_until("him near", function() return flat_distance(player(), "Oliver") < 4 end, 20)
+    end
+    for tick = 1, 150 do
+        if what == "walking into him" then
+            if tick < 40 then steer_to "Oliver" elseif tick == 40 then let_go() end
+        end
+        frames(3)
+        for _, path in ipairs(inside_her()) do
+            expect(not path:find("Oliver", 1, true), ("Oliver clear of her, %s, but he stands in her"):format(what))
+        end
+    end
+    let_go()
+    shot(("oliver-%s"):format(what:gsub(" ", "-")))
+end
