@@ -1209,7 +1209,8 @@ TEST_F(House, TheMarkerShowsNothingPastAWallAndStandsWhereTheHeldPieceWouldGo) {
     EXPECT_NEAR(cursor.marker->Position().y, kUpstairs.y, 0.01f) << "back on the floor with nothing in hand";
 }
 
-// A chair put down half inside a stool slides out to stand beside it; one clear of it, or on it, stays as put.
+// A chair put down half inside a stool slides out to stand beside it, where it was shown while in hand; one clear of
+// it, or on it, stays as put.
 TEST_F(House, APiecePutDownInsideAnotherSlidesOutToTheNearestSpotBesideIt) {
     const auto overlap = [](const PickUpItem& a, const PickUpItem& b) {
         constexpr float kTouchMetres = 0.03f;
@@ -1232,11 +1233,14 @@ TEST_F(House, APiecePutDownInsideAnotherSlidesOutToTheNearestSpotBesideIt) {
         PickUpItem& chair = Spawn("Basic Chair");
         cursor.Owner().SetPosition(stool.Owner().Position() + fromStool);
         RunFrames(2);
-        const Vec3 aimed = Flat(chair.Owner().Position());
+        // A new piece comes out of the bag over the cursor's middle.
+        const Vec3 aimed = Flat(cursor.Owner().Position());
+        const Vec3 shown = Flat(chair.Owner().Position());
         cursor.Selection();
         RunFrames(2);
         ASSERT_FALSE(cursor.heldPickup);
         EXPECT_FALSE(overlap(chair, stool));
+        EXPECT_LT(Distance(Flat(chair.Owner().Position()), shown), 0.001f) << "where it was shown in hand";
         EXPECT_NEAR(chair.Owner().Position().y, kIndoors.y, 0.05f) << "on the floor";
         const float slid = Distance(Flat(chair.Owner().Position()), aimed);
         if (slides) {
