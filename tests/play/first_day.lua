@@ -211,6 +211,8 @@ if way_point(neighbour) then
         expect(not sees(neighbour, "Arrows"), "the bubble on the way to a gate to show the way, not the name")
     end
     picture "to-the-gate"
+    -- Still in the café, by Kiva's seat, she walks round the furniture to the door first, as a player does.
+    if way_sign(neighbour) == "door" then follow_bubble(neighbour, 0.6) end
     wait_until("the bubble to move on to " .. neighbour .. " once she is out of the yard", function()
         local at = leads(neighbour)
         steer_to { at.x, player().y, at.z }
