@@ -44,5 +44,31 @@ void LeaveFurnitureMode(benchmark::State& state) {
 }
 BENCHMARK(LeaveFurnitureMode)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+/// A frame of furniture mode with a chair in hand: over bare floor (0), or half inside the café's stool (1), where the
+/// piece in hand is shown where it would slide to.
+void HoldAPiece(benchmark::State& state) {
+    constexpr int kFramesToSettle = 90;
+    constexpr float kHalfInsideMetres = 0.3f;
+    const TemporaryFolder dataFolder;
+    Runtime runtime({dataFolder.Path()});
+    const auto settle = [&runtime] {
+        for (int frame = 0; frame < kFramesToSettle; ++frame) runtime.RunFrame();
+    };
+    DefineGame();
+    Use<Scenes>().Load(kWorldScene);
+    settle();
+    MireloGlobal::player()->Owner().SetPosition(VillageSpot("cafe").position);
+    settle();
+    my_cursor& cursor = *MireloGlobal::furniture();
+    cursor.OpenCursor();
+    settle();
+    cursor.item_Spawn(*ItemDatabase().getItemByName("Basic Chair"));
+    SceneObject* stool = MireloGlobal::house()->BottomFurniture->Find("Basic Stool");
+    if (state.range(0) == 1 && stool) cursor.Owner().SetPosition(stool->Position() + kRight * kHalfInsideMetres);
+    settle();
+    for (auto _ : state) runtime.RunFrame();
+}
+BENCHMARK(HoldAPiece)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace mirelo
