@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
