@@ -298,18 +298,26 @@ void AddPart(std::vector<Ref<UiRect>>& parts, const SceneObject& part) {
 
 }  // namespace
 
-void KeepPromptsClearOf(const Scene& scene, const SceneObject& part) {
-    const auto keepClear = [&part](UIFollowTransform* follow) {
-        if (follow) AddPart(follow->keepClearOfPanels, part);
+void KeepPromptsClearOf(const Scene& scene, std::span<const SceneObject* const> parts) {
+    const auto keepClear = [parts](std::vector<Ref<UiRect>>& list) {
+        for (const SceneObject* part : parts) AddPart(list, *part);
     };
-    // Some worlds of the tests have no conversations, no player or no townsfolk.
-    if (auto* barks = scene.Root().GetInChildren<BarkBubble>(Inactive::Include)) AddPart(barks->keepClearOf, part);
+    // Each search goes through the whole world, so each is made once for all the parts. Some worlds of the tests have
+    // no conversations, no player or no townsfolk.
+    if (auto* barks = scene.Root().GetInChildren<BarkBubble>(Inactive::Include)) keepClear(barks->keepClearOf);
+    std::vector<UIFollowTransform*> follows;
     if (auto* prompt = scene.Root().GetInChildren<ContextPrompt>(Inactive::Include))
-        for (UIFollowTransform* follow : {prompt->UIFollow.Get(), prompt->talkPrompt.Get()}) keepClear(follow);
+        follows.insert(follows.end(), {prompt->UIFollow.Get(), prompt->talkPrompt.Get()});
     // The bubble over whoever can be talked to, or is talking, tail and all.
     if (auto* townsfolk = scene.Root().GetInChildren<NPCManager>(Inactive::Include))
-        for (UIFollowTransform* follow : {townsfolk->promptFollow.Get(), townsfolk->speechBubble.Get()})
-            keepClear(follow);
+        follows.insert(follows.end(), {townsfolk->promptFollow.Get(), townsfolk->speechBubble.Get()});
+    for (UIFollowTransform* follow : follows)
+        if (follow) keepClear(follow->keepClearOfPanels);
+}
+
+void KeepPromptsClearOf(const Scene& scene, const SceneObject& part) {
+    const SceneObject* const parts[] = {&part};
+    KeepPromptsClearOf(scene, parts);
 }
 
 namespace {
@@ -355,12 +363,17 @@ void KeepCardsClearOfControls(const Scene& scene, QuestTracker& cards) {
     };
 }
 
-void KeepMarkersClearOf(const Scene& scene, const SceneObject& part) {
-    KeepPromptsClearOf(scene, part);
+void KeepMarkersClearOf(const Scene& scene, std::span<const SceneObject* const> parts) {
+    KeepPromptsClearOf(scene, parts);
     // Made before the kitchen's pointing bubbles, a part reaches them by the barks' list; after, as the sale notices,
     // here.
     if (auto* pins = scene.Root().GetInChildren<OffScreenIndicator>(Inactive::Include))
-        AddPart(pins->keepClearOf, part);
+        for (const SceneObject* part : parts) AddPart(pins->keepClearOf, *part);
+}
+
+void KeepMarkersClearOf(const Scene& scene, const SceneObject& part) {
+    const SceneObject* const parts[] = {&part};
+    KeepMarkersClearOf(scene, parts);
 }
 
 namespace {
@@ -395,11 +408,13 @@ void KeepViewClearOfButtons(const World& world, const ControlHUD& control) {
 /// Whatever each device shows round the edges, the bubbles over the world move aside for.
 void KeepMarkersClearOfControls(const World& world, const ControlHUD& control, const SceneObject& bottom) {
     const SceneObject& controls = bottom.Require("Play Controls");
+    std::vector<const SceneObject*> parts;
     for (const char* part :
          {"Menu Prompts", "Prompts", "Keyboard/Beginner Hints", "Controller/Beginner Hints", "Touch Glass/Base"})
-        KeepMarkersClearOf(world.scene, controls.Require(part));
+        parts.push_back(&controls.Require(part));
     for (const SceneObject* part : control.Touch->Children())
-        if (part->name != "Touch Glass") KeepMarkersClearOf(world.scene, *part);
+        if (part->name != "Touch Glass") parts.push_back(part);
+    KeepMarkersClearOf(world.scene, parts);
     // The offer to ride stands at the animal, where the prompt over it might cover it: the two stand apart.
     if (const SceneObject* ride = world.hub.m_Player ? world.hub.m_Player->mountText.Get() : nullptr)
         KeepPromptsClearOf(world.scene, *ride);

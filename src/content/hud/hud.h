@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace mirelo {
 
 class QuestTracker;
@@ -12,8 +14,10 @@ struct World;
 void AddHud(World& world);
 /// Speech bubbles, the prompts over things and the bubbles pointing the way move aside for `part` while it shows.
 void KeepMarkersClearOf(const Scene& scene, const SceneObject& part);
+void KeepMarkersClearOf(const Scene& scene, std::span<const SceneObject* const> parts);
 /// As KeepMarkersClearOf, but the bubbles pointing the way may cover `part`, which moves aside for them itself.
 void KeepPromptsClearOf(const Scene& scene, const SceneObject& part);
+void KeepPromptsClearOf(const Scene& scene, std::span<const SceneObject* const> parts);
 /// The first moments' hints in the bottom left corner stand in a row along the bottom while the quest cards under the
 /// clock reach down to where their column would be, and the cards keep above that row and the touch stick.
 void KeepCardsClearOfControls(const Scene& scene, QuestTracker& cards);
