@@ -251,17 +251,6 @@ void AddDial(FoodMixer& mixer) {
     canvas.SetActive(false);
 }
 
-/// Shows its child while `when` holds, checked every frame; the holder itself stays active to check.
-class ShownWhile : public Component {
-public:
-    ShownWhile(SceneObject& shown, std::function<bool()> when) : shown(shown), when(std::move(when)) {}
-    void OnFrame() override { shown->SetActive(when()); }
-
-private:
-    Ref<SceneObject> shown;
-    std::function<bool()> when;
-};
-
 /// Beside the mixer while she stands near it with the bowl still in her hands: how to set it on. Only until the
 /// put-down itself offers the mixer, so that one hint at a time says what to do next.
 void AddBowlHint(FoodMixer& mixer, const PickupObject& bowl) {

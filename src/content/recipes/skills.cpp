@@ -18,6 +18,7 @@
 #include "game/player/char_controller.h"
 #include "game/player/magic_poofer.h"
 #include "game/player/parts/manual_interaction.h"
+#include "game/player/parts/target_marker.h"
 #include "game/player/use_object.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/input_mode_widgets.h"
@@ -70,21 +71,29 @@ void AddCardStick(FoodStep& step, const std::string& action, const std::string& 
 }
 
 /// Over the test's row on the step's card, until the test begins: the key that begins it and its name, such as "Toss",
-/// so that the keys that play it are not tried first. Touch shows the hand of the button by the thing instead, and no
-/// button of its own: away from the thing, that would pick up whatever else is near.
-void AddCardStart(FoodStep& step, UseObject& use) {
+/// so that the keys that play it are not tried first; but only while that key would begin it there and then, and
+/// until she stands where it would, `walkUp`, which says where. Touch shows the hand of the button by the thing instead
+/// of the key, and no button of its own: away from the thing, that would pick up whatever else is near.
+void AddCardStart(FoodStep& step, UseObject& use, const std::string& walkUp) {
     SceneObject& start = kit::Row(*step.substepUI, "Card Start", kCardKeysGap);
-    kit::Hint(start, InputAction::Grab, use.promptLabel);
-    SceneObject& onTouch = kit::Pill(start, use.promptLabel);
+    SceneObject& key = kit::Row(start, "Start Key", kCardKeysGap);
+    kit::Hint(key, InputAction::Grab, use.promptLabel);
+    SceneObject& onTouch = kit::Pill(key, use.promptLabel);
     kit::Icon(onTouch, "hand", kCardStartIcon);
     kit::Label(onTouch, use.promptLabel, kCardStartText);
     onTouch.Add<ShowOnTouch>();
+    SceneObject& away = kit::Row(start, "Walk Up", kCardKeysGap);
+    kit::Label(away, walkUp, kCardStartText);
+    const auto offered = [&use] { return OfferedByPrompt(use.Owner()); };
+    start.Add<ShownWhile>(key, offered);
+    start.Add<ShownWhile>(away, [offered] { return !offered(); });
     step.OnActivate.Wire(start, &SceneObject::SetActive, true);
     use.OnUse.Wire(start, &SceneObject::SetActive, false);
 }
 
 /// An event that `use` starts, with its bar and prompt. Its children are laid out round its middle.
-FoodQTE& AddQte(FoodStep& step, UseObject& use, const char* action, const char* label, const char* icon) {
+FoodQTE& AddQte(FoodStep& step, UseObject& use, const char* action, const char* label, const char* icon,
+                const std::string& walkUp) {
     SceneObject& canvas = kit::Layer(step.Owner().AddChild("Skill Test"), kit::Order::Activity);
     auto& qte = AddRect(canvas, label).Pin(Anchor::Bottom, {0, 250}).Owner().Add<FoodQTE>();
     qte.step = step;
@@ -97,7 +106,7 @@ FoodQTE& AddQte(FoodStep& step, UseObject& use, const char* action, const char* 
     // So that the bar reads as how far the test has to go.
     AddFullMark(qte.meter->Owner(), kFullMarkSize).Box().Pin(Anchor::Right, {-kFullMarkSize / 2, 0});
 
-    AddCardStart(step, use);
+    AddCardStart(step, use, walkUp);
     FoodHint& hint = AddTask(step, label, kit::IconSprite(icon));
     hint.qte = qte;
     hint.labelOnly = true;
@@ -196,7 +205,7 @@ void AddTossing(FoodStep& step, const Vessel& board) {
     UseObject& use = AddControls(step, board.object.AddChild("Dough Ball"), "Toss", {reach, 1, reach}, "icons/hand");
     use.DoAnimation = "Cheer";
 
-    FoodQTE& qte = AddQte(step, use, InputAction::MoveHorizontal, "Spin!", "rotate_right");
+    FoodQTE& qte = AddQte(step, use, InputAction::MoveHorizontal, "Spin!", "rotate_right", "Walk up to the dough!");
     qte.control->Owner().Require("Touch Button").Require<UiActionButton>().interactable = false;
     qte.spin = true;
     qte.spinGoal = 4;
@@ -232,7 +241,7 @@ void AddSimmering(FoodStep& step, const Vessel& pot, Color cooked) {
     use.DoAnimation = "Work";
 
     // The key that starts the bellows is held to work them: the card names one key, and the player keeps it down.
-    FoodQTE& qte = AddQte(step, use, InputAction::Grab, "Hold to heat", "kitchen/flame");
+    FoodQTE& qte = AddQte(step, use, InputAction::Grab, "Hold to heat", "kitchen/flame", "Walk up to the bellows!");
     // A wide band and a gentle flame, so that a newcomer who holds the key a little long is still in the green.
     qte.stayRange = true;
     qte.rangeTime = 3;
@@ -270,7 +279,7 @@ void AddPiping(FoodStep& step, const Vessel& dish, int dollops, Vec3 pogoPlace) 
     step.delayFinish = 1.6f;
     pogo.use->OnUse.Wire(dish.object, [&object = dish.object] { MireloGlobal::cam()->SetTarget(&object); });
 
-    FoodQTE& qte = AddQte(step, *pogo.use, InputAction::Jump, "Hop!", "jump");
+    FoodQTE& qte = AddQte(step, *pogo.use, InputAction::Jump, "Hop!", "jump", "Walk up to the pogo!");
     qte.timing = true;
     qte.pogo = pogo;
     qte.timingFrequency = kBeatSeconds;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
 #include "game/cooking/run/food_hint.h"
 #include "game/cooking/run/food_step.h"
@@ -63,6 +64,17 @@ TargetMarker& PointTo(FoodStep& step, SceneObject& object, float height, Sprite 
 void AskToCarry(FoodStep& step, SceneObject& thing, SceneObject& destination, Sprite destinationIcon);
 /// Something that the player starts during the step, and which then holds them until it is stopped.
 UseObject& AddControls(FoodStep& step, SceneObject& object, const std::string& prompt, Vec3 size, Sprite icon);
+
+/// Shows its child while `when` holds, checked every frame; the holder itself stays active to check.
+class ShownWhile : public Component {
+public:
+    ShownWhile(SceneObject& shown, std::function<bool()> when) : shown(shown), when(std::move(when)) {}
+    void OnFrame() override { shown->SetActive(when()); }
+
+private:
+    Ref<SceneObject> shown;
+    std::function<bool()> when;
+};
 
 /// Hides the object until the step starts, when it appears in a puff.
 void PoofInOnStart(FoodStep& step, SceneObject& object);

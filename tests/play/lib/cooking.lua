@@ -551,16 +551,23 @@ function toss_dough(picture)
         if device() == "keyboard" then expect_equal(#texts "Card Keys", 2, "keys on the card, one for each way") end
         if picture then shot(picture .. "_card") end
     end
-    -- Above them, what begins it, and by which key: the keys that stretch it do nothing before the toss.
-    expect(sees("Toss", "Card Start") and overlap("Card Start", "Anchor/Hints"), "the card says to toss the dough first")
-    if device() ~= "touch" then
-        expect(screen_box("Card Start").bottom >= screen_box("Card Keys").top, "the toss above the keys that stretch")
-        if device() == "keyboard" then expect_equal(#texts "Card Start", 2, "the toss's key and its name") end
-    end
+    -- Above them, what begins it: away from the board, where to stand for it, since its key does nothing there.
+    expect(player().target ~= "Dough Ball", "the toss not offered where the step starts")
+    expect(sees("Walk up to the dough", "Card Start") and overlap("Card Start", "Anchor/Hints"),
+        "the card says to walk up to the dough first")
+    expect(not sees("Toss", "Card Start"), "the card offers no key for the toss away from the board")
+    if picture then shot(picture .. "_away") end
     -- Come up to, the board stops her at its rim, not up on the dough, and from there the card's key tosses it.
     approach "Dough Ball"
     expect(player().y < find("Pizza Base").y + 0.005, "the board stops her beside it, not on the dough")
     expect_equal(player().target, "Dough Ball", "what the prompt offers beside the board")
+    -- There the card names the key that tosses it and the toss: the keys that stretch it do nothing before the toss.
+    wait(0.1)
+    expect(sees("Toss", "Card Start") and not sees("Walk up", "Card Start"), "the card says to toss the dough beside it")
+    if device() ~= "touch" then
+        expect(screen_box("Card Start").bottom >= screen_box("Card Keys").top, "the toss above the keys that stretch")
+        if device() == "keyboard" then expect_equal(#texts "Card Start", 2, "the toss's key and its name") end
+    end
     if picture then shot(picture .. "_beside") end
     begin_test "Dough Ball"
     expect(not active "Card Start", "the card no longer asks for the toss once it is done")
