@@ -58,6 +58,9 @@ constexpr float kBehindHerCosine = -0.5f;
 // and above, her head covers its foot while her front is two of her widths short of it. So the egg at her elbow does
 // not take the prompt from the cheese she came for. Another thing as far before her is a step off.
 constexpr float kFacedCounterReachMetres = 2.2f;
+// Offered so, it stays offered as she turns until it lies a little past her side: there it still looks as near, and
+// the prompt does not leave it while it is plainly beside her.
+constexpr float kKeptAtHerSideCosine = -0.1f;
 // A thing right in line with an animal beyond it is faced as squarely as the animal, give or take this.
 constexpr float kAsSquarelyDegrees = 10;
 // From a thing's middle to that of an animal curled up against it, big or small.
@@ -235,7 +238,9 @@ void ContextPrompt::OfferPiecesRoundHer() {
         if (piece->isTrigger || !PieceOnCounter(*piece)) continue;
         const Vec3 way = WayTo(*piece);
         const float metres = Length(way);
-        const bool drawsHer = Marked(piece->Owner()) && FacingMiddleOf(*piece) >= kFacingCosine;
+        const bool kept = &piece->Owner() == lastChoice;
+        const bool drawsHer =
+            Marked(piece->Owner()) && FacingMiddleOf(*piece) >= (kept ? kKeptAtHerSideCosine : kFacingCosine);
         if (metres <= 0 || metres > (drawsHer ? facedReach : reach) || Dot(way / metres, facing) <= kAtHerBackCosine)
             continue;
         offered.push_back(piece);

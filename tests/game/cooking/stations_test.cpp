@@ -529,10 +529,15 @@ TEST_F(Stations, AJarAtHerSideIsOfferedAsFarAsItLooksWithinReach) {
                                                  {180.0f, 1.6f, false},
                                                  {0.0f, 2.3f, true},
                                                  {0.0f, 2.9f, false}}) {
-        const Vec3 her = jar.Position() - AngleAxis(round, kUp) * kForward * metres * kKitchenScale;
-        player.Owner().SetPose({her.x, vessel->Position().y, her.z}, Quat());
-        player.rigidbody->velocity = {};
-        RunFrames(4);
+        // Come from well away, as one offered already stays offered as she turns.
+        const auto standAt = [&](float out) {
+            const Vec3 her = jar.Position() - AngleAxis(round, kUp) * kForward * out * kKitchenScale;
+            player.Owner().SetPose({her.x, vessel->Position().y, her.z}, Quat());
+            player.rigidbody->velocity = {};
+            RunFrames(4);
+        };
+        standAt(6);
+        standAt(metres);
         EXPECT_EQ(player.prompt->currentTarget == &jar, offered) << round << " degrees, " << metres << " m";
     }
 }
@@ -579,6 +584,32 @@ TEST_F(Stations, TheMarkedPieceInReachIsOfferedButForOneUnderHerHand) {
         other.SetActive(false);
         RunFrames(4);
     }
+}
+
+// The marked piece offered as she faces it a step off stays offered as she turns until it lies at her side, where it
+// still looks within reach; not once it is behind her. One first seen at her side that far off is not offered.
+TEST_F(Stations, AMarkedPieceOfferedStaysSoAsSheTurnsItToHerSide) {
+    Cook([](SceneObject& root) { WaterStep(root, 1); });
+    char_controller& player = *MireloGlobal::player();
+    const ContextPrompt& prompt = *player.prompt;
+    const Vec3 her = player.Owner().Position();
+    const auto face = [&](float yaw) {
+        player.Owner().SetPose(her, AngleAxis(yaw, kUp));
+        player.rigidbody->velocity = {};
+        RunFrames(6);
+    };
+    face(0);
+    SceneObject& egg =
+        manager->ingredientSpawner->SpawnObject(Egg, her + player.Owner().Forward() * 0.19f, Quat())->Owner();
+    egg.Add<TargetMarker>();
+    RunSeconds(1);
+    ASSERT_EQ(prompt.currentTarget, &egg) << "faced";
+    for (const auto& [yaw, offered] : {std::pair{-40.0f, true}, {-70.0f, true}, {-95.0f, true}, {-130.0f, false}}) {
+        face(yaw);
+        EXPECT_EQ(prompt.currentTarget == &egg, offered) << "turned " << yaw << " degrees from it";
+    }
+    face(-90);
+    EXPECT_EQ(prompt.currentTarget, nullptr) << "at her side, not offered before";
 }
 
 TEST_F(Stations, EachOfManyBowlsGetsItsOwnHint) {
