@@ -76,9 +76,8 @@ void AddIngredientsAndBowl(SceneObject& table, const Recipe& recipe, FoodManager
     const std::vector<Vec3> places = PantryPlaces(recipe.ingredients);
     for (std::size_t index = 0; index < recipe.ingredients.size(); ++index) {
         IngredientObject& piece = AddPiece(table, recipe.ingredients[index], places[index]);
-        TargetMarker& marker = AddArrow(piece.Owner(), IngredientIcon(piece.ingredient), [&piece] {
-            return !piece.collected && !HandsFull() && !OfferedByPrompt(piece.Owner());
-        });
+        TargetMarker& marker = AddArrow(piece.Owner(), IngredientIcon(piece.ingredient),
+                                        [&piece] { return !piece.collected && !HandsFull(); });
         // Over the top of it, as in a recipe from the book: over a short egg, as high as over the bag of flour, it
         // would seem to mark the bag beside it.
         marker.worldOffset = piece.TopOffset();

@@ -562,7 +562,6 @@ function toss_dough(picture)
     expect(player().y < find("Pizza Base").y + 0.005, "the board stops her beside it, not on the dough")
     expect_equal(player().target, "Dough Ball", "what the prompt offers beside the board")
     -- There the card names the key that tosses it and the toss: the keys that stretch it do nothing before the toss.
-    wait(0.1)
     expect(sees("Toss", "Card Start") and not sees("Walk up", "Card Start"), "the card says to toss the dough beside it")
     if device() ~= "touch" then
         expect(screen_box("Card Start").bottom >= screen_box("Card Keys").top, "the toss above the keys that stretch")

@@ -235,7 +235,7 @@ void RecipeManager::AddArrow(IngredientObject& piece) {
     piece.arrow = piece.Owner().Add<TargetMarker>();
     piece.arrow->worldOffset = piece.TopOffset();
     piece.arrow->icon = IngredientIcon(piece.ingredient);
-    piece.arrow->relevant = [&piece] { return !MireloGlobal::player()->m_Holding && !OfferedByPrompt(piece.Owner()); };
+    piece.arrow->relevant = [] { return !MireloGlobal::player()->m_Holding; };
     piece.arrow->LayOutWithOthers();
     piece.arrow->SetEnabled(false);
 }
