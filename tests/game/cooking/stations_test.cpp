@@ -494,6 +494,25 @@ TEST_F(Stations, AThrowLandsInTheBowlSheRoughlyFacesFromCloseByOrAfar) {
     }
 }
 
+// A piece the step wants keeps its pin while the prompt names it, as a jar does; lifted, it loses it, as do the others
+// while her hands are full, and thrown in, it has none again.
+TEST_F(Stations, AWantedPieceKeepsItsPinUntilItIsLifted) {
+    CookAtBowl([](FoodStep& step, const Vessel& bowl) { AddGathering(step, bowl, {{Egg, 9}}); });
+    char_controller& player = *MireloGlobal::player();
+    IngredientObject& egg = manager->sharedIngredients->Require("Egg").Require<IngredientObject>();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(egg.arrow->PointsNow()) << "away from it";
+    player.Owner().SetPose(egg.Owner().Position() - kForward * 0.1f, Quat());
+    player.rigidbody->velocity = {};
+    RunSeconds(0.5f);
+    ASSERT_EQ(player.prompt->currentTarget, &egg.Owner());
+    EXPECT_TRUE(egg.arrow->PointsNow()) << "offered";
+    Tap(InputAction::Grab);
+    RunSeconds(1);
+    ASSERT_EQ(player.m_Holding, &egg.Owner());
+    EXPECT_FALSE(egg.arrow->PointsNow()) << "lifted";
+}
+
 // Pieces stand a hand's width apart on the counter: one right beside her is offered, and one ahead, as near, first.
 TEST_F(Stations, ThePromptOffersAPieceRightBesideHerAndTheOneAheadFirst) {
     Cook([](SceneObject& root) { WaterStep(root, 1); });
