@@ -1,5 +1,6 @@
 -- The pizza's sauce: a step short of the base, the pour is not offered, and the grab button says to step up rather than
 -- spilling the sauce on the counter; walking on, the pour is offered as soon as it would land, and poured there it does.
+-- The paper hidden meanwhile takes the toppings' list with it.
 
 local JAR, BASE = "Tomato Sauce Jar", "Pizza Base"
 local SHORT_SIZES = 2 -- of her sizes from the base's rim: a step short of where the stream reaches it
@@ -10,6 +11,14 @@ if device() == "touch" then choose "Savory Tab" else press "UITabRight" end
 wait(0.3)
 start_recipe "Pizza Toss"
 toss_and_stretch_dough()
+-- The toppings' list is the paper's: hiding the paper hides it too, rather than leave its lines over the kitchen.
+press "Inventory"
+wait(0.3)
+expect(not active "Instructions" and not sees "0/2", "the toppings' list hidden with the paper")
+shot "paper_hidden"
+press "Inventory"
+wait(0.3)
+expect(sees "0/2", "the toppings' list back with the paper")
 local from_jar = away_from(find(JAR), find(BASE)) -- the way she comes from the jar
 use(JAR)
 wait_until("she lifts the sauce", function() return player().holding == JAR end, 2)

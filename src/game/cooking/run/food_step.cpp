@@ -200,6 +200,8 @@ void FoodStep::OnFrame() {
         if (!alwaysShowTarget) ToggleArrows(!close);
         substepUI->SetActive(close);
     }
+    // Listed on the paper, the hints are part of it: hidden with it, they would float over the kitchen on their own.
+    if (ListsOnPaper()) substepUI->SetActive(close && Manager().showInstructions);
     for (FoodHint* hint : hints) OverFlow(*hint);
     wrongIngredient = Clamp(wrongIngredient - kWrongDecayPerSecond * Time::Delta(), 0, kMostWrong);
     if (sharedIngredients) Manager().UpdateHints();
