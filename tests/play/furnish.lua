@@ -254,17 +254,20 @@ wait(0.2)
 press "UICancel"
 wait(0.2)
 
-step "a swatch picked out changes nothing till it is used; then it shows on the chair at once, and the palette's Done keeps it"
+step "a swatch clicked or tapped paints the chair at once; on a pad, picked out, it paints once used; the palette's Done keeps it"
 local before = furniture_cursor().piece.color
 press_colour_key()
 choose "Frame"
 wait(0.4)
 pick_swatch("Palette", 6)
-expect_equal(furniture_cursor().piece.color, before, "the chair as it was, with the swatch only picked out")
-shot "3-swatch-picked-out"
-editor_button("Palette", "Use Swatch")
+if device() == "pad" then
+    expect_equal(furniture_cursor().piece.color, before, "the chair as it was, with the swatch only picked out")
+    shot "3-swatch-picked-out"
+    editor_button("Palette", "Use Swatch")
+end
 local chosen = furniture_cursor().piece.color
 expect(chosen ~= before, "the chair in the swatch's colour before Done")
+expect(not active "Palette/Presets/Picked Note", "no word to use a swatch whose colour is on")
 shot "3-swatch-shown"
 if device() == "pad" then press "UISubmit" else choose "Palette/Actions/Done" end
 wait(0.2)

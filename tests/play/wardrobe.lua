@@ -145,7 +145,7 @@ for _, answer in ipairs { "Cancel", "Done" } do
     expect_equal(math.abs(worn "Head".hue - before) > 0.1, answer == "Done", "the hat's colour changed")
 end
 
-step "a swatch picked out changes nothing till it is used, and says so; used, it shows at once; Cancel puts back the colour the picker opened with, and Done keeps the swatch"
+step "a swatch clicked or tapped shows at once; on a pad one picked out changes nothing till it is used, and says so; Cancel puts back the colour the picker opened with, and Done keeps the swatch"
 local function hat_hue(on) return worn("Head", on).hue end
 local PICKED_NOTE = "Colour Picker/Presets/Picked Note"
 for _, answer in ipairs { "Cancel", "Done" } do
@@ -154,11 +154,13 @@ for _, answer in ipairs { "Cancel", "Done" } do
     local shown = hat_hue "preview"
     expect(not active(PICKED_NOTE), "no word of a swatch before one is picked")
     pick_swatch("Colour Picker", 3)
-    expect_near(hat_hue "preview", shown, 0.001, "the hat as it was, with the swatch only picked out")
-    expect(active(PICKED_NOTE) and sees("Use Swatch to put this colour on", "Colour Picker"),
-        "the picker saying that Use Swatch puts the picked colour on")
-    if answer == "Cancel" then shot "swatch-picked-out" end
-    editor_button("Colour Picker", "Use Swatch")
+    if device() == "pad" then
+        expect_near(hat_hue "preview", shown, 0.001, "the hat as it was, with the swatch only picked out")
+        expect(active(PICKED_NOTE) and sees("Use Swatch to put this colour on", "Colour Picker"),
+            "the picker saying that Use Swatch puts the picked colour on")
+        if answer == "Cancel" then shot "swatch-picked-out" end
+        editor_button("Colour Picker", "Use Swatch")
+    end
     expect(not active(PICKED_NOTE), "no word once the swatch's colour is on")
     local first = hat_hue "preview"
     expect(math.abs(first - opened) > 0.05, "the hat in the first swatch's colour at once")

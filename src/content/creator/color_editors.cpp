@@ -131,8 +131,10 @@ void AddPresetRow(const Sheet& sheet, PresetRow& presets) {
         SceneObject& frame = AddFrame(object, UiImage::kRound, 6);
         button.OnSelect.Wire(frame, &SceneObject::SetActive, true);
         button.OnDeselect.Wire(frame, &SceneObject::SetActive, false);
-        // A click only picks the swatch out: "Use Swatch" takes its colour, and "Save to Swatch" stores one in it.
+        // A click or a tap puts the swatch's colour on at once. Keys and pads only pick it out, for "Use Swatch": their
+        // confirm is the palette's Done, and must not change the colour on the way out.
         button.OnClick.Wire(presets, [&presets, index] { presets.PickPreset(index); });
+        button.OnPointerClick.Wire(presets, [&presets] { presets.LoadPreset(); });
         presets.presetButtons.emplace_back(button);
     }
     Hint(sheet.hints, UITabRight, "Next Swatch");

@@ -72,8 +72,8 @@ function editor_button(editor, name, action)
     wait(0.3)
 end
 
--- In an open colour screen, "Palette" or "Colour Picker": picks a swatch out, clicked or tapped; a pad goes along the
--- row to it.
+-- In an open colour screen, "Palette" or "Colour Picker": clicks or taps a swatch, which puts its colour on; a pad goes
+-- along the row to it, which only picks it out.
 function pick_swatch(screen, number)
     if device() == "pad" then
         for _ = 1, 8 do

@@ -23,7 +23,7 @@ public:
     virtual Color ColorOnShow() const = 0;
     void SelectPreset(bool right);
     void SelectPreset(int num);
-    /// The player's own pick of a swatch, which only marks it: "Use Swatch" puts its colour on.
+    /// The player's own pick of a swatch, which only marks it: "Use Swatch", or a click on it, puts its colour on.
     void PickPreset(int num);
     void Pulse() const;
 
