@@ -213,6 +213,13 @@ choose "Hair Colour"
 if device() ~= "touch" then
     wait(0.1)
     expect(sees_label "Back", "the way back named on the hair's colours, as on every page it leaves")
+    -- The key beside Any Colour stays while the focus is still on the tab that opened the page, and does what it says.
+    expect(active "Hair Colour Page/Row/UIOption Prompt", "the key for Any Colour shown on the hair's colours")
+    shot "hair-colours"
+    press "UIOption"
+    wait_until("Any Colour opened by its key", function() return active "Type Picker" or active "Colour Picker" end, 1)
+    press "UICancel"
+    wait_until("Any Colour closed", function() return not active "Type Picker" and not active "Colour Picker" end, 1)
 end
 choose "Hair 12"
 

@@ -197,6 +197,8 @@ void UINavHighlight::OnFrame() {
     SelectActive();
     AutoSelectTab();
     HighlightPulse();
+    // Every frame, for a page shown for the first time hides its key as it starts.
+    ShowColorKeys();
 }
 
 void UINavHighlight::TryColorPicker() {
@@ -207,10 +209,22 @@ void UINavHighlight::TryColorPicker() {
     SceneObject* focus = Use<UiSystem>().SelectedObject();
     if (!focus) return;
     previousHighlighted = focus;
-    if (auto* group = focus->GetInParents<CC_ColorGroup>()) return group->TryColor();
+    if (CC_ColorGroup* group = ColorGroupAt(*focus)) return group->TryColor();
     auto* tab = tabsUI ? OpenPage().Get<ClothesTab>() : nullptr;
     if (!tab) tab = focus->GetInParents<ClothesTab>();
     if (tab) tab->TryColor();
+}
+
+void UINavHighlight::ShowColorKeys() const {
+    const CC_ColorGroup* edited = highlighted ? ColorGroupAt(highlighted->Owner()) : nullptr;
+    for (CC_ColorGroup* group : colorGroups)
+        if (group) group->Highlight(group == edited);
+}
+
+CC_ColorGroup* UINavHighlight::ColorGroupAt(const SceneObject& focus) const {
+    if (auto* group = focus.GetInParents<CC_ColorGroup>()) return group;
+    const bool onOwnTabs = tabsUI && currentTab && focus.IsWithin(TabRow());
+    return onOwnTabs ? OpenPage().Get<CC_ColorGroup>() : nullptr;
 }
 
 SceneObject& UINavHighlight::AllowedArea() const {
@@ -241,7 +255,7 @@ void UINavHighlight::SetHighlight(SceneObject* obj) {
     if (!highlighted) return;
     if (highlighted->targetGraphic) defaultScale = highlighted->targetGraphic->Owner().LocalScale();
     highlightTime = 0;
-    for (CC_ColorGroup* group : colorGroups) group->Highlight(obj->IsWithin(group->Owner()));
+    ShowColorKeys();
 }
 
 void UINavHighlight::HighlightPulse() {

@@ -83,6 +83,11 @@ private:
     SceneObject& TabRow() const;
     SceneObject& OpenPage() const;
     SceneObject& AllowedArea() const;
+    /// The colour group that "UIOption" edits with the focus there: the one it is in, or on the tabs, the open page
+    /// when that is one, as its own "Any Colour" is.
+    CC_ColorGroup* ColorGroupAt(const SceneObject& focus) const;
+    /// The key of that group alone.
+    void ShowColorKeys() const;
 
     bool tabsSetUp = false;
 };
