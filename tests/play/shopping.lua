@@ -856,6 +856,16 @@ wait_for_alert("Malcolm keeps this shop from", 3)
 expect(not reads(alert(), "Back soon"), "no promise that he is back before closing")
 shot "keeper-gone-till-closing"
 
+-- A game continued by a shop out of its hours is not told them unasked, as if she had just walked up; and the keeper,
+-- caught there on her way home, still sells to whoever talks to her.
+step "a game continued by a shop out of its hours"
+start_from { hour = 21.05, position = { 302, 48.6, -80 }, friends = { Tansy = 5 } }
+wait(1)
+expect(not reads(alert() or "", "keeps this shop"), "no hours named to a game continued by the shop: " .. (alert() or ""))
+open_shop "flower"
+expect(#stacks "flower Grid" > 0, "Tansy's flowers on sale out of her hours")
+close_screen()
+
 -- A game saved by a keeper's counter is continued with her standing there, before the story has heard her walk in.
 step "a keeper at her counter when a game saved by it goes on"
 start_from { hour = 10, position = { 303, 48.6, -70 }, friends = { Sorrel = 5 } }

@@ -284,7 +284,7 @@ bool KeeperIn(const NPCSchedule& schedule, const NPCLocation& shop, const std::s
 
 /// A shopper who comes to a shop while its keeper is away is told when it is kept, or that they will be back. Not
 /// while she talks, as when she and somebody at night pass the stall: the notice would lie over their words, and the
-/// one she was given just before goes once the talk begins.
+/// one she was given just before goes once the talk begins. Nor to a game continued by the shop: nobody came to it.
 void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
     const ShopHours hours = KeptShop(schedule);
     const auto* entry = hours.shop.empty() ? nullptr : places.GetLocation(hours.shop);
@@ -292,6 +292,7 @@ void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
     // Round the keeper's own spot, at the counter or the crates.
     SceneObject& front = entry->location->Owner().Require(kKeepShopActivity).AddChild("Shop Hours");
     auto& zone = AddPlayerZone(front, kShopFrontSize);
+    zone.entersWhereSetDown = false;
     zone.OnEnter.Wire(zone, [&schedule, &shop = *entry->location, keeper = schedule.character, hours] {
         if (Dialogue().IsConversationActive() || KeeperIn(schedule, shop, hours.shop)) return;
         const std::string text =

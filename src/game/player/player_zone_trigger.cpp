@@ -13,12 +13,20 @@ void PlayerZoneTrigger::GetRadius() {
 }
 
 void PlayerZoneTrigger::OnFrame() {
+    // Farther in a frame than anyone runs or rides: she was put there, as a game is continued or she is teleported.
+    constexpr float kSetDownMetres = 2;
     const Vec3 player = MireloGlobal::player()->Owner().Position();
+    const bool setDown = !lastSeen || Distance(player, *lastSeen) > kSetDownMetres;
+    lastSeen = player;
     inRadius = SqrLength(player - Owner().Position()) <= radius;
     if (!inRadius) return;
 
     if (ExtensionMethods::PointInBox(*box, player)) {
-        (inside ? OnStay : OnEnter).Raise();
+        if (inside) {
+            OnStay.Raise();
+        } else if (!setDown || entersWhereSetDown) {
+            OnEnter.Raise();
+        }
         inside = true;
     } else if (inside) {
         inside = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -25,6 +27,12 @@ public:
     float radius = 0;  ///< the squared distance within which the box is tested
     bool inside = false;
     bool inRadius = false;
+    /// Whether she enters when she is put down in the box, as in a game continued there; else she is only counted
+    /// in, and enters when she comes back in on foot.
+    bool entersWhereSetDown = true;
+
+private:
+    std::optional<Vec3> lastSeen;  // where she was at the last test
 };
 
 }  // namespace mirelo
