@@ -9,18 +9,20 @@ local CAFE = { min = { 302.5, 48.6, -47.9 }, max = { 313.5, 58, -38.9 } }
 -- Under the middle of the awnings of Oliver's stall, from the ground to their hems.
 local STALL = { min = { 316, 48.4, -66.5 }, max = { 317, 51, -65.5 } }
 
--- Over a second, what the picture shows of the rain: the nearest drop, the widest, and the most under the roof.
+-- Over a second, what the picture shows of the rain: the nearest drop, the widest, the most under the roof and the most
+-- seen against it.
 local function watch_rain(under)
-    local seen, nearest, widest, inside = 0, math.huge, 0, 0
+    local seen, nearest, widest, inside, against = 0, math.huge, 0, 0, 0
     for _ = 1, FRAMES_PER_SECOND do
         local rain = particles_seen(CLOUD, under)
         seen = math.max(seen, rain.seen)
         nearest = math.min(nearest, rain.nearest)
         widest = math.max(widest, rain.widest)
         inside = math.max(inside, rain.inside)
+        against = math.max(against, rain.against)
         frames(1)
     end
-    return { seen = seen, nearest = nearest, widest = widest, inside = inside }
+    return { seen = seen, nearest = nearest, widest = widest, inside = inside, against = against }
 end
 
 step "rain in the open, from near and far"
@@ -40,7 +42,7 @@ for _, view in ipairs { { zoom = 1.5, tilt = 5 }, { zoom = 3, tilt = 15 }, { zoo
     shot(("rain-zoomed-%d"):format(math.floor(view.zoom)))
 end
 
-step "none under the café's roof, cut away as she stands at its door"
+step "none under the café's roof, nor drawn over its room, cut away as she stands at its door"
 walk_to({ 308, 48.58, -50.6 }, 0.3, 20)
 face { 308, 48.6, -45 }
 for _, view in ipairs { { zoom = 6, tilt = 20 }, { zoom = 9, tilt = 40 } } do
@@ -50,6 +52,8 @@ for _, view in ipairs { { zoom = 6, tilt = 20 }, { zoom = 9, tilt = 40 } } do
     local rain = watch_rain(CAFE)
     expect(rain.seen > 20, ("rain seen before the café, %d drops"):format(rain.seen))
     expect_equal(rain.inside, 0, ("drops in the café, seen zoomed to %d m"):format(view.zoom))
+    -- Outside, but drawn over the room with its front cut away, a drop would seem to fall on its floor.
+    expect_equal(rain.against, 0, ("drops drawn over the café's room, seen zoomed to %d m"):format(view.zoom))
     shot(("rain-at-the-cafe-door-%d"):format(view.zoom))
 end
 

@@ -11,6 +11,7 @@
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/script/data.h"
 #include "game/activities/leaf_pile.h"
+#include "game/items/house/enter_house.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
 #include "game/player/parts/loose_follow.h"
@@ -282,6 +283,15 @@ void WetTheSteps(Scene& scene) {
     };
 }
 
+/// The café's walls before the camera stand cut down to the knee, so that it is seen into: its room from the floor up
+/// to the top of the roof that shelters it.
+Bounds RoomUnderItsRoof(const BoxCollider& room, const std::vector<Bounds>& shelters) {
+    Bounds box = room.WorldBounds();
+    for (const Bounds& shelter : shelters)
+        if (shelter.Overlaps(box)) box.max.y = std::max(box.max.y, shelter.max.y);
+    return box;
+}
+
 }  // namespace
 
 /// Counts the time the player stands in the rain of a cloud; a collectible that asks for it listens to its events.
@@ -295,9 +305,11 @@ void AddWeather(World& world) {
     std::vector<Bounds> shelters;
     for (const RainShelter* shelter : world.scene.Root().GetAllInChildren<RainShelter>(Inactive::Include))
         shelters.push_back(shelter->Sheltered());
+    const Bounds cafe = RoomUnderItsRoof(*world.hub.m_House->houseBounds, shelters);
     for (const Data& row : Data::Load("world/weather.lua").Items()) {
         RainCloud& cloud = AddRegionCloud(regional, row);
         cloud.shelters = shelters;
+        cloud.cutAway = {cafe};
         world.hub.m_TimeDate->rainClouds.emplace_back(cloud);
     }
     AddRainGoal(world.hub.m_Player->Owner(), *world.hub.m_TimeDate->rainClouds.front());

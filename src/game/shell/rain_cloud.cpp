@@ -37,6 +37,8 @@ int Next(int index, std::size_t count) {
 void RainCloud::OnCreate() {
     defaultScale = Owner().LocalScale();
     if (const char_controller* hero = MireloGlobal::player()) player = hero->Owner();
+    for (ParticleSystem* falling : {rain.Get(), snow.Get()})
+        if (falling) falling->hiddenBefore = cutAway;
 }
 
 void RainCloud::StartRain() {

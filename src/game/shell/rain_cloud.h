@@ -69,6 +69,9 @@ public:
 
     /// In the world; its rain and snow keep out of those near it.
     std::vector<Bounds> shelters;
+    /// In the world: rooms whose walls are cut down before the camera, up to their roofs. What falls before them is
+    /// not drawn, for it would seem to fall inside.
+    std::vector<Bounds> cutAway;
 
     bool spawnPuddles = false;
     std::vector<Ref<LeafPile>> puddles;

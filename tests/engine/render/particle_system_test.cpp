@@ -93,5 +93,24 @@ TEST_F(ParticleTest, NoneIsMadeInOrLivesOnInABoxKeptOut) {
     EXPECT_EQ(under(), 0);
 }
 
+// Rain before a room cut open for the view: seen against the room a drop is not drawn, wherever the eye is; beside it,
+// or with the room behind the eye, it is.
+TEST_F(ParticleTest, NoneIsDrawnBeforeABoxHiddenBefore) {
+    struct Case {
+        Vec3 eye;
+        bool drawn;
+    };
+    auto& system = NewObject().Add<ParticleSystem>();
+    system.shape.kind = EmitterShape::Kind::Point;
+    system.hiddenBefore = {{{-1, -1, 4}, {1, 1, 6}}};
+    system.Emit(1, {.velocity = Vec3()});
+    for (const Case& sample : {Case{{0, 0, -3}, false}, Case{{0, 0.5f, -3}, false}, Case{{5, 0, -3}, true},
+                               Case{{0, 0, 8}, true}, Case{{0, 3, 0.5f}, true}}) {
+        const Particle drawn = system.Drawn(system.Particles().front(), sample.eye);
+        EXPECT_EQ(drawn.color.a > 0, sample.drawn)
+            << "seen from " << sample.eye.x << ", " << sample.eye.y << ", " << sample.eye.z;
+    }
+}
+
 }  // namespace
 }  // namespace mirelo

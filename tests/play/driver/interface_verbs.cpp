@@ -570,7 +570,8 @@ Value ParticlesSeen(Play&, const Value& args) {
     const Rect picture = lens.PixelRect();
     const float pixelsPerMetreAtOne = picture.size.y / (2 * std::tan(Radians(lens.fieldOfView) / 2));
     const Bounds box = args[1].IsTable() ? Bounds{args[1]["min"].Point(), args[1]["max"].Point()} : Bounds{};
-    int seen = 0, inside = 0;
+    constexpr float kSightMetres = 1000;
+    int seen = 0, inside = 0, against = 0;
     float widest = 0, nearest = kInfinity;
     for (const ParticleSystem* system : RequireThing(args[0]).GetAllInChildren<ParticleSystem>()) {
         if (!system->ActiveAndEnabled()) continue;
@@ -583,9 +584,12 @@ Value ParticlesSeen(Play&, const Value& args) {
             widest = std::max(widest, shown.size * pixelsPerMetreAtOne / pixel.z);
             nearest = std::min(nearest, Distance(shown.position, eye));
             if (box.Contains(shown.position)) ++inside;
+            const Vec3 beyond = shown.position + Normalized(shown.position - eye) * kSightMetres;
+            if (!box.Empty() && SegmentMeetsBox(shown.position, beyond, box)) ++against;
         }
     }
-    return Value::Table({{"seen", seen}, {"widest", widest}, {"nearest", nearest}, {"inside", inside}});
+    return Value::Table(
+        {{"seen", seen}, {"widest", widest}, {"nearest", nearest}, {"inside", inside}, {"against", against}});
 }
 
 const Verbs kVerbs{

@@ -163,6 +163,13 @@ bool ParticleSystem::KeptOut(Vec3 place) const {
     return worldSpace && std::ranges::any_of(keepOut, [place](const Bounds& box) { return box.Contains(place); });
 }
 
+bool ParticleSystem::SeenBeforeHidden(Vec3 place, Vec3 eye) const {
+    constexpr float kSightMetres = 1000;
+    if (hiddenBefore.empty() || place == eye) return false;
+    const Vec3 beyond = place + Normalized(place - eye) * kSightMetres;
+    return std::ranges::any_of(hiddenBefore, [&](const Bounds& box) { return SegmentMeetsBox(place, beyond, box); });
+}
+
 void ParticleSystem::Report(std::vector<ParticleHit> hits) {
     for (const ParticleHit& hit : hits) OnHit.Raise(hit);
     for (auto first = hits.begin(); collision.report && first != hits.end();) {
@@ -214,6 +221,7 @@ Particle ParticleSystem::Drawn(const Particle& particle, Vec3 eye) const {
     // Gone by the time it is this share of the way in, so its edge never reaches the lens.
     constexpr float kGoneShare = 0.35f;
     Particle shown = Shown(particle);
+    if (SeenBeforeHidden(shown.position, eye)) shown.color.a = 0;
     if (nearFadeMetres <= 0) return shown;
     const float reach = nearFadeMetres * std::abs(Owner().WorldScale().x);
     shown.color.a *= SmoothStep(0, 1, InverseLerp(reach * kGoneShare, reach, Distance(shown.position, eye)));

@@ -115,7 +115,7 @@ public:
     bool IsPlaying() const { return emitting || !particles.empty(); }
     const std::vector<Particle>& Particles() const { return particles; }
     /// A live particle as it is drawn for an eye there: in the world, with the size and colour of its age, faded near
-    /// the eye.
+    /// the eye, and clear before a box of `hiddenBefore`.
     Particle Drawn(const Particle& particle, Vec3 eye) const;
 
     Bounds WorldBounds() const override;
@@ -155,6 +155,9 @@ public:
     float nearFadeMetres = 0;
     /// World boxes that a particle dies on coming into, or is never made in, as rain under a roof; with `worldSpace`.
     std::vector<Bounds> keepOut;
+    /// World boxes before which, seen from the eye, a particle is not drawn: as rain before a room whose walls and
+    /// roof are cut away for the view, which would seem to fall in it.
+    std::vector<Bounds> hiddenBefore;
     /// Over the life from 0 to 1; without keys they change nothing.
     Curve sizeOverLife;
     Gradient colorOverLife;
@@ -175,6 +178,7 @@ private:
     void Advance(float seconds);
     void Collide(Particle& particle, Vec3 from, std::vector<ParticleHit>& hits) const;
     bool KeptOut(Vec3 place) const;
+    bool SeenBeforeHidden(Vec3 place, Vec3 eye) const;
     void Report(std::vector<ParticleHit> hits);
     /// The particle as it is drawn: in the world, with the size and colour of its age.
     Particle Shown(Particle particle) const;
