@@ -25,6 +25,15 @@ local function expect_sale_seen(name, takings)
     expect(not sees("while you were", "Sale Notices"), "no word of her being away")
 end
 
+-- The dishes she carries from the case: the customer takes what she bought away in her hand.
+local function dishes_taken_by(name)
+    local held = {}
+    for _, dish in ipairs(find_all "Dish Taken") do
+        if dish.active and dish.path:find(name .. "/", 1, true) then held[#held + 1] = dish end
+    end
+    return held
+end
+
 -- Frame by frame from now: the money goes up, and the sale's notice shows with it, within a second.
 local CARD_WITHIN = 1 -- seconds
 local function watch_sale(purse, seconds)
@@ -51,9 +60,11 @@ local cookie_on_show = false
 for _, thing in ipairs(children "Display Case") do cookie_on_show = cookie_on_show or (thing.name == "cookie" and thing.active) end
 expect(cookie_on_show, "the stale cookie still in the case, as the notice says")
 expect_sale_seen("Oliver", 20)
+expect_equal(#dishes_taken_by "Oliver", 1, "cookies in Oliver's hand as he pays")
 shot "sale"
 wait(20)
 expect_equal(actor_field("Oliver", "CurrentLocation"), "Cafe Tables", "where Oliver is")
+expect_equal(#dishes_taken_by "Oliver", 1, "cookies in Oliver's hand at the table")
 look_towards "Oliver"
 shot "seated"
 expect_equal(money(), 20, "the takings after one visit")
@@ -96,6 +107,7 @@ step "Kiva comes back for more"
 wait_until("Kiva is back at the counter", function() return clock().hour >= 12 and flat_distance("Kiva", "Counter") < 0.3 end, 300)
 wait(0.6)
 expect_equal(money(), 64, "the takings of two visits")
+expect_equal(#dishes_taken_by "Kiva", 1, "cookies in Kiva's hand, the first eaten")
 local AGAIN = { "My favourite again? You spoil me!", "Mm, my usual. You know me well.", "Just like last time. Lovely!" }
 wait_until("she takes her favourite calmly", function()
     for _, line in ipairs(AGAIN) do
@@ -348,11 +360,13 @@ expect_sale_seen("Malcolm", money() - purse)
 wait(1)
 expect(flat_distance("Malcolm", "Counter") < 0.5 and sees("Cookie sold", "Sale Notices"),
     "Malcolm standing at the counter still as the notice shows")
+expect_equal(#dishes_taken_by "Malcolm", 1, "the cookie in Malcolm's hand")
 shot "customer-pays"
 wait_until("Malcolm leaves the counter", function() return flat_distance("Malcolm", "Counter") > 1.5 end, 30)
 wait_until("Malcolm heads for the door", function() return flat_distance("Malcolm", door) < 2 end, 80 * GAME_MINUTE)
 shot "customer-goes"
 wait_until("Malcolm goes out", function() return not in_the_cafe "Malcolm" end, 10)
+expect_equal(#dishes_taken_by "Malcolm", 0, "the cookie eaten at the table, before he goes")
 expect_equal(money() - purse, 16, "one sale for one customer")
 
 -- A game continued at 1:27 finds Zuzu setting off from her boutique, the far end of the village: she reaches the

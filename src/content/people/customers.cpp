@@ -6,6 +6,7 @@
 #include "content/talk/talk.h"
 #include "content/world/world_scene.h"
 #include "engine/dialogue/dialogue_system.h"
+#include "game/cooking/book/display_case_furniture.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/sales/cafe_sales.h"
@@ -42,6 +43,8 @@ constexpr float kNoticeLineWidth = 520;  // canvas units of a notice's longest l
 constexpr const char* kCustomerVariable = "customer";
 constexpr const char* kDishVariable = "dishSold";
 constexpr const char* kSalesVariable = "dishesSold";
+// Where customers sit down with what they bought.
+constexpr const char* kTables = "Cafe Tables";
 
 std::function<SaleView()> WhereSheIs(World& world) {
     const Ref<SceneObject> wall = world.scene.Require("Cafe").Require("WallFront");
@@ -151,6 +154,8 @@ CafeSales& AddCounter(World& world, FoodCookbook& book) {
     spot.SetPose(kCustomerSpot, Euler(0, kCustomerYaw, 0));
     auto& counter = spot.Add<CafeSales>();
     counter.cookBook = book;
+    counter.showcase = world.scene.Require("Display Case").Require<DisplayCaseFurniture>();
+    counter.eatsAt = kTables;
     // Only by appointment, or a customer would go on buying all day.
     counter.NPCUseable = false;
     // The café opens with a first sale that she sees; a customer before then finds no one serving.
@@ -177,7 +182,7 @@ CafeSales& AddCounter(World& world, FoodCookbook& book) {
 
 /// Customers take what they bought to a seat of the ground floor, wherever the player has put them.
 void AddSeating(World& world, CafeSales& counter) {
-    auto& tables = world.scene.Require("Cafe Tables").Require<NPCLocation>();
+    auto& tables = world.scene.Require(kTables).Require<NPCLocation>();
     tables.activityParent = world.hub.m_House->BottomFurniture;
     tables.OnNPCArrive.Wire(tables, &NPCLocation::UpdateActivities);
     counter.OnNextActivity.Wire(tables, [&counter, &tables](SceneObject& customer) {
@@ -203,7 +208,7 @@ void AddFirstCustomer(World& world, CafeSales& counter) {
     counter.OnNextActivity.Wire(kiva, [&kiva] {
         if (!kiva.questOverride) return;
         kiva.EndQuest();
-        kiva.StartAppointment({.name = "Enjoy it", .location = "Cafe Tables"});
+        kiva.StartAppointment({.name = "Enjoy it", .location = kTables});
     });
 }
 

@@ -32,12 +32,17 @@ void DisplayCaseFurniture::UpdateFood() {
     for (std::size_t index = 0; index < plates.size(); ++index) {
         if (SceneObject* old = std::exchange(foods[index], nullptr)) Destroy(*old);
         const Recipe* recipe = index < slots.size() ? slots[index]->recipe : nullptr;
-        if (!recipe || !recipe->finishedPrefab) continue;
-        foods[index] = recipe->finishedPrefab.Instantiate(&Owner());
+        if (!recipe || !(foods[index] = Ornament(*recipe, Owner()))) continue;
         foods[index]->SetLocalPose(plates[index]->LocalPosition() + spawnOffset, Euler(spawnAngle));
-        foods[index]->SetLocalScale(spawnScale);
-        MakeOrnament(*foods[index]);
     }
+}
+
+SceneObject* DisplayCaseFurniture::Ornament(const Recipe& dish, SceneObject& parent) const {
+    if (!dish.finishedPrefab) return nullptr;
+    SceneObject* model = &dish.finishedPrefab.Instantiate(&parent);
+    model->SetLocalScale(spawnScale);
+    MakeOrnament(*model);
+    return model;
 }
 
 }  // namespace mirelo

@@ -4,13 +4,22 @@
 #include <utility>
 
 #include "engine/dialogue/dialogue_system.h"
+#include "game/cooking/book/display_case_furniture.h"
 #include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/sales/carried_dish.h"
 #include "game/items/house/enter_house.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_nav.h"
 #include "game/player/char_controller.h"
 
 namespace mirelo {
+namespace {
+
+constexpr const char* kDishTaken = "Dish Taken";
+// Over the case's size of it, to be read across the café in a hand that small.
+constexpr float kDishInHandScale = 1.4f;
+
+}  // namespace
 
 SaleView ViewOfCounter(const EnterHouse& house, const char_controller& player, bool looksIn) {
     if (!house.insideHouse && !looksIn) return SaleView::Out;
@@ -84,6 +93,22 @@ const Recipe* CafeSales::FinestOf(const std::vector<const Recipe*>& display) con
 
 void CafeSales::BuyFood(const Recipe& recipe, float satisfaction) {
     cookBook->BuyFood(recipe, satisfaction, character->character);
+    HandOver(recipe);
+}
+
+void CafeSales::HandOver(const Recipe& dish) {
+    auto* nav = savedUser ? savedUser->Get<NPCNav>() : nullptr;
+    if (!showcase || !nav || !character->hand) return;
+    // Back for more, she has eaten the last.
+    if (SceneObject* last = character->hand->Find(kDishTaken)) Destroy(*last);
+    SceneObject* model = showcase->Ornament(dish, *character->hand);
+    if (!model) return;
+    model->name = kDishTaken;
+    model->SetLocalScale(model->LocalScale() * kDishInHandScale);
+    auto& carried = model->Add<CarriedDish>();
+    carried.carrier = *nav;
+    carried.counterPlace = nav->currentLocation;
+    carried.eatsAt = eatsAt;
 }
 
 }  // namespace mirelo

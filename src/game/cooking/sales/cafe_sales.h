@@ -6,6 +6,7 @@
 
 namespace mirelo {
 
+class DisplayCaseFurniture;
 class EnterHouse;
 class FoodCookbook;
 class NPC_Character;
@@ -33,6 +34,10 @@ public:
     Ref<FoodCookbook> cookBook;
     /// The last customer.
     Ref<NPC_Character> character;
+    /// Whose models of the dishes a customer takes away in her hand.
+    Ref<DisplayCaseFurniture> showcase;
+    /// The place where customers sit down with what they bought.
+    std::string eatsAt;
     /// While set and false, a customer is sent on with nothing, as from an empty case.
     std::function<bool()> open;
     /// While set and true, a customer at the counter waits there to pay, as while a screen hides the café from her.
@@ -51,6 +56,8 @@ private:
     void Sell();
     /// The first of the best grade in stock, if that is silver or better.
     const Recipe* FinestOf(const std::vector<const Recipe*>& display) const;
+    /// The customer takes the dish from the case, so that a sale is seen as one.
+    void HandOver(const Recipe& dish);
 
     Ref<SceneObject> waiting;
 };
