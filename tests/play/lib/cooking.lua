@@ -1050,7 +1050,9 @@ end
 -- saying it is all done.
 function expect_done_at_once(order)
     wait_until("the order gone from the paper as the work is done", function() return not sees(order) end, 0.2)
-    expect(sees("All done!", "Instructions"), "the paper says all is done while the dish comes out")
+    -- The pan still rides out: the paper says so, rather than promising the results at once.
+    expect(sees("Out of the oven it comes", "Instructions") and not sees("All done!", "Instructions"),
+        "the paper says the dish is coming out")
     return cooking().clock
 end
 

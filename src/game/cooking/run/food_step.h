@@ -104,6 +104,9 @@ public:
     bool requirementsMet = false;
     bool finished = false;
     bool waiting = false;
+    /// What the paper says once the work is done while the step still waits, as for a pan coming out; empty for the
+    /// usual word that the dish is done.
+    std::string waitingInstructions;
     bool close = true;
     float totalProgress = 0;
     float wrongIngredient = 0;

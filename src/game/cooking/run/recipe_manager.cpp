@@ -220,7 +220,12 @@ void RecipeManager::ToggleInstructions() {
 }
 
 void RecipeManager::ShowInstructionsAsAsked() {
-    if (LastWorkDone() && instructionsField != kAllDoneField) SetInstructions(kAllDoneField);
+    if (LastWorkDone()) {
+        // Waiting on the pan, "done" would promise the results at once.
+        const bool held = currentStep->waiting && !currentStep->waitingInstructions.empty();
+        const std::string done = held ? currentStep->waitingInstructions : kAllDoneField;
+        if (instructionsField != done) SetInstructions(done);
+    }
     instructionsParent->SetActive(showInstructions);
 }
 

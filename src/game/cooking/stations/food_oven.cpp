@@ -36,6 +36,8 @@ const Vec2 kPanelPlace{50, 270};
 // Below the pan, so that they fade before they rise into the instructions. They all come from one spot, where
 // the numbers of slices done together stand on one another and read as one.
 constexpr float kPopUpDrop = 3;
+// What the paper says while the baked pan rides out, before the results.
+constexpr const char* kComingOutField = "Dish Coming Out";
 
 }  // namespace
 
@@ -50,6 +52,7 @@ void FoodOven::SetSubstep(FoodHint& newsubstep) {
     substep = newsubstep;
     step = substep->step;
     step->StartWaiting();
+    step->waitingInstructions = kComingOutField;
     step->follow->SetEnabled(false);
     auto& panel = step->follow->Owner().Require<UiRect>();
     panel.screenPosition.reset();
