@@ -363,10 +363,20 @@ expect(flat_distance("Malcolm", "Counter") < 0.5 and sees("Cookie sold", "Sale N
 expect_equal(#dishes_taken_by "Malcolm", 1, "the cookie in Malcolm's hand")
 shot "customer-pays"
 wait_until("Malcolm leaves the counter", function() return flat_distance("Malcolm", "Counter") > 1.5 end, 30)
-wait_until("Malcolm heads for the door", function() return flat_distance("Malcolm", door) < 2 end, 80 * GAME_MINUTE)
+-- Sat down, he eats it there; called away by his plan first, he takes it along.
+local sat_down = false
+wait_until("Malcolm heads for the door", function()
+    sat_down = sat_down or actor_field("Malcolm", "CurrentLocation") == "Cafe Tables"
+    return flat_distance("Malcolm", door) < 2
+end, 80 * GAME_MINUTE)
 shot "customer-goes"
 wait_until("Malcolm goes out", function() return not in_the_cafe "Malcolm" end, 10)
-expect_equal(#dishes_taken_by "Malcolm", 0, "the cookie eaten at the table, before he goes")
+-- A seat by the door is outside the counter's reach of it: he may still sit there.
+wait_until("Malcolm leaves his seat", function() return actor_field("Malcolm", "CurrentLocation") ~= "Cafe Tables" end,
+    80 * GAME_MINUTE)
+frames(2)
+expect_equal(#dishes_taken_by "Malcolm", sat_down and 0 or 1,
+    sat_down and "the cookie eaten at the table, before he goes" or "the cookie taken along as he goes")
 expect_equal(money() - purse, 16, "one sale for one customer")
 
 -- A game continued at 1:27 finds Zuzu setting off from her boutique, the far end of the village: she reaches the
