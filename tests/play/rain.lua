@@ -42,6 +42,15 @@ for _, view in ipairs { { zoom = 1.5, tilt = 5 }, { zoom = 3, tilt = 15 }, { zoo
     shot(("rain-zoomed-%d"):format(math.floor(view.zoom)))
 end
 
+step "from the square, the rain before the café falls as anywhere, with no dry patch towards it"
+face { 308, 48.6, -45 }
+zoom_camera(6)
+tilt_camera(20)
+wait(1)
+local before_the_cafe = watch_rain(CAFE)
+expect(before_the_cafe.against > 5, ("rain drawn before the café from the square, %d drops"):format(before_the_cafe.against))
+shot "rain-before-the-cafe"
+
 step "none under the café's roof, nor drawn over its room, cut away as she stands at its door"
 walk_to({ 308, 48.58, -50.6 }, 0.3, 20)
 face { 308, 48.6, -45 }

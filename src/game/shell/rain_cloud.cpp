@@ -37,8 +37,15 @@ int Next(int index, std::size_t count) {
 void RainCloud::OnCreate() {
     defaultScale = Owner().LocalScale();
     if (const char_controller* hero = MireloGlobal::player()) player = hero->Owner();
+}
+
+// From the café's yard or inside, the rain before its room would seem to fall in it; from further off, hiding what
+// falls on the way to it would leave a dry wedge across the square.
+void RainCloud::HideBeforeCutAwayRooms() {
+    const EnterHouse* house = MireloGlobal::house().Get();
+    const bool seenInto = house && (house->insideYard || house->insideHouse);
     for (ParticleSystem* falling : {rain.Get(), snow.Get()})
-        if (falling) falling->hiddenBefore = cutAway;
+        if (falling) falling->hiddenBefore = seenInto ? cutAway : std::vector<Bounds>();
 }
 
 void RainCloud::StartRain() {
@@ -90,6 +97,7 @@ void RainCloud::OnFrame() {
         const Vec3 cloud = Owner().Position();
         audio->Owner().SetPosition({cloud.x, std::min(cloud.y, player->Position().y), cloud.z});
     }
+    HideBeforeCutAwayRooms();
     if (playerCloud) return;
     CheckCollisions();
     KeepOutOfShelters();

@@ -69,8 +69,8 @@ public:
 
     /// In the world; its rain and snow keep out of those near it.
     std::vector<Bounds> shelters;
-    /// In the world: rooms whose walls are cut down before the camera, up to their roofs. What falls before them is
-    /// not drawn, for it would seem to fall inside.
+    /// In the world: rooms whose walls are cut down before the camera while she is at the café, up to their roofs.
+    /// What falls before them then is not drawn, for it would seem to fall inside.
     std::vector<Bounds> cutAway;
 
     bool spawnPuddles = false;
@@ -84,6 +84,7 @@ private:
     void Start(ParticleSystem& wanted, ParticleSystem* other);
     void SetShown(bool shown);
     void KeepOverPlayer();
+    void HideBeforeCutAwayRooms();
     void CheckCollisions();
     void KeepOutOfShelters();
     void CheckPuddles();
