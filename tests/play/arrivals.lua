@@ -1,6 +1,7 @@
 -- Where she arrives, she faces the way a player wants to go, with the view behind her: the teleport lands her on the
--- café's mat facing its door, from the village or from inside, on either camera; walking out of the door, whichever
--- way the view looked across the room, it comes round behind her to the way ahead once she is out.
+-- café's mat facing its door, from the village or from inside, on either camera; walking out of the door on the
+-- automatic camera, whichever way the view looked across the room, it comes round behind her to the way ahead once she
+-- is out. On the follow camera the view holds as she walks out, and the stick she holds keeps taking her out.
 
 local GROUND = 48.55
 local MAT, INTO_THE_CAFE = { 308, -49.94 }, 0 -- the front door lies along +z of the mat
@@ -58,20 +59,33 @@ local VIEWS = {
 }
 
 for i, view in ipairs(VIEWS) do
-    step(("walking out of the door with the view %s, she faces out and the view comes round behind her"):format(view.name))
+    local comes_round = view.automatic or false
+    step(("walking out of the door with the view %s, she faces out and the view %s"):format(view.name,
+        comes_round and "comes round behind her" or "holds"))
     start_from { hour = 10, position = { 308, GROUND + 0.05, -44 } }
-    if (view.automatic or false) ~= camera().automatic then choose_automatic_camera(view.automatic or false) end
+    if comes_round ~= camera().automatic then choose_automatic_camera(comes_round) end
     turn_camera(view.yaw)
     wait(0.3)
+    local held_yaw = camera().yaw
     move(stick_for(0, -1))
     if i == 2 then
         wait_until("her in the doorway", function() return player().z < -48 end, OUT_WITHIN)
-        strip("coming-round", 8, 8)
+        strip("walking-out", 8, 8)
     end
     wait_until("her two metres out of the door", function() return player().z < MAT[2] - 0.3 end, OUT_WITHIN)
     wait(1)
+    -- Still holding the same stick, she is further out, not turned back in by a view that came round.
+    expect(player().z < MAT[2] - 1, ("her still walking out with the stick held, at z %.1f"):format(player().z))
     let_go()
     wait(0.3)
-    expect_facing_with_view_behind(OUT_OF_THE_CAFE, "once out")
+    if comes_round then
+        expect_facing_with_view_behind(OUT_OF_THE_CAFE, "once out")
+    else
+        local me = player()
+        expect(off_by(me.yaw, OUT_OF_THE_CAFE) < FACING_SLACK, ("her to face out once out, not %.0f"):format(me.yaw))
+        expect(off_by(camera().yaw, held_yaw) < VIEW_SLACK,
+            ("the view to hold at %.0f degrees as she walked out, not turn to %.0f"):format(held_yaw, camera().yaw))
+        expect(camera().frames_player, "her in the picture once out")
+    end
     if i == 2 then shot "out-of-the-door" end
 end

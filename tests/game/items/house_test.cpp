@@ -1827,8 +1827,8 @@ TEST_F(HouseTools, AnObliqueNearPlaneClipsWhatIsBeforeIt) {
     EXPECT_THAT(Vec3(ahead.x, ahead.y, 0) / ahead.w, Near({0.5f, -0.25f, 0})) << "the picture's middle has moved";
 }
 
-// Out of the front door (which faces out along 180 degrees), the view comes round behind her only as she walks forward
-// out with it on her face, or on her side going square out through the door.
+// Out of the front door (which faces out along 180 degrees), the view comes round behind her only on the automatic
+// camera, as she walks forward out with it on her face, or on her side going square out through the door.
 TEST(DoorSwing, TheViewComesRoundOnlyAsSheWalksForwardOutWithItOnHerFaceOrSide) {
     constexpr float kOut = 180;
     constexpr float kWalkMetresPerSecond = 1.5f;
@@ -1838,8 +1838,12 @@ TEST(DoorSwing, TheViewComesRoundOnlyAsSheWalksForwardOutWithItOnHerFaceOrSide) 
         bool swings;
         float her, way, view;
         float speed = kWalkMetresPerSecond;
+        bool automatic = true;
     } kCases[] = {
         {"forward out, the view on her face", true, kOut, kOut, 0},
+        {"forward out, the view on her face, on the follow camera", false, kOut, kOut, 0, kWalkMetresPerSecond, false},
+        {"forward out, the view on her side, on the follow camera", false, kOut, kOut, 270, kWalkMetresPerSecond,
+         false},
         {"forward out at a slant, the view on her face", true, 150, 150, 330},
         {"forward out, the view on her left side", true, kOut, kOut, 270},
         {"forward out, the view on her right side", true, kOut, kOut, 90},
@@ -1851,8 +1855,11 @@ TEST(DoorSwing, TheViewComesRoundOnlyAsSheWalksForwardOutWithItOnHerFaceOrSide) 
         {"put down there, standing", false, kOut, kOut, 0, 0},
     };
     for (const auto& test : kCases) {
-        const StepOut step{
-            .herYaw = test.her, .velocity = velocity(test.way, test.speed), .viewYaw = test.view, .doorOutYaw = kOut};
+        const StepOut step{.herYaw = test.her,
+                           .velocity = velocity(test.way, test.speed),
+                           .viewYaw = test.view,
+                           .doorOutYaw = kOut,
+                           .automaticCamera = test.automatic};
         EXPECT_EQ(ViewComesRoundOut(step), test.swings) << test.what;
     }
 }

@@ -74,7 +74,7 @@ bool ViewComesRoundOut(const StepOut& step) {
     // Across the view, her way this near straight out takes her out through the door rather than along the wall.
     constexpr float kSquareOutDegrees = 20;
     constexpr float kQuarterTurnDegrees = 90;
-    if (Length(step.velocity) < kLeastWalkMetresPerSecond) return false;
+    if (!step.automaticCamera || Length(step.velocity) < kLeastWalkMetresPerSecond) return false;
     const float way = YawOf(step.velocity);
     const float offFacing = std::abs(DeltaAngle(step.herYaw, way));
     const float offOut = std::abs(DeltaAngle(step.doorOutYaw, way));
@@ -197,7 +197,8 @@ std::optional<StepOut> EnterHouse::SteppingOut() const {
     return StepOut{.herYaw = YawOf(playerchar->Owner().Forward()),
                    .velocity = Flat(playerchar->rigidbody->velocity),
                    .viewYaw = camera->x,
-                   .doorOutYaw = YawOf(doorway->Forward())};
+                   .doorOutYaw = YawOf(doorway->Forward()),
+                   .automaticCamera = camera->updateShadersOnly};
 }
 
 bool EnterHouse::LensOutside() const {

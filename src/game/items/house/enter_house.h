@@ -28,11 +28,14 @@ struct StepOut {
     Vec3 velocity{};
     float viewYaw = 0;
     float doorOutYaw = 0;  ///< straight out through the door
+    bool automaticCamera = false;
 };
 
-/// Whether the view comes round behind her to the way ahead as she steps out: she walks forward out of the door with
-/// the view on her face, or on her side as she goes square out through it. Sidling out at a slant across the view, a
-/// player walks aside on purpose and has chosen the view; backing out, or with the view already behind her, it stays.
+/// Whether the view comes round behind her to the way ahead as she steps out: on the automatic camera, which turns
+/// behind her way of itself, she walks forward out of the door with the view on her face, or on her side as she goes
+/// square out through it. Sidling out at a slant across the view, a player walks aside on purpose and has chosen the
+/// view; backing out, or with the view already behind her, it stays. The follow camera turns only as she turns it: one
+/// that swung round as she walked out towards the lens turned her keys round with it.
 bool ViewComesRoundOut(const StepOut& step);
 
 /// Watches where the player is: in the yard, in the house, and on which storey.
