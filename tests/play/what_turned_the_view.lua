@@ -164,8 +164,10 @@ expect(fastest < READABLE, ("the swing onto the mount at most %d degrees a secon
 expect(off_by(camera().yaw, find("Wisteria").yaw) < 10, "the view behind the mount once it has come round")
 get_off()
 
-step "walking out of the door with the view on her face, it comes round behind her at a pace the eye follows"
+-- The follow camera holds as she walks out; the automatic one comes round.
+step "walking out of the door on the automatic camera with the view on her face, it comes round behind her at a pace the eye follows"
 start_from { hour = 10, position = { 308, 48.6, -44 } }
+choose_automatic_camera(true)
 turn_camera(0)
 wait(0.3)
 move(0, -1)
@@ -173,6 +175,7 @@ fastest = fastest_turn_over(4)
 let_go()
 expect(fastest < READABLE, ("the swing out of the door at most %d degrees a second, but %.0f"):format(READABLE, fastest))
 expect(off_by(camera().yaw, 180) < 15, "the view behind her, out of the door")
+choose_automatic_camera(false)
 
 -- Walking into the general store with the view well round from straight in, it turned round to the room's own view at
 -- once: it turns there at a pace the eye follows.

@@ -136,6 +136,7 @@ bool AutoOrbitCamera::ManualRotation() {
 }
 
 bool AutoOrbitCamera::AutomaticRotation() {
+    if (swungOnFrame == Time::Frame()) return true;
     if (Time::RealNow() - lastManualRotationTime < alignDelay) return false;
     const Vec3 movement = Travel();
     const bool zoned = inCamZone && camZone;

@@ -56,6 +56,9 @@ public:
     Vec2 orbitAngles{45, 0};  ///< pitch, yaw
     /// Degrees of yaw the player's own look input turned it, until the follow camera's debug log takes them.
     float lookedYaw = 0;
+    /// The frame on which a swing of another's turned it, as out of a door: that is the turn for the frame, which its
+    /// own turn behind her would hurry past a pace the eye follows.
+    std::int64_t swungOnFrame = -1;
     Vec3 focusPoint;
     bool inCamZone = false;
     Ref<SceneObject> camZone;
