@@ -80,6 +80,9 @@ constexpr float kOffTheWallDegreesPerSecond = 120;
 // view turns only once it has stayed there.
 constexpr float kPinnedSeconds = 0.4f;
 constexpr float kOverHerDegrees = 5;  // past the steepest rise
+// Held in nearer her head than this by what stands behind her, as backed onto the café's front past its low hedge, her
+// hair fills half the picture, though her feet still show at its foot: at her full size.
+constexpr float kAllHairMetres = 1;
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
 // grass and shrinks with her.
 constexpr float kGroundClearanceHeights = 0.3f;
@@ -209,7 +212,9 @@ void my_Cam::TurnTowardsYaw(float yaw, float maxDegrees, TurnLog::Cause cause) {
     const float before = x;
     x = MoveTowardsAngle(x, yaw, maxDegrees);
     TellTurn(cause, DeltaAngle(before, x));
-    if (autoCam) autoCam->orbitAngles.y = MoveTowardsAngle(autoCam->orbitAngles.y, yaw, maxDegrees);
+    if (!autoCam) return;
+    autoCam->orbitAngles.y = MoveTowardsAngle(autoCam->orbitAngles.y, yaw, maxDegrees);
+    autoCam->swungOnFrame = Time::Frame();
 }
 
 void my_Cam::LookAlong(float yaw) {
@@ -703,11 +708,14 @@ void my_Cam::TurnOffTheWall(float deltaTime) {
         pinnedFor = 0;
         return;
     }
-    // Risen right over her head, or pressed onto it with her out of the picture.
+    // Risen right over her head, or pressed onto it with her out of the picture, or so near that it is all hair. Zoomed
+    // in that close herself, with nothing holding the lens in, she chose the picture.
     const float risen = DeltaAngle(0, EulerAngles(Owner().Rotation()).x) + lookedUp;
     const bool overHer = risen > SteepestView() + kOverHerDegrees;
-    const bool inHerHair =
-        Distance(Owner().Position(), HerHead()) < kHairMetres * HerSize() && (overHer || !FramesHer());
+    const float toHead = Distance(Owner().Position(), HerHead());
+    const bool heldIn = toHead < distanceTarget;
+    const bool allHair = heldIn && toHead < kAllHairMetres * HerSize();
+    const bool inHerHair = toHead < kHairMetres * HerSize() && (overHer || !FramesHer() || allHair);
     pinnedFor = inHerHair ? pinnedFor + deltaTime : 0;
     if (!offTheWall && pinnedFor >= kPinnedSeconds) {
         const auto roomy = [&](float yaw) { return RoomBehind(Euler(y, yaw, 0)) >= kHairRoomMetres; };
