@@ -25,6 +25,14 @@ local function watch_rain(under)
     return { seen = seen, nearest = nearest, widest = widest, inside = inside, against = against }
 end
 
+-- Zoomed and tilted so, a moment later, what the picture shows of the rain over a second.
+local function watch_rain_at(view, under)
+    zoom_camera(view.zoom)
+    tilt_camera(view.tilt)
+    wait(1)
+    return watch_rain(under)
+end
+
 step "rain in the open, from near and far"
 start_from { hour = 9, position = { 308, 48.58, -64 }, records = every_potion() }
 take_potion "Rain"
@@ -44,10 +52,7 @@ end
 
 step "from the square, the rain before the café falls as anywhere, with no dry patch towards it"
 face { 308, 48.6, -45 }
-zoom_camera(6)
-tilt_camera(20)
-wait(1)
-local before_the_cafe = watch_rain(CAFE)
+local before_the_cafe = watch_rain_at({ zoom = 6, tilt = 20 }, CAFE)
 expect(before_the_cafe.against > 5, ("rain drawn before the café from the square, %d drops"):format(before_the_cafe.against))
 shot "rain-before-the-cafe"
 
@@ -55,10 +60,7 @@ step "none under the café's roof, nor drawn over its room, cut away as she stan
 walk_to({ 308, 48.58, -50.6 }, 0.3, 20)
 face { 308, 48.6, -45 }
 for _, view in ipairs { { zoom = 6, tilt = 20 }, { zoom = 9, tilt = 40 } } do
-    zoom_camera(view.zoom)
-    tilt_camera(view.tilt)
-    wait(1)
-    local rain = watch_rain(CAFE)
+    local rain = watch_rain_at(view, CAFE)
     expect(rain.seen > 20, ("rain seen before the café, %d drops"):format(rain.seen))
     expect_equal(rain.inside, 0, ("drops in the café, seen zoomed to %d m"):format(view.zoom))
     -- Outside, but drawn over the room with its front cut away, a drop would seem to fall on its floor.
@@ -69,10 +71,7 @@ end
 step "none under a stall's awning"
 walk_to({ 313.5, 48.5, -68.5 }, 0.4, 30)
 face { 316.5, 48.5, -66 }
-zoom_camera(7)
-tilt_camera(30)
-wait(1)
-local rain = watch_rain(STALL)
+local rain = watch_rain_at({ zoom = 7, tilt = 30 }, STALL)
 expect(rain.seen > 20, ("rain seen by the stall, %d drops"):format(rain.seen))
 expect_equal(rain.inside, 0, "drops under the stall's awning")
 shot "rain-by-olivers-stall"

@@ -14,17 +14,28 @@
 namespace mirelo {
 namespace {
 
+/// A new game's village in a folder of its own, run until it settles.
+class Village {
+public:
+    Village() : runtime({dataFolder.Path()}) {
+        DefineGame();
+        Use<Scenes>().Load(kWorldScene);
+        Settle();
+    }
+    void Settle() {
+        for (int frame = 0; frame < kFramesToSettle; ++frame) runtime.RunFrame();
+    }
+    void RunFrame() { runtime.RunFrame(); }
+
+private:
+    static constexpr int kFramesToSettle = 90;
+    const TemporaryFolder dataFolder;
+    Runtime runtime;
+};
+
 /// The frame in which furniture mode ends, with one of every piece in the café: combining, grass and navigation.
 void LeaveFurnitureMode(benchmark::State& state) {
-    constexpr int kFramesToSettle = 90;
-    const TemporaryFolder dataFolder;
-    Runtime runtime({dataFolder.Path()});
-    const auto settle = [&runtime] {
-        for (int frame = 0; frame < kFramesToSettle; ++frame) runtime.RunFrame();
-    };
-    DefineGame();
-    Use<Scenes>().Load(kWorldScene);
-    settle();
+    Village village;
 
     const Spot cafe = VillageSpot("cafe");
     MireloGlobal::player()->Owner().SetPosition(cafe.position);
@@ -32,14 +43,14 @@ void LeaveFurnitureMode(benchmark::State& state) {
         if (item.itemType == ItemType::Furniture)
             item.itemModel.Instantiate(cafe.ToWorld({Rng().Range(-5.0f, 5.0f), 0, Rng().Range(-4.0f, 4.0f)}), {},
                                        MireloGlobal::house()->BottomFurniture);
-    settle();
+    village.Settle();
     for (auto _ : state) {
         state.PauseTiming();
         MireloGlobal::furniture()->OpenCursor();
-        settle();
+        village.Settle();
         state.ResumeTiming();
         MireloGlobal::furniture()->CloseCursor();
-        runtime.RunFrame();
+        village.RunFrame();
     }
 }
 BENCHMARK(LeaveFurnitureMode)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -47,26 +58,18 @@ BENCHMARK(LeaveFurnitureMode)->Iterations(10)->Unit(benchmark::kMillisecond);
 /// A frame of furniture mode with a chair in hand: over bare floor (0), or half inside the café's stool (1), where the
 /// piece in hand is shown where it would slide to.
 void HoldAPiece(benchmark::State& state) {
-    constexpr int kFramesToSettle = 90;
     constexpr float kHalfInsideMetres = 0.3f;
-    const TemporaryFolder dataFolder;
-    Runtime runtime({dataFolder.Path()});
-    const auto settle = [&runtime] {
-        for (int frame = 0; frame < kFramesToSettle; ++frame) runtime.RunFrame();
-    };
-    DefineGame();
-    Use<Scenes>().Load(kWorldScene);
-    settle();
+    Village village;
     MireloGlobal::player()->Owner().SetPosition(VillageSpot("cafe").position);
-    settle();
+    village.Settle();
     my_cursor& cursor = *MireloGlobal::furniture();
     cursor.OpenCursor();
-    settle();
+    village.Settle();
     cursor.item_Spawn(*ItemDatabase().getItemByName("Basic Chair"));
     SceneObject* stool = MireloGlobal::house()->BottomFurniture->Find("Basic Stool");
     if (state.range(0) == 1 && stool) cursor.Owner().SetPosition(stool->Position() + kRight * kHalfInsideMetres);
-    settle();
-    for (auto _ : state) runtime.RunFrame();
+    village.Settle();
+    for (auto _ : state) village.RunFrame();
 }
 BENCHMARK(HoldAPiece)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
 

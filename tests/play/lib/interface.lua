@@ -265,24 +265,28 @@ READABLE_TEXT = 18
 -- The screen that the HUD is laid out for, in canvas units.
 local CANVAS = { 1920, 1080 }
 
+-- Fails on a text on and below `within` drawn under `units` of the canvas high, the fault told by `fault`, given the
+-- text, its pixels and the least.
+local function expect_texts_at_least(within, units, fault)
+    local hud = screen_box "HUD"
+    local least = units * math.min((hud.right - hud.left) / CANVAS[1], (hud.top - hud.bottom) / CANVAS[2])
+    for _, text in ipairs(text_sizes(within)) do
+        expect(text.pixels >= least - 0.5, fault(text.text, text.pixels, least))
+    end
+end
+
 -- Fails on a text on and below `within` whose letters are drawn smaller than a player reads at a glance.
 function expect_texts_readable(within, where)
-    local hud = screen_box "HUD"
-    local least = READABLE_TEXT * math.min((hud.right - hud.left) / CANVAS[1], (hud.top - hud.bottom) / CANVAS[2])
-    for _, text in ipairs(text_sizes(within)) do
-        expect(text.pixels >= least - 0.5,
-            ("%q %.1f px high, under the %.1f px that reads, %s"):format(text.text, text.pixels, least, where or ""))
-    end
+    expect_texts_at_least(within, READABLE_TEXT, function(text, pixels, least)
+        return ("%q %.1f px high, under the %.1f px that reads, %s"):format(text, pixels, least, where or "")
+    end)
 end
 
 -- Fails on a text within that is drawn smaller than the `units` it is set in, as one shrunk to fit its room is.
 function expect_texts_whole(within, units, where)
-    local hud = screen_box "HUD"
-    local whole = units * math.min((hud.right - hud.left) / CANVAS[1], (hud.top - hud.bottom) / CANVAS[2])
-    for _, text in ipairs(text_sizes(within)) do
-        expect(text.pixels >= whole - 0.5,
-            ("%q shrunk to %.1f px high from %.1f px, %s"):format(text.text, text.pixels, whole, where or ""))
-    end
+    expect_texts_at_least(within, units, function(text, pixels, whole)
+        return ("%q shrunk to %.1f px high from %.1f px, %s"):format(text, pixels, whole, where or "")
+    end)
 end
 
 -- What a player meets: the smallest window, 4:3, 21:9 and 4K.
