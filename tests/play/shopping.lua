@@ -37,6 +37,15 @@ local function expect_notices_clear_of(key)
     end
 end
 
+-- How many of the ware the keeper's screen has left, today's display and the days after's.
+local function left_in_stock(key, ware)
+    local left = 0
+    for _, record in ipairs(shop_stock(key)) do
+        if record.id == ware.id then left = left + record.count end
+    end
+    return left
+end
+
 local function enter_counter()
     talk_to("Oliver", "Any curios today?")
     wait_until("the counter takes input", function() return active "Counter Screen" and time_scale() < 1 end, 4)
@@ -491,8 +500,12 @@ for _, key in ipairs { "general", "clothes" } do
     -- One press buys here, with no question, so the tag says what it buys.
     expect(sees("Buy " .. piece.name .. " $" .. math.floor(piece.price)), "the prompt names the ware and its price")
     expect_texts_fit()
+    local kept = left_in_stock(key, piece)
+    expect(key ~= "clothes" or kept > 0, "the garment on the mannequin is of Zuzu's own stock")
     expect_bought(1, piece, function() use(piece.slot) end)
     expect_equal(#on_display(key), shown - 1, "the pieces on display")
+    -- The keeper's screen sells from the same stock as her floor.
+    expect_equal(left_in_stock(key, piece), math.max(kept - 1, 0), "how many of " .. piece.name .. " her screen has left")
     -- Pressed again in a hurry, or held on past the purchase and walked on to the next piece, then let go and pressed
     -- again at once, the presses meant for the one bought buy nothing more.
     local purse, next_piece = money(), on_display(key)[1]

@@ -202,6 +202,7 @@ void AddScreen(InventoryStore& store, const Shop& shop) {
 void Stock(InventoryStore& store, const char* key) {
     store.defaultStock = ItemDatabase().SoldAt(key);
     for (Item& record : store.defaultStock) {
+        store.line.push_back(record.itemID);
         record.itemValue = record.row["stock"].Int(record.itemType == ItemType::Furniture ? kFurnitureStock : 1);
         if (record.row["always"].Bool(false)) store.alwaysStockIDs.push_back(record.itemID);
     }

@@ -12,11 +12,13 @@
 #include "game/items/item_database.h"
 #include "game/items/oscillator.h"
 #include "game/items/pick_up_item.h"
+#include "game/items/shops/inventory_store.h"
 #include "game/items/shops/shop_manager.h"
 #include "game/items/shops/store_interior.h"
 #include "game/layers.h"
 #include "game/player/camera/see_through.h"
 #include "game/presentation/audio/sound_banks.h"
+#include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/offered_prompts.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/time_date_manager.h"
@@ -65,7 +67,8 @@ StoreSlot& AddSpot(StoreInterior& shop, const Spot& place, bool mannequin) {
     return slot;
 }
 
-void AddWalkInShop(World& world, const std::string& building, const char* pool, bool mannequins) {
+void AddWalkInShop(World& world, const std::string& building, const char* pool, InventoryStore& stock,
+                   bool mannequins) {
     const Spot room = VillageSpot("shop." + building);
     SceneObject& object = world.scene.Add("Walk-in " + building, room.position, room.Rotation());
     auto& shop = object.Add<StoreInterior>();
@@ -76,6 +79,8 @@ void AddWalkInShop(World& world, const std::string& building, const char* pool, 
     for (const Spot& place : VillageSpots("shop." + building + ".display"))
         shop.itemSpawnPoints.emplace_back(AddSpot(shop, place, mannequins));
     for (const Item& item : ItemDatabase().SoldAt(pool)) shop.itemIDs.push_back(item.itemID);
+    shop.stock = stock;
+    stock.OnSold.Wire(shop, &StoreInterior::TakeAwaySoldOut);
     AddTriggerBox(object, {room.size.x, kRoomHeight, room.size.y - 0.6f});
     world.hub.m_TimeDate->OnDayChange.Wire(shop, &StoreInterior::RefreshItems);
 }
@@ -182,8 +187,9 @@ void AddCurioCounter(Scene& scene) {
 }  // namespace
 
 void AddShopDisplays(World& world) {
-    AddWalkInShop(world, "general", "showroom", false);
-    AddWalkInShop(world, "clothes", "boutique", true);
+    DialogueBridge& keepers = *world.hub.m_lua;
+    AddWalkInShop(world, "general", "showroom", *keepers.generalStore, false);
+    AddWalkInShop(world, "clothes", "boutique", *keepers.clothesStore, true);
     AddCurioCounter(world.scene);
 }
 

@@ -359,6 +359,42 @@ TEST_F(Shops, AWalkInShopNeverShowsAgainWhatWasBought) {
     EXPECT_TRUE(shop.itemIDs.empty());
 }
 
+// What the keeper sells at her counter and on her floor alike is one stock: the last of it bought at either is gone
+// from both, today and on the days after.
+TEST_F(Shops, TheFloorAndTheCounterSellFromOneStock) {
+    auto& floor = *FindComponent<StoreInterior>();
+    ASSERT_EQ(floor.stock.Get(), &store);
+    floor.itemSpawnPoints.resize(2);
+    StoreSlot& chairSpot = *floor.itemSpawnPoints[0];
+    StoreSlot& lampSpot = *floor.itemSpawnPoints[1];
+    store.line = {kChair, kLamp};
+    store.SetStock({Record(kChair), Record(kLamp)});
+    chairSpot.SetItem(Row(kChair));
+    lampSpot.SetItem(Row(kLamp));
+    SetMoney(1000);
+
+    chairSpot.Use(player->Owner());
+    EXPECT_EQ(store.Left(kChair), 0) << "bought on the floor";
+    EXPECT_EQ(store.currentItems.size(), 1u);
+
+    store.OpenStore(player->Owner());
+    LetConfirmSettle();
+    for (int slot = 0; slot < std::ssize(store.inv->Slots()); ++slot)
+        if (const ItemOnObject* view = store.inv->ViewAt(slot); view && view->item->itemID == kLamp)
+            store.SetSlot(slot);
+    for (int press = 0; press < 2; ++press) Confirm();
+    store.CloseStore();
+    EXPECT_EQ(store.Left(kLamp), 0) << "bought at the counter";
+    EXPECT_FALSE(lampSpot.item) << "the floor no longer shows what the counter sold";
+    EXPECT_EQ(CountsIn(*bag->Furniture), (Counts{{kChair, 1}, {kLamp, 1}}));
+
+    floor.itemIDs = {kChair, kLamp};
+    floor.itemSpawnPoints.resize(1);
+    floor.RefreshItems();
+    EXPECT_FALSE(chairSpot.item) << "nothing sold out comes back on another day";
+    EXPECT_TRUE(floor.itemIDs.empty());
+}
+
 // One press buys there, with no question, so the tag says what, in the player's language.
 TEST_F(Shops, AWalkInShopsTagNamesWhatItBuys) {
     StoreSlot& spot = *FindComponent<StoreInterior>()->itemSpawnPoints[0];

@@ -138,6 +138,32 @@ void InventoryStore::RemoveCurrent(const Item& item) {
     if (record != currentItems.end() && --record->itemValue <= 0) currentItems.erase(record);
 }
 
+int InventoryStore::Left(int itemID) const {
+    int left = 0;
+    for (const std::vector<Item>* list : {&defaultStock, &currentItems})
+        for (const Item& record : *list)
+            if (record.itemID == itemID) left += record.itemValue;
+    return left;
+}
+
+void InventoryStore::SoldElsewhere(const Item& item) {
+    for (int slot = 0; slot < std::ssize(inv->Slots()); ++slot) {
+        const ItemOnObject* view = inv->ViewAt(slot);
+        if (!view || view->item->itemID != item.itemID) continue;
+        const std::shared_ptr<Item> shown = view->item;
+        return TakeFromDisplay(*shown, slot);
+    }
+    const auto kept = std::ranges::find(defaultStock, item.itemID, &Item::itemID);
+    if (kept != defaultStock.end() && --kept->itemValue <= 0) defaultStock.erase(kept);
+}
+
+void InventoryStore::TakeFromDisplay(const Item& item, int slot) {
+    RemoveCurrent(item);
+    if (std::ranges::find(currentItems, item.itemID, &Item::itemID) == currentItems.end())
+        soldOut.push_back({slot, item});
+    inv->RemoveOne(item);
+}
+
 void InventoryStore::UpdateItemData() {
     for (Item& record : defaultStock) {
         record = ItemDatabase().getItemByID(record.itemID).value_or(record);
@@ -267,15 +293,13 @@ void InventoryStore::Buy(const Item& item) {
     } else {
         MireloGlobal::inventory()->addItemToInventory(item, false);
     }
-    RemoveCurrent(item);
-    if (std::ranges::find(currentItems, item.itemID, &Item::itemID) == currentItems.end())
-        soldOut.push_back({m_CurSlot, item});
-    inv->RemoveOne(item);
+    TakeFromDisplay(item, m_CurSlot);
     TellBought(item);
     // The cursor stays on what was bought, so a repeat press asks about it again or, once it is sold out, does nothing.
     Highlight();
     // The quest list may say what is in the Bag.
     Story().OnQuestsChanged.Raise();
+    OnSold.Raise();
 }
 
 }  // namespace mirelo

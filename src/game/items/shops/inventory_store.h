@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     void ForceItem(int itemID);
     /// One unit off the displayed record of that item; the last takes it out of the shop for good.
     void RemoveCurrent(const Item& item);
+    /// Of this shop's line: sold here on some day or other, so that its floor sells from this stock too.
+    bool Carries(int itemID) const { return std::ranges::count(line, itemID) > 0; }
+    /// How many are left, on display today or kept back for another day.
+    int Left(int itemID) const;
+    /// One was bought on the shop's floor, which sells from this stock: it comes off here too.
+    void SoldElsewhere(const Item& item);
     /// The default stock, then the display.
     std::vector<Item> WholeStock() const;
     /// A development command: takes the default stock afresh from the database.
@@ -80,6 +87,9 @@ public:
     int gleamItemID = -1;
     /// The screen closes, and `gleamItemID` has been bought.
     Event<> OnGleamItemTaken;
+    /// A ware has been bought at the screen; its floor may have been showing the last of it.
+    Event<> OnSold;
+    std::vector<int> line;  ///< every item it sells on some day
 
 private:
     /// A sold-out slot still details what it held, so the cursor left on it never shows an empty panel.
@@ -94,6 +104,8 @@ private:
     /// Buys what the question asks about, if she still can.
     void Answer();
     void Buy(const Item& item);
+    /// One unit off today's display, from the grid too; the last leaves its slot saying so.
+    void TakeFromDisplay(const Item& item, int slot);
 
     Ref<char_controller> player;
     Ref<ClothesManager> wearer;

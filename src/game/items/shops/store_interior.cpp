@@ -11,6 +11,7 @@
 #include "game/items/item.h"
 #include "game/items/item_database.h"
 #include "game/items/pick_up_item.h"
+#include "game/items/shops/inventory_store.h"
 #include "game/items/shops/purchase.h"
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
@@ -20,20 +21,35 @@
 
 namespace mirelo {
 
+// What the keeper's stock has sold out of, at her counter or here, leaves the pool for good.
 void StoreInterior::RefreshItems() {
     for (StoreSlot* slot : itemSpawnPoints) {
-        if (itemIDs.empty()) return;
-        const auto drawn = itemIDs.begin() + Rng().Index(itemIDs.size());
-        const auto item = ItemDatabase().getItemByID(*drawn);
-        itemIDs.erase(drawn);
-        if (item) slot->SetItem(*item);
+        std::optional<Item> item;
+        while (!item && !itemIDs.empty()) {
+            const auto drawn = itemIDs.begin() + Rng().Index(itemIDs.size());
+            if (InStock(*drawn)) item = ItemDatabase().getItemByID(*drawn);
+            itemIDs.erase(drawn);
+        }
+        if (!item) break;
+        slot->SetItem(*item);
     }
+    TakeAwaySoldOut();
+}
+
+bool StoreInterior::InStock(int itemID) const {
+    return !stock || !stock->Carries(itemID) || stock->Left(itemID) > 0;
+}
+
+void StoreInterior::TakeAwaySoldOut() {
+    for (StoreSlot* spot : itemSpawnPoints)
+        if (spot->item && !InStock(spot->item->itemID)) spot->Clear();
 }
 
 void StoreInterior::BuyItem(StoreSlot& slot) {
     if (!slot.item || !CheckMoney(*slot.item)) return;
     const Item item = *slot.item;
     if (!slot.Bought()) return AlertNoRoom();
+    if (stock && stock->Carries(item.itemID)) stock->SoldElsewhere(item);
     Pay(item);
     TellBought(item);
     Settle();
@@ -59,7 +75,11 @@ void StoreInterior::OnFrame() {
 
 void StoreInterior::Inside(Collider& other) {
     if (other.Owner().tag != tag::kPlayer) return;
-    if (!playerInStore) HoldRoomView();
+    // A game loaded after the floor was filled may have sold the last of something at the counter.
+    if (!playerInStore) {
+        TakeAwaySoldOut();
+        HoldRoomView();
+    }
     playerInStore = seenThisStep = true;
     storeFront->shadows = ShadowCasting::ShadowsOnly;
 }
@@ -133,11 +153,17 @@ void StoreSlot::Use(SceneObject& user) {
 
 bool StoreSlot::Bought() {
     if (!pickup || !pickup->Pickup()) return false;
+    pickup = nullptr;
+    Clear();
+    return true;
+}
+
+void StoreSlot::Clear() {
+    if (pickup) Destroy(pickup->Owner());
     item.reset();
     pickup = nullptr;
     promptLabel.clear();
     OnItemChanged.Raise();
-    return true;
 }
 
 }  // namespace mirelo

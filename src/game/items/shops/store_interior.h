@@ -9,6 +9,7 @@
 
 namespace mirelo {
 
+class InventoryStore;
 class PickUpItem;
 class Renderer;
 class StoreSlot;
@@ -30,6 +31,8 @@ public:
     void OnFirstFrame() override { RefreshItems(); }
     void OnFrame() override;
     void OnPhysicsStep() override;
+    /// Empties every spot showing what the counter's stock has none left of.
+    void TakeAwaySoldOut();
     /// Just bought something, and the use button not yet left alone since.
     bool Settling() const { return settling; }
     void OnTriggerStay(Collider& other) override { Inside(other); }
@@ -38,12 +41,16 @@ public:
     Ref<SceneObject> camAngle;
     std::vector<Ref<StoreSlot>> itemSpawnPoints;
     std::vector<int> itemIDs;  ///< the pool: neither on display nor sold
+    /// The keeper's own stock, if she sells at a counter too: what both sell is one stock, whichever sells it.
+    Ref<InventoryStore> stock;
     bool playerInStore = false;
 
 private:
     static constexpr float kWalkingMetresPerSecond = 0.3f;  ///< slower, she was put there rather than walked in
 
     void Settle();
+    /// Left in the keeper's stock, or not of her line.
+    bool InStock(int itemID) const;
     /// Holds the view on the room as she comes in.
     void HoldRoomView();
     /// Brings the held view's turn up to speed.
@@ -63,6 +70,8 @@ public:
     void SetItem(const Item& newItem);
     /// Hands the item over and empties the spot. False, with nothing changed, when the player has no room.
     bool Bought();
+    /// Empties the spot, the item sold elsewhere.
+    void Clear();
 
     void OnFirstFrame() override;
 
