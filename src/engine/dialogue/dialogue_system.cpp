@@ -154,7 +154,10 @@ std::optional<int> DialogueSystem::PickLink(const Conversation& within, const Di
         if (!entry.pickAtRandom) return link;
         open.push_back(link);
     }
-    return open.empty() ? std::nullopt : std::optional(open[Rng().Index(open.size())]);
+    if (open.empty()) return std::nullopt;
+    const auto last = lastPicked.find(&entry);
+    if (open.size() > 1 && last != lastPicked.end()) std::erase(open, last->second);
+    return lastPicked[&entry] = open[Rng().Index(open.size())];
 }
 
 void DialogueSystem::Continue() {

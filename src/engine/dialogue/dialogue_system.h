@@ -82,6 +82,8 @@ private:
     std::optional<int> Leave();
     std::optional<int> Jump(const DialogueEntry& entry);
     Links OpenResponses(const Conversation& within, const DialogueEntry& entry);
+    /// Of lines picked at random, never the one this entry gave last time while another is open: told twice in a
+    /// row, the same remark reads as the game stuck.
     std::optional<int> PickLink(const Conversation& within, const DialogueEntry& entry);
     bool IsOpen(const Conversation& within, const DialogueEntry& entry);
     void PlaySequence(const DialogueEntry& entry);
@@ -98,6 +100,7 @@ private:
     Ref<SceneObject> conversant;
     std::optional<DialogueLine> line;
     Links responses;
+    std::map<const DialogueEntry*, int> lastPicked;  ///< of each entry that picks at random
     std::vector<Ref<SequencerCommand>> sequence;
     bool waitingForSequence = false;
     bool skipping = false;

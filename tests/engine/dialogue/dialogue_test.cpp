@@ -60,6 +60,29 @@ Ann: That makes *{Variable.visits}*.
     EXPECT_THAT(Play("Stall", {0}), ElementsAre("Again?", "Psst."));
 }
 
+// Told twice in a row, the same remark reads as the game stuck; with only one line open, it is said again.
+TEST_F(DialogueTest, ALinePickedAtRandomIsNotPickedTwiceInARow) {
+    Write(R"(== Chat
+any
+    Ann: One.
+    Ann: Two.
+    Ann: Three.
+)");
+    std::string last;
+    for (int talk = 0; talk < 40; ++talk) {
+        const std::vector<std::string> said = Play("Chat");
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0], last) << "talk " << talk;
+        last = said[0];
+    }
+    Write(R"(== Alone
+any
+    Ann: Only me.
+)");
+    EXPECT_THAT(Play("Alone"), ElementsAre("Only me."));
+    EXPECT_THAT(Play("Alone"), ElementsAre("Only me."));
+}
+
 TEST_F(DialogueTest, FaultyScriptsAreLoggedWithTheirPlaceAndTheTalkGoesOn) {
     Write("== Bad\ndo while true do end\nif Nothing()\n    Ann: Never.\nAnn: Still here.\n== Loop\ngoto Loop\n");
     EXPECT_THAT(Play("Bad"), ElementsAre("Still here."));
