@@ -1,22 +1,27 @@
 -- Each of the first day's townsfolk talked to where the day finds them: the view shows both faces, the speaker's from
 -- the front or three-quarters and hers at least in profile, both heads in the picture clear of its edges and of the
--- talk's box, with nothing drawn solid between the lens and either head.
+-- talk's box, with nothing drawn solid between the lens and either head, seen from about their eye level rather than
+-- looked down on.
 
 local SETTLE = 1.5 -- seconds: the swing and the step back are over
 local SPEAKER_FACE_DEGREES = 78 -- off their face's front, at most: three-quarters, short of profile
 local HER_FACE_DEGREES = 112 -- off hers: her profile, or a little past it
 local EDGE_SHARE = 0.05 -- of the picture, kept clear at the top and either side
+-- Degrees the view looks down on the two: about their eye level in most talks, and, over a counter or a stall's wares
+-- that stand between, never so steep that it reads as hair and hats.
+local EYE_LEVEL, EYE_LEVEL_SHARE, STEEPEST = 15, 0.5, 45.5
 local FRIENDS = { Kiva = 10, Malcolm = 10, Oliver = 10, Sorrel = 10, Tansy = 10, Zuzu = 10 }
 local DONE = { state = "success" }
 local QUESTS = { ["Getting Started"] = DONE, ["The Welcome Committee"] = DONE } -- past the welcome at the gate
 local SIDES = { 0, 180 } -- degrees round them from where she first comes up
 local VISITS = {
-    { hour = 11, people = { "Kiva", "Malcolm", "Oliver", "Sorrel", "Tansy" }, sides = SIDES },
+    { hour = 11, people = { "Kiva", "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" }, sides = SIDES }, -- Zuzu in her shop
     { hour = 20.25, people = { "Zuzu" }, sides = SIDES }, -- by the fountain
-    { hour = 20.25, people = { "Kiva" }, seated = true, sides = { 0 } }, -- at the café's tables
+    { hour = 20.25, people = { "Kiva" }, seated = true, sides = SIDES }, -- at the café's tables, past the sofa
 }
 
 local faults = {}
+local talks, at_eye_level = 0, 0
 
 -- Degrees between where a head faces and the way to the lens, on the ground.
 local function off_its_front(head)
@@ -48,6 +53,10 @@ local function look_at(name, where)
     local speaker_off, her_off = off_its_front(name .. "/Head"), off_its_front "Player/Head"
     if speaker_off > SPEAKER_FACE_DEGREES then checks[#checks + 1] = { name .. "'s face turned away by", speaker_off } end
     if her_off > HER_FACE_DEGREES then checks[#checks + 1] = { "her face turned away by", her_off } end
+    local pitch = camera().pitch
+    if pitch > STEEPEST then checks[#checks + 1] = { "looked down on from", pitch } end
+    talks = talks + 1
+    if pitch <= EYE_LEVEL then at_eye_level = at_eye_level + 1 end
     for _, check in ipairs(checks) do
         if check[2] then
             faults[#faults + 1] = ("%s %s: %s %s"):format(name, where, check[1], tostring(check[2]))
@@ -84,3 +93,6 @@ for _, visit in ipairs(VISITS) do
 end
 
 expect(#faults == 0, "both faces in every talk's view: " .. table.concat(faults, "; "))
+print(("talks seen from about their eye level: %d of %d"):format(at_eye_level, talks))
+expect(at_eye_level >= EYE_LEVEL_SHARE * talks,
+    ("talks seen from about their eye level: %d of %d"):format(at_eye_level, talks))

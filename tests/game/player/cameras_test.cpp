@@ -501,6 +501,7 @@ TEST_F(Cameras, ATalksViewAsksForNoAwningOverTheLensAndNoPostRightBehindAHead) {
     constexpr float kPitch = 20, kAngle = 85;  // degrees: round to where both faces show
     auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
     framing.cam = cam;
+    cam->SetDistance(TalkFraming::kTalkMetres);
     framing.obstacles = layer::kScenery;
     framing.walls = LayerBit(layer::kCameraBlocker);
     framing.crowding = (layer::kScenery & ~LayerBit(layer::kTerrain)) | framing.walls;
@@ -520,7 +521,7 @@ TEST_F(Cameras, ATalksViewAsksForNoAwningOverTheLensAndNoPostRightBehindAHead) {
     SceneObject& awning = AddBlock(eyeAt(awned) + kUp * 0.8f, {2, 0.1f, 2});
     awning.layer = layer::kCameraBlocker;
     const Vec3 behind = Flat(head - eyeAt(posted));
-    SceneObject& post = AddBlock(Position() + Normalized(behind) * 2.0f + kUp * 1.5f, {0.15f, 3, 0.15f});
+    SceneObject& post = AddBlock(Position() + Normalized(behind) * 3.5f + kUp * 1.5f, {0.15f, 3, 0.15f});
     post.layer = layer::kPole;
     RunFrames();
     struct Case {

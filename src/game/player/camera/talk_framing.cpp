@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/dialogue/dialogue_system.h"
@@ -31,14 +32,17 @@ constexpr float kDrawnReachMetres = 0.8f;
 // the speaker's does, over the player's shoulder, as a last resort.
 constexpr float kAngles[] = {85, 90, 80, 95, 75, 100, 70, 55, 42, 30, 20};
 // How far off the way to the lens each face may turn and still read as a face: the speaker's from three-quarters, as
-// in profile their hair hides it, the player's from a little past her profile. The two turn to each other, so that
-// the two angles come to a half turn less what the lens sees between the heads: there is no more room than this.
+// in profile their hair hides it, the player's in profile or just past, as further round the lens sees the back of
+// her head. The two turn to each other, so that the two angles come to a half turn less what the lens sees between
+// the heads: with the lens in as near as a talk's, there is room for both.
 constexpr float kSpeakerFaceDegrees = 68;
-constexpr float kPlayerFaceDegrees = 104;
+constexpr float kPlayerFaceDegrees = 100;
 // Looking down steeper than this, a face is all fringe and hat, however it is turned.
 constexpr float kFacesReadPitch = 45;
-// Lifts of the pitch to try when no angle at her chosen pitch shows both: looking down over her head.
-constexpr float kLifts[] = {0, 15, 30};
+// Pitches a talk is framed at, the lowest that shows both first, whatever pitch she had: from about eye level the two
+// read as two people talking face to face; from higher up, over a counter or a stall's wares that stand between, the
+// view shows more hair and hat the steeper it is. Past the faces' steepest only the two heads are looked for.
+constexpr float kTalkPitches[] = {TalkFraming::kEyeLevelPitch, 14, 21, 28, 36, kFacesReadPitch, 55, 65};
 // The least distance, as a share of her zoom, that counts as room, and the least in metres, nearer than which the
 // picture is all hair.
 constexpr float kRoomyShare = 0.8f;
@@ -222,36 +226,51 @@ bool TalkFraming::FrameNow(const SceneObject& speaker) {
     swing.Stop();
     // Tried afresh only once they have moved on, whether or not a view was found here.
     Remember(speaker);
-    const float pitch = Pitch();
-    const bool found = FrameFaceToFace(speaker, pitch) || FrameHeads(speaker, pitch);
+    const bool found = FrameFaceToFace(speaker) || FrameHeads(speaker);
     mindPanels = true;
     return found;
 }
 
 // Lowest first, as a view from high over them shows hair and hats rather than faces; then within a short swing, then
 // with full room, so that the camera is not pushed onto her head and swung off by the wall behind; the tidiest there.
-bool TalkFraming::FrameFaceToFace(const SceneObject& speaker, float pitch) {
+bool TalkFraming::FrameFaceToFace(const SceneObject& speaker) {
     for (const bool panels : {true, false}) {
         mindPanels = panels;
-        for (const float lift : kLifts)
-            for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
-                for (const float least : {kRoomyShare * cam->GetDistance(), kLeastMetres})
-                    for (const Care care : {Care::Tidy, Care::Lens})
-                        if (TurnTo(speaker, {std::min(pitch + lift, cam->yMaxLimit), least, care, most})) return true;
+        for (const float pitch : kTalkPitches) {
+            if (pitch > kFacesReadPitch) break;
+            for (const float zoom : Zooms())
+                for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
+                    for (const float least : {kRoomyShare * zoom, kLeastMetres})
+                        for (const Care care : {Care::Tidy, Care::Lens})
+                            if (TurnTo(speaker, {std::min(pitch, cam->yMaxLimit), least, care, most, zoom}))
+                                return true;
+        }
     }
     return false;
 }
 
-bool TalkFraming::FrameHeads(const SceneObject& speaker, float pitch) {
+bool TalkFraming::FrameHeads(const SceneObject& speaker) {
     for (const bool panels : {true, false}) {
         mindPanels = panels;
-        for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
-            for (const float least : {kRoomyShare * cam->GetDistance(), kLeastMetres})
-                for (const float lift : kLifts)
-                    if (TurnTo(speaker, {std::min(pitch + lift, cam->yMaxLimit), least, Care::Faces, most}))
-                        return true;
+        for (const float zoom : Zooms())
+            for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
+                for (const float least : {kRoomyShare * zoom, kLeastMetres})
+                    for (const float pitch : kTalkPitches)
+                        if (TurnTo(speaker, {std::min(pitch, cam->yMaxLimit), least, Care::Faces, most, zoom}))
+                            return true;
     }
     return false;
+}
+
+// A talk's own first; failing that, hers and then further off, which show the two smaller and nearer the middle of the
+// picture, clear of the panels more easily.
+std::vector<float> TalkFraming::Zooms() const {
+    constexpr float kFurthestMetres = 6;
+    const float hers = zoomBefore.value_or(cam->GetDistance());
+    std::vector<float> zooms{std::min(hers, kTalkMetres)};
+    for (const float further : {hers, std::min(kFurthestMetres, cam->maxDistance)})
+        if (further > zooms.back()) zooms.push_back(further);
+    return zooms;
 }
 
 bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
@@ -265,27 +284,35 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
         for (const float way : {side, -side}) {
             const float turn = DeltaAngle(off, way * degrees);
             if (std::abs(turn) > search.mostTurn || (best && std::abs(turn) >= std::abs(*best))) continue;
-            if (!Shows(speaker, line + way * degrees, search.pitch, search.leastMetres, search.care)) continue;
+            tryZoom = search.zoom;
+            const bool shows = Shows(speaker, line + way * degrees, search.pitch, search.leastMetres, search.care);
+            tryZoom.reset();
+            if (!shows) continue;
             best = turn;
             if (!leastSwing) break;
         }
         if (best && !leastSwing) break;
     }
     if (!best) return false;
-    SwingBy(*best, search.pitch);
+    SwingBy(*best, search.pitch, search.zoom);
     return true;
 }
 
-void TalkFraming::SwingBy(float turn, float pitch) {
+void TalkFraming::SwingBy(float turn, float pitch, float zoom) {
     if (cam->freezeAngle) return void(cam->talkRotation = Euler(pitch, YawOf(cam->Owner().Forward()) + turn, 0));
     // Framed again as they step, the view to give back is still the one from before the talk.
     if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
+    if (!zoomBefore) zoomBefore = cam->GetDistance();
+    cam->SetDistance(talkZoom = zoom);
     const float swingSeconds = gettingPast ? PastPasserBySeconds(turn) : seconds;
     swing = StartRoutine(Swing(turn, pitch - Pitch(), swingSeconds));
 }
 
 void TalkFraming::Release() {
     cam->talkRotation.reset();
+    // Zoomed herself meanwhile, she keeps her own.
+    if (zoomBefore && cam->GetDistance() == talkZoom) cam->SetDistance(*zoomBefore);
+    zoomBefore.reset();
     if (!viewBefore) return;
     const ViewAngles now = ViewAnglesOf(*cam);
     swing.Stop();
@@ -296,10 +323,13 @@ void TalkFraming::Release() {
 bool TalkFraming::Shows(const SceneObject& speaker, float yaw, float pitch, float leastMetres, Care care) const {
     const Quat view = Euler(pitch, yaw, 0);
     const Vec3 centre = cam->target->Position() + view * cam->offset, back = view * -kForward;
-    const auto wall = Use<Physics>().SphereCast(centre, kLensMetres, back, cam->GetDistance(), obstacles | walls);
-    const float room = wall ? wall->distance : cam->GetDistance();
+    const float zoom = TalkDistance();
+    const auto wall = Use<Physics>().SphereCast(centre, kLensMetres, back, zoom, obstacles | walls);
+    const float room = wall ? wall->distance : zoom;
     if (room < leastMetres) return false;
     const Vec3 eye = centre + back * room;
+    // Pushed into a solid thing, as down the cut stairs behind a seat, the cast from the centre no longer meets it.
+    if (!Use<Physics>().OverlapSphere(eye, kLensMetres, obstacles | walls).empty()) return false;
     const Vec3 head = cam->target->Position() + kUp * cam->offset.y;
     const Vec3 face = FaceOf(speaker);
     const bool facesRead =
@@ -438,6 +468,11 @@ Vec3 TalkFraming::StepsLeft(const SceneObject& one) {
     if (!agent || !agent->ActiveAndEnabled() || !agent->HasPath() || agent->RemainingDistance() > kStopsWithinMetres)
         return {};
     return agent->Destination() - one.Position();
+}
+
+float TalkFraming::TalkDistance() const {
+    if (tryZoom) return *tryZoom;
+    return zoomBefore ? cam->GetDistance() : Zooms().front();
 }
 
 float TalkFraming::Pitch() const {

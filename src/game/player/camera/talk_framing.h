@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -14,6 +15,12 @@ class my_Cam;
 /// Swings the view round when a conversation starts, to where the speaker's face shows past the player's head.
 class TalkFraming : public Component {
 public:
+    /// Degrees the view looks down on the two at the lowest it frames them, about their eye level.
+    static constexpr float kEyeLevelPitch = 8;
+    /// How near the lens comes for a talk, zoomed out further: near enough that the two fill the picture as a pair,
+    /// and that the lens sees them a little apart, which lets both faces turn to it at once; far enough for both heads
+    /// and the room round them. Metres.
+    static constexpr float kTalkMetres = 3;
     Ref<my_Cam> cam;
     LayerMask obstacles = 0;
     LayerMask walls = 0;     ///< what stops only the camera, such as an awning: it measures the room behind her too
@@ -45,10 +52,10 @@ public:
 private:
     /// Whether a view showing both faces was found and swung to.
     bool FrameNow(const SceneObject& speaker);
-    /// Whether a view with both faces turned to the lens was found, from the given pitch up; failing that, one that
+    /// Whether a view with both faces turned to the lens was found, from about eye level up; failing that, one that
     /// shows both heads.
-    bool FrameFaceToFace(const SceneObject& speaker, float pitch);
-    bool FrameHeads(const SceneObject& speaker, float pitch);
+    bool FrameFaceToFace(const SceneObject& speaker);
+    bool FrameHeads(const SceneObject& speaker);
     void FramePastPasserBy(const SceneObject& speaker);
     /// Frames the talk put off by her turn once it is over; one that goes on keeps the view hers.
     void FrameOnceStill();
@@ -66,11 +73,15 @@ private:
         float leastMetres = 0;
         Care care = Care::Tidy;
         float mostTurn = 0;  // degrees
+        float zoom = 0;      // metres
     };
+    /// The zooms a talk is looked for at, the nearest first.
+    std::vector<float> Zooms() const;
     /// Swings round to the first angle that shows both faces as the search asks, if any.
     bool TurnTo(const SceneObject& speaker, Search search);
-    /// Starts the swing by so many degrees of yaw, to the given pitch; or, in a held view, puts the talk's view there.
-    void SwingBy(float turn, float pitch);
+    /// Starts the swing by so many degrees of yaw, to the given pitch and zoom; or, in a held view, puts the talk's view
+    /// there.
+    void SwingBy(float turn, float pitch, float zoom);
     bool LensClear(Vec3 eye) const;
     /// Whether, from the lens there, the speaker's face shows from the front or three-quarters and the player's at
     /// least in profile.
@@ -90,6 +101,8 @@ private:
     static const SceneObject& BodyOf(const SceneObject& speaker);
     Vec3 FaceOf(const SceneObject& speaker) const;
     float Pitch() const;
+    /// How far off her the lens looks at the two: as the search tries, or as the talk set it.
+    float TalkDistance() const;
     /// Neither she nor the view is being moved.
     bool LetBe() const;
     /// She is turning the view herself.
@@ -110,6 +123,9 @@ private:
     Vec3 speakerWhere, playerWhere;  // where the two stood then
     RoutineHandle swing;
     std::optional<ViewAngles> viewBefore;  // the view the talk swung away from, to give back when it ends
+    std::optional<float> zoomBefore;       // metres: her zoom before the talk brought the lens in
+    float talkZoom = 0;                    // metres: the zoom the talk set
+    std::optional<float> tryZoom;          // metres: the zoom a framing is being tried at
     /// The yaws of the follow and the automatic camera, in degrees, that a talk on now keeps.
     std::optional<Vec2> heldYaws;
     /// Off only where no view keeps both faces clear of the panels, so that one showing them at all is taken.

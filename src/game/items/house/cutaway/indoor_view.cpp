@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
@@ -11,6 +12,7 @@
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/doorway.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/camera/talk_framing.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/world/extension_methods.h"
 #include "game/shell/mirelo_global.h"
@@ -40,12 +42,20 @@ void IndoorView::OnFrame() {
         else
             house->cutplanes->StairRound(*player.playerCapsule);
         if (!cameraIn && !house->cutplanes->Sliding()) LetCameraIn();
-        if (cameraIn) SetPitchLimit(MoveTowards(cam.yMinLimit, flatterPitch.value_or(leastPitch), tilt));
+        if (cameraIn && InTalkView(cam))
+            SetPitchLimit(std::min(cam.yMinLimit, TalkFraming::kEyeLevelPitch));
+        else if (cameraIn)
+            SetPitchLimit(MoveTowards(cam.yMinLimit, flatterPitch.value_or(leastPitch), tilt));
     } else if (pitchToLower > 0) {
         pitchToLower -= tilt;
         cam.y -= tilt;
         cam.autoCam->orbitAngles.x -= tilt;
     }
+}
+
+// A talk frames the two from about their eye level and swings back once it is over: the view is its own till then.
+bool IndoorView::InTalkView(const my_Cam& cam) {
+    return Dialogue().IsConversationActive() || Time::Now() < cam.talkSwingUntil;
 }
 
 bool IndoorView::Wanted() const {

@@ -10,6 +10,7 @@ class BoxCollider;
 class Doorway;
 class EnterHouse;
 class MultiCafe;
+class my_Cam;
 
 /// Opens the house while the player is in it, and lets the camera look in from above. For a tiny player it stays whole.
 /// It opens already as she steps into its doorway, and stays open until the camera trailing her out is out too: else
@@ -44,6 +45,7 @@ private:
     void LetCameraIn();
     void Close(bool restoreZoom);
     void SetPitchLimit(float degrees);
+    static bool InTalkView(const my_Cam& cam);
     void FollowStairs();
     void StepOffStairs();
     void ClearWhileStill();
