@@ -32,17 +32,22 @@ constexpr float kDrawnReachMetres = 0.8f;
 // the speaker's does, over the player's shoulder, as a last resort.
 constexpr float kAngles[] = {85, 90, 80, 95, 75, 100, 70, 55, 42, 30, 20};
 // How far off the way to the lens each face may turn and still read as a face: the speaker's from three-quarters, as
-// in profile their hair hides it, the player's in profile or just past, as further round the lens sees the back of
-// her head. The two turn to each other, so that the two angles come to a half turn less what the lens sees between
-// the heads: with the lens in as near as a talk's, there is room for both.
+// in profile their hair hides it; hers as far as the talk first looks for, and a little further round still where no
+// view shows it so, rather than only the two heads. The two turn to each other, so that the two angles come to a half
+// turn less what the lens sees between the heads: with the lens in as near as a talk's, there is room for both.
 constexpr float kSpeakerFaceDegrees = 68;
-constexpr float kPlayerFaceDegrees = 100;
+// Where only the two heads show, neither face turned further off the lens than this first: past it, the lens sees the
+// speaker in profile and her back.
+constexpr float kSpeakerAwayDegrees = 74;
+constexpr float kHerBackDegrees = 110;
+constexpr float kPlayerFaceDegrees[] = {TalkFraming::kHerFaceDegrees, 104};
 // Looking down steeper than this, a face is all fringe and hat, however it is turned.
 constexpr float kFacesReadPitch = 45;
 // Pitches a talk is framed at, the lowest that shows both first, whatever pitch she had: from about eye level the two
 // read as two people talking face to face; from higher up, over a counter or a stall's wares that stand between, the
 // view shows more hair and hat the steeper it is. Past the faces' steepest only the two heads are looked for.
 constexpr float kTalkPitches[] = {TalkFraming::kEyeLevelPitch, 14, 21, 28, 36, kFacesReadPitch, 55, 65};
+constexpr float kLiftDegrees = 15;  // over her own pitch, where the talk keeps the view she had
 // The least distance, as a share of her zoom, that counts as room, and the least in metres, nearer than which the
 // picture is all hair.
 constexpr float kRoomyShare = 0.8f;
@@ -61,8 +66,10 @@ constexpr float kCornerDips[] = {10, 25};   // and below it
 constexpr float kCornerSightMetres = 0.15f;
 constexpr float kPostSightMetres = 0.5f;
 constexpr float kPastHeadMetres = 5;
-// A face nearer the picture's edge than this share of it is cut by the edge, or all but.
+// A face nearer the picture's edge than this share of it is cut by the edge, or all but; and it keeps this share of the
+// picture off the talk's panels.
 constexpr float kPictureMargin = 0.06f;
+constexpr float kPanelsMarginShare = 0.04f;
 
 // Her own turn of the view that runs on into a talk's start, such as one towards the speaker, is waited for so long
 // before the talk is framed; still turning after that, she is looking round herself. And she has let it be once it has
@@ -231,35 +238,64 @@ bool TalkFraming::FrameNow(const SceneObject& speaker) {
     return found;
 }
 
-// Lowest first, as a view from high over them shows hair and hats rather than faces; then within a short swing, then
-// with full room, so that the camera is not pushed onto her head and swung off by the wall behind; the tidiest there.
+// Lowest first, as a view from high over them shows hair and hats rather than faces; then nearest; then within a short
+// swing, then with full room, so that the camera is not pushed onto her head and swung off by the wall behind; the
+// tidiest there.
 bool TalkFraming::FrameFaceToFace(const SceneObject& speaker) {
-    for (const bool panels : {true, false}) {
-        mindPanels = panels;
-        for (const float pitch : kTalkPitches) {
-            if (pitch > kFacesReadPitch) break;
-            for (const float zoom : Zooms())
-                for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
-                    for (const float least : {kRoomyShare * zoom, kLeastMetres})
-                        for (const Care care : {Care::Tidy, Care::Lens})
-                            if (TurnTo(speaker, {std::min(pitch, cam->yMaxLimit), least, care, most, zoom}))
-                                return true;
+    bool found = false;
+    for (const bool panels : {true, false})
+        for (const float herMost : kPlayerFaceDegrees) {
+            mindPanels = panels;
+            herFaceMost = herMost;
+            if (!found) found = FrameFaceToFaceNow(speaker);
         }
+    herFaceMost = kPlayerFaceDegrees[0];
+    return found;
+}
+
+bool TalkFraming::FrameFaceToFaceNow(const SceneObject& speaker) {
+    for (const float pitch : Pitches()) {
+        if (pitch > kFacesReadPitch) break;
+        for (const float zoom : Zooms())
+            for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
+                for (const float least : {kRoomyShare * zoom, kLeastMetres})
+                    for (const Care care : {Care::Tidy, Care::Lens})
+                        if (TurnTo(speaker, {pitch, least, care, most, zoom})) return true;
     }
     return false;
 }
 
 bool TalkFraming::FrameHeads(const SceneObject& speaker) {
-    for (const bool panels : {true, false}) {
-        mindPanels = panels;
-        for (const float zoom : Zooms())
-            for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
-                for (const float least : {kRoomyShare * zoom, kLeastMetres})
-                    for (const float pitch : kTalkPitches)
-                        if (TurnTo(speaker, {std::min(pitch, cam->yMaxLimit), least, Care::Faces, most, zoom}))
-                            return true;
-    }
+    bool found = false;
+    for (const bool panels : {true, false})
+        for (const bool notAway : {true, false}) {
+            mindPanels = panels;
+            facesNotAway = notAway;
+            if (!found) found = FrameHeadsNow(speaker);
+        }
+    facesNotAway = false;
+    return found;
+}
+
+bool TalkFraming::FrameHeadsNow(const SceneObject& speaker) {
+    for (const float zoom : Zooms())
+        for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
+            for (const float least : {kRoomyShare * zoom, kLeastMetres})
+                for (const float pitch : Pitches())
+                    if (TurnTo(speaker, {pitch, least, Care::Faces, most, zoom})) return true;
     return false;
+}
+
+// Where no view keeps the two clear of the panels, the view she had, lifted over her head as it must be: framed low
+// and near, they stood right where the choices would come.
+std::vector<float> TalkFraming::Pitches() const {
+    if (!mindPanels) {
+        const float hers = Pitch();
+        return {hers, std::min(hers + kLiftDegrees, cam->yMaxLimit), std::min(hers + 2 * kLiftDegrees, cam->yMaxLimit)};
+    }
+    std::vector<float> pitches;
+    for (const float pitch : kTalkPitches) pitches.push_back(std::min(pitch, cam->yMaxLimit));
+    return pitches;
 }
 
 // A talk's own first; failing that, hers and then further off, which show the two smaller and nearer the middle of the
@@ -267,6 +303,7 @@ bool TalkFraming::FrameHeads(const SceneObject& speaker) {
 std::vector<float> TalkFraming::Zooms() const {
     constexpr float kFurthestMetres = 6;
     const float hers = zoomBefore.value_or(cam->GetDistance());
+    if (!mindPanels) return {hers};
     std::vector<float> zooms{std::min(hers, kTalkMetres)};
     for (const float further : {hers, std::min(kFurthestMetres, cam->maxDistance)})
         if (further > zooms.back()) zooms.push_back(further);
@@ -299,11 +336,11 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
 }
 
 void TalkFraming::SwingBy(float turn, float pitch, float zoom) {
-    if (cam->freezeAngle) return void(cam->talkRotation = Euler(pitch, YawOf(cam->Owner().Forward()) + turn, 0));
-    // Framed again as they step, the view to give back is still the one from before the talk.
-    if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
+    // Framed again as they step, the zoom and the view to give back are still those from before the talk.
     if (!zoomBefore) zoomBefore = cam->GetDistance();
     cam->SetDistance(talkZoom = zoom);
+    if (cam->freezeAngle) return void(cam->talkRotation = Euler(pitch, YawOf(cam->Owner().Forward()) + turn, 0));
+    if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
     const float swingSeconds = gettingPast ? PastPasserBySeconds(turn) : seconds;
     swing = StartRoutine(Swing(turn, pitch - Pitch(), swingSeconds));
 }
@@ -336,6 +373,8 @@ bool TalkFraming::Shows(const SceneObject& speaker, float yaw, float pitch, floa
         pitch <= kFacesReadPitch && FacesTurnedTo(eye, head, face, SpeakerFacing(speaker, head, face));
     if (care != Care::Faces && !(LensClear(eye) && facesRead)) return false;
     if (care == Care::Tidy && !Tidy(yaw, pitch, eye, head, face)) return false;
+    if (care == Care::Faces && facesNotAway && !FacesNotAway(eye, head, face, SpeakerFacing(speaker, head, face)))
+        return false;
     const bool pastHead = Distance(ClosestPointOnSegment(head, eye, face), head) > headRadius;
     const bool clear = !mindPanels || (ClearOfPanels(view, eye, face) && ClearOfPanels(view, eye, head));
     return pastHead && clear && Seen(eye, face, speaker) && Seen(eye, head, speaker);
@@ -348,7 +387,12 @@ bool TalkFraming::ClearOfPanels(Quat view, Vec3 eye, Vec3 point) const {
     const float tall = std::tan(Radians(cam->cam->fieldOfView) / 2) * local.z;
     const Vec2 share{0.5f + 0.5f * local.x / (tall * cam->cam->Aspect()), 0.5f + 0.5f * local.y / tall};
     const bool inPicture = share.x > kPictureMargin && share.x < 1 - kPictureMargin && share.y < 1 - kPictureMargin;
-    return inPicture && !panelsCover(share, Vec2(cam->cam->PixelSize()));
+    // The view may end a little off the one looked for, as where the follow camera keeps off a wall: a head right at
+    // a panel's edge then stands under it.
+    const Vec2 size(cam->cam->PixelSize());
+    const auto covered = [&](Vec2 shift) { return panelsCover(share + shift, size); };
+    const float m = kPanelsMarginShare;
+    return inPicture && !covered({}) && !covered({m, 0}) && !covered({-m, 0}) && !covered({0, m}) && !covered({0, -m});
 }
 
 // Nothing right by the lens, nor between it and her knees, as a counter is when the camera looks over it at her, and
@@ -384,10 +428,18 @@ Vec3 TalkFraming::SpeakerFacing(const SceneObject& speaker, Vec3 head, Vec3 face
     return nav && nav->Seated() && headBone ? headBone->Forward() : head - face;
 }
 
-bool TalkFraming::FacesTurnedTo(Vec3 eye, Vec3 head, Vec3 face, Vec3 speakerFacing) {
+bool TalkFraming::FacesTurnedTo(Vec3 eye, Vec3 head, Vec3 face, Vec3 speakerFacing) const {
     const float speakerOff = std::abs(DeltaAngle(YawOf(speakerFacing), YawOf(eye - face)));
-    const float playerOff = std::abs(DeltaAngle(YawOf(face - head), YawOf(eye - head)));
-    return speakerOff <= kSpeakerFaceDegrees && playerOff <= kPlayerFaceDegrees;
+    return speakerOff <= kSpeakerFaceDegrees && HerFaceOff(eye, head, face) <= herFaceMost;
+}
+
+bool TalkFraming::FacesNotAway(Vec3 eye, Vec3 head, Vec3 face, Vec3 speakerFacing) {
+    const float speakerOff = std::abs(DeltaAngle(YawOf(speakerFacing), YawOf(eye - face)));
+    return speakerOff <= kSpeakerAwayDegrees && HerFaceOff(eye, head, face) <= kHerBackDegrees;
+}
+
+float TalkFraming::HerFaceOff(Vec3 eye, Vec3 head, Vec3 face) {
+    return std::abs(DeltaAngle(YawOf(face - head), YawOf(eye - head)));
 }
 
 bool TalkFraming::PostBehind(Vec3 eye, Vec3 head) const {
@@ -472,7 +524,7 @@ Vec3 TalkFraming::StepsLeft(const SceneObject& one) {
 
 float TalkFraming::TalkDistance() const {
     if (tryZoom) return *tryZoom;
-    return zoomBefore ? cam->GetDistance() : Zooms().front();
+    return zoomBefore ? cam->GetDistance() : std::min(cam->GetDistance(), kTalkMetres);
 }
 
 float TalkFraming::Pitch() const {

@@ -21,6 +21,9 @@ public:
     /// and that the lens sees them a little apart, which lets both faces turn to it at once; far enough for both heads
     /// and the room round them. Metres.
     static constexpr float kTalkMetres = 3;
+    /// How far her face may turn off the way to the lens, first looked for: in profile or just past, as further round
+    /// the lens sees the back of her head. Degrees.
+    static constexpr float kHerFaceDegrees = 100;
     Ref<my_Cam> cam;
     LayerMask obstacles = 0;
     LayerMask walls = 0;     ///< what stops only the camera, such as an awning: it measures the room behind her too
@@ -55,7 +58,11 @@ private:
     /// Whether a view with both faces turned to the lens was found, from about eye level up; failing that, one that
     /// shows both heads.
     bool FrameFaceToFace(const SceneObject& speaker);
+    /// As far as `herFaceMost` lets her face turn, and as `mindPanels` asks.
+    bool FrameFaceToFaceNow(const SceneObject& speaker);
     bool FrameHeads(const SceneObject& speaker);
+    /// As `facesNotAway` and `mindPanels` ask.
+    bool FrameHeadsNow(const SceneObject& speaker);
     void FramePastPasserBy(const SceneObject& speaker);
     /// Frames the talk put off by her turn once it is over; one that goes on keeps the view hers.
     void FrameOnceStill();
@@ -75,17 +82,22 @@ private:
         float mostTurn = 0;  // degrees
         float zoom = 0;      // metres
     };
-    /// The zooms a talk is looked for at, the nearest first.
+    /// The pitches and zooms a talk is looked for at, the lowest and nearest first.
+    std::vector<float> Pitches() const;
     std::vector<float> Zooms() const;
     /// Swings round to the first angle that shows both faces as the search asks, if any.
     bool TurnTo(const SceneObject& speaker, Search search);
-    /// Starts the swing by so many degrees of yaw, to the given pitch and zoom; or, in a held view, puts the talk's view
-    /// there.
+    /// Starts the swing by so many degrees of yaw, to the given pitch and zoom; or, in a held view, puts the talk's
+    /// view there.
     void SwingBy(float turn, float pitch, float zoom);
     bool LensClear(Vec3 eye) const;
     /// Whether, from the lens there, the speaker's face shows from the front or three-quarters and the player's at
     /// least in profile.
-    static bool FacesTurnedTo(Vec3 eye, Vec3 head, Vec3 face, Vec3 speakerFacing);
+    bool FacesTurnedTo(Vec3 eye, Vec3 head, Vec3 face, Vec3 speakerFacing) const;
+    /// Neither face turned so far off the lens that it reads as turned away.
+    static bool FacesNotAway(Vec3 eye, Vec3 head, Vec3 face, Vec3 speakerFacing);
+    /// Degrees her face, turned to the speaker's, looks off the way to the lens, on the ground.
+    static float HerFaceOff(Vec3 eye, Vec3 head, Vec3 face);
     /// Which way the speaker's face will look while they talk, on the ground.
     static Vec3 SpeakerFacing(const SceneObject& speaker, Vec3 head, Vec3 face);
     bool Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) const;
@@ -130,6 +142,8 @@ private:
     std::optional<Vec2> heldYaws;
     /// Off only where no view keeps both faces clear of the panels, so that one showing them at all is taken.
     bool mindPanels = true;
+    float herFaceMost = kHerFaceDegrees;  ///< degrees her face may turn off the way to the lens
+    bool facesNotAway = false;            ///< a view of only the two heads keeps the faces from turning away
     /// Metres by which a framing looked for to get past a passer-by keeps off anyone else too, who may be coming up.
     float passerByMargin = 0;
     bool swungPastPasserBy = false;  // the swing on now gets past a passer-by
