@@ -114,8 +114,6 @@ using Care = TalkFraming::Care;
 
 void TalkFraming::OnFrame() {
     if (LookingAround()) lookedAt = Time::Now();
-    // Zoomed herself during the talk, she keeps her own zoom once it is over.
-    if (Use<Input>().Axis(InputAction::Zoom) != 0) zoomBefore.reset();
     WaitOnTurnJustAfterStart();
     FrameOnceStill();
     FrameAgainOnceMoved();
@@ -340,7 +338,7 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
 void TalkFraming::SwingBy(float turn, float pitch, float zoom) {
     // Framed again as they step, the zoom and the view to give back are still those from before the talk.
     if (!zoomBefore) zoomBefore = cam->GetDistance();
-    cam->SetDistance(zoom);
+    cam->SetDistance(talkZoom = zoom);
     if (cam->freezeAngle) return void(cam->talkRotation = Euler(pitch, YawOf(cam->Owner().Forward()) + turn, 0));
     if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
     const float swingSeconds = gettingPast ? PastPasserBySeconds(turn) : seconds;
@@ -349,7 +347,8 @@ void TalkFraming::SwingBy(float turn, float pitch, float zoom) {
 
 void TalkFraming::Release() {
     cam->talkRotation.reset();
-    if (zoomBefore) cam->SetDistance(*zoomBefore);
+    // Zoomed herself meanwhile, she keeps her own.
+    if (zoomBefore && cam->GetDistance() == talkZoom) cam->SetDistance(*zoomBefore);
     zoomBefore.reset();
     if (!viewBefore) return;
     const ViewAngles now = ViewAnglesOf(*cam);
