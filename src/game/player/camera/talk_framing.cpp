@@ -338,17 +338,20 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
 void TalkFraming::SwingBy(float turn, float pitch, float zoom) {
     // Framed again as they step, the zoom and the view to give back are still those from before the talk.
     if (!zoomBefore) zoomBefore = cam->GetDistance();
-    cam->SetDistance(talkZoom = zoom);
+    if (zoom != cam->GetDistance()) cam->SetDistance(zoom);
+    talkZoom = zoom;
     if (cam->freezeAngle) return void(cam->talkRotation = Euler(pitch, YawOf(cam->Owner().Forward()) + turn, 0));
-    if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
+    if (!viewBefore) viewBefore = ViewAnglesOf(*cam), putWhenFramed = cam->viewsPut;
     const float swingSeconds = gettingPast ? PastPasserBySeconds(turn) : seconds;
     swing = StartRoutine(Swing(turn, pitch - Pitch(), swingSeconds));
 }
 
 void TalkFraming::Release() {
     cam->talkRotation.reset();
+    // Put somewhere afresh meanwhile, as shrunk onto the counter to cook, she keeps the view she was given there.
+    if (cam->viewsPut != putWhenFramed) viewBefore.reset(), zoomBefore.reset();
     // Zoomed herself meanwhile, she keeps her own.
-    if (zoomBefore && cam->GetDistance() == talkZoom) cam->SetDistance(*zoomBefore);
+    if (zoomBefore && cam->GetDistance() == talkZoom && talkZoom != *zoomBefore) cam->SetDistance(*zoomBefore);
     zoomBefore.reset();
     if (!viewBefore) return;
     const ViewAngles now = ViewAnglesOf(*cam);
