@@ -188,7 +188,9 @@ void TalkFraming::WaitOnTurnJustAfterStart() {
 // The view she turned herself during the talk stays hers, wherever the two step.
 void TalkFraming::FrameAgainOnceMoved() {
     if (!framed) return;
-    if (!Dialogue().IsConversationActive() || lookedAt > framedAt) return void(framed = nullptr);
+    // Put somewhere afresh meanwhile, as shrunk onto the counter, the view is the one she was given there.
+    if (!Dialogue().IsConversationActive() || lookedAt > framedAt || cam->viewsPut != putWhenFramed)
+        return void(framed = nullptr);
     if (toFrame || !LetBe() || !cam->target) return;
     // The swing as the talk begins gives way to one past someone coming into its view; one past him does not.
     const bool swinging = Time::Now() < swungUntil;
@@ -216,6 +218,7 @@ void TalkFraming::FramePastPasserBy(const SceneObject& speaker) {
 }
 
 void TalkFraming::Remember(const SceneObject& speaker) {
+    putWhenFramed = cam->viewsPut;
     framed = &speaker;
     framedAt = Time::Now();
     speakerWhere = BodyOf(speaker).Position();
@@ -341,7 +344,7 @@ void TalkFraming::SwingBy(float turn, float pitch, float zoom) {
     if (zoom != cam->GetDistance()) cam->SetDistance(zoom);
     talkZoom = zoom;
     if (cam->freezeAngle) return void(cam->talkRotation = Euler(pitch, YawOf(cam->Owner().Forward()) + turn, 0));
-    if (!viewBefore) viewBefore = ViewAnglesOf(*cam), putWhenFramed = cam->viewsPut;
+    if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
     const float swingSeconds = gettingPast ? PastPasserBySeconds(turn) : seconds;
     swing = StartRoutine(Swing(turn, pitch - Pitch(), swingSeconds));
 }

@@ -136,7 +136,7 @@ private:
     RoutineHandle swing;
     std::optional<ViewAngles> viewBefore;  // the view the talk swung away from, to give back when it ends
     std::optional<float> zoomBefore;       // metres: her zoom before the talk brought the lens in
-    int putWhenFramed = 0;                 // the camera's count of views put afresh, as the talk swung away
+    int putWhenFramed = 0;                 // the camera's count of views put afresh, as the talk was last framed
     float talkZoom = 0;                    // metres: the zoom the talk set
     std::optional<float> tryZoom;          // metres: the zoom a framing is being tried at
     /// The yaws of the follow and the automatic camera, in degrees, that a talk on now keeps.
