@@ -81,7 +81,8 @@ for _, visit in ipairs(VISITS) do
             local where = ("%s-%d"):format(visit.hour, side)
             step(("%s at %s, come up from %d degrees round"):format(name, visit.hour, side))
             if side ~= 0 then
-                walk_to(name, 1.5, 120)
+                -- A keeper behind her counter is come up to as near as it lets her.
+                pcall(walk_to, name, 1.5, 120)
                 local them, here = find(name), player()
                 local away = math.atan(here.x - them.x, here.z - them.z) + math.rad(side)
                 pcall(walk_to, { them.x + 2 * math.sin(away), here.y, them.z + 2 * math.cos(away) }, 0.5, 20)
