@@ -20,7 +20,8 @@ local VISITS = {
 local FRIENDS = { Kiva = 10, Malcolm = 10, Oliver = 10, Sorrel = 10, Tansy = 10, Zuzu = 10 }
 local IN_THE_CLOTHES_SHOP = { 325, 48.5, -72.5 }
 
-local seen, talks, hidden, turned_away, under_panels = 0, 0, {}, {}, {}
+local HELD_DEGREES = 1 -- how far the view may turn by itself once the talk has set it
+local seen, talks, hidden, turned_away, under_panels, swung = 0, 0, {}, {}, {}, {}
 -- Where each talk's choices stood: to be learnt, they stand in one place whoever speaks and wherever.
 local choices_at, choices_moved = nil, {}
 
@@ -52,7 +53,13 @@ local function look_at_talk(name, where)
         seen = seen + 1
     end
     shot(name .. "-" .. where)
+    local set = camera().yaw
     listen()
+    -- Whoever walks through the view meanwhile, it holds where the talk set it, till the talk ends and gives it back.
+    local turned = (camera().yaw - set + 540) % 360 - 180
+    if talking() and math.abs(turned) > HELD_DEGREES then
+        swung[#swung + 1] = string.format("%s %s by %.0f degrees", name, where, turned)
+    end
     if #responses() > 0 then
         local box = screen_box "Responses"
         choices_at = choices_at or box
@@ -186,5 +193,6 @@ expect_near((camera().yaw - put + 540) % 360 - 180, 0, 1, "the view's yaw where 
 print(string.format("faces seen in %d of %d talks", seen, talks))
 expect(#hidden == 0, "every speaker's face in view: " .. table.concat(hidden, "; "))
 expect(#turned_away == 0, "every speaker turned to her: " .. table.concat(turned_away, "; "))
+expect(#swung == 0, "every talk's view held as it went on: " .. table.concat(swung, "; "))
 expect(#under_panels == 0, "every face clear of the talk's box and choices: " .. table.concat(under_panels, "; "))
 expect(#choices_moved == 0, "the choices where the first talk had them: " .. table.concat(choices_moved, "; "))

@@ -800,11 +800,11 @@ TEST_F(Cameras, ASpeakerSteppingOnBehindHerHeadIsFramedAfresh) {
     }
 }
 
-// A passer-by walking between the lens and the speaker's face, though neither of the two moves, has the talk framed
-// afresh, swung round by degrees; one passing behind the speaker leaves the view as it is.
-TEST_F(Cameras, APasserByWalkingBetweenTheLensAndTheSpeakersFaceHasTheTalkFramedAfresh) {
+// A passer-by walking between the lens and the speaker's face, or behind her, leaves the talk's view where it was set:
+// swung away from him, it turned the view round and back as he crossed the square.
+TEST_F(Cameras, APasserByWalkingThroughATalksViewLeavesItWhereItWasSet) {
     constexpr float kMetres = 1.5f, kWalkSeconds = 1, kWalkMetres = 3, kBodyRadiusMetres = 0.3f;
-    constexpr float kMostDegreesAFrame = 5;  // an eased swing, never a jump
+    constexpr float kStillDegrees = 0.5f;
     TalkFraming& framing = AddTalkFraming();
     framing.people = LayerBit(layer::kNpc);
     SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * kMetres); });
@@ -821,10 +821,8 @@ TEST_F(Cameras, APasserByWalkingBetweenTheLensAndTheSpeakersFaceHasTheTalkFramed
         const char* what;
         float share;       // of the way from the lens to the speaker's face where he crosses it
         float pastMetres;  // further on along the sight from there
-        bool reframed;
     };
-    for (const Case& pass :
-         {Case{"between the lens and her face", 0.5f, 0, true}, Case{"behind her", 1, 2.5f, false}}) {
+    for (const Case& pass : {Case{"between the lens and her face", 0.5f, 0}, Case{"behind her", 1, 2.5f}}) {
         SCOPED_TRACE(pass.what);
         walker.SetPosition(Position() + kForward * 20.0f);
         const float framed = StartFramedTalk(framing, speaker);
@@ -833,20 +831,14 @@ TEST_F(Cameras, APasserByWalkingBetweenTheLensAndTheSpeakersFaceHasTheTalkFramed
         const Vec3 sight = Normalized(face - eye);
         const Vec3 crossing = Flat(Lerp(eye, face, pass.share) + sight * pass.pastMetres),
                    across = Normalized(Cross(kUp, sight));
-        const Vec3 from = crossing - across * kWalkMetres;
-        float steepest = 0, last = Yaw();
-        for (float time = 0; time < kWalkSeconds + 2; time += Time::Delta()) {
-            walker.SetPosition(Lerp(from, crossing, std::min(time / kWalkSeconds, 1.0f)));
+        const Vec3 from = crossing - across * kWalkMetres, to = crossing + across * kWalkMetres;
+        float furthest = 0;
+        for (float time = 0; time < 2 * kWalkSeconds; time += Time::Delta()) {
+            walker.SetPosition(Lerp(from, to, time / (2 * kWalkSeconds)));
             RunFrames();
-            steepest = std::max(steepest, std::abs(DeltaAngle(last, Yaw())));
-            last = Yaw();
+            furthest = std::max(furthest, std::abs(DeltaAngle(framed, Yaw())));
         }
-        EXPECT_LT(steepest, kMostDegreesAFrame) << "degrees in a frame";
-        ExpectFramedOrKept(pass.reframed, YawOf(speaker.Position() - Position()), framed);
-        if (pass.reframed) {
-            EXPECT_TRUE(framing.Shows(speaker, Yaw(), cam->y, 1, TalkFraming::Care::Faces)) << "her face past him";
-            EXPECT_GT(std::abs(DeltaAngle(framed, Yaw())), 1) << "swung off the view he stands in";
-        }
+        EXPECT_LT(furthest, kStillDegrees) << "degrees the view turned as he walked through";
         EndTalk(framing);
     }
 }
@@ -2243,6 +2235,50 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
         for (std::size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(looks[i]->material, solid[i]);
         offered = nullptr;
         Destroy(villager);
+        RunFrames();
+    }
+}
+
+// A talk's view holds while someone walks through it: one who comes between the lens and the face of whom she talks to
+// fades as one before her does, and one beyond that face stays solid, as does one there with no talk on.
+TEST_F(SceneryAtTheLens, APasserByBeforeTheFaceOfWhomSheTalksToFades) {
+    constexpr float kBodyMetres = 1.7f, kFaceMetres = 1.4f;
+    Dialogue().database.MergeConversations("== Hello\nOliver: Hello.\n", "test.talk");
+    const Way way = RestFourMetresOff();
+    const auto addVillager = [&](Vec3 at) -> SceneObject& {
+        return Build([&](SceneObject& made) {
+            made.layer = layer::kNpc;
+            made.SetPosition(at);
+            auto& body = made.Add<CapsuleCollider>();
+            body.height = kBodyMetres;
+            body.center = kUp * (kBodyMetres / 2);
+            made.AddChild("Head", kUp * kFaceMetres);
+            SceneObject& look = made.AddChild("Look", kUp * (kBodyMetres / 2));
+            look.SetLocalScale({0.4f, kBodyMetres, 0.4f});
+            look.Add<MeshRenderer>(CubeMesh(), Material::Toon());
+        });
+    };
+    SceneObject& speaker = addVillager(way.Spot(1.2f, 1.2f, Position().y));
+    const Vec3 eye = way.eye, face = speaker.Find("Head")->Position();
+    struct Case {
+        const char* where;
+        float share;  // of the way from the lens to the speaker's face
+        bool talking;
+        float opacity;
+    };
+    for (const Case& stands :
+         {Case{"between the lens and the speaker's face", 0.65f, true, 0.2f},
+          Case{"there, with no talk on", 0.65f, false, 1}, Case{"beyond the speaker's face", 1.3f, true, 1}}) {
+        SCOPED_TRACE(stands.where);
+        SceneObject& passer = addVillager(Flat(eye + (face - eye) * stands.share) + kUp * Position().y);
+        SeeThrough& view = AddView(passer, {});
+        view.people = {passer, speaker};
+        if (stands.talking) Dialogue().StartConversation("Hello", nullptr, &speaker);
+        RunSeconds(0.5f);
+        EXPECT_NEAR(passer.Find("Look")->Get<MeshRenderer>()->material->Opacity(), stands.opacity, 0.01f);
+        EXPECT_EQ(speaker.Find("Look")->Get<MeshRenderer>()->material->Opacity(), 1) << "whom she talks to";
+        Dialogue().StopConversation();
+        Destroy(passer);
         RunFrames();
     }
 }

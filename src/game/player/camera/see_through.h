@@ -302,6 +302,9 @@ private:
     void ClearWhatCoversThePicture(Vec3 eye);
     void FindWhoHidesThePlayer(Vec3 eye);
     static bool TalksWithHer(const Figure& one);
+    /// Where the head of whom she talks to is, if she talks to one of the crowd.
+    std::optional<Vec3> FaceSheTalksTo() const;
+    static bool HidesTheFace(const Bounds& body, Vec3 eye, Vec3 face);
     bool Offered(const Figure& one) const;
     /// Whether `meets` holds for the lines from the eye to the middle of both her waist and her face.
     /// The sight lines are drawn to a grown woman's waist and face; shrunk, as in the kitchen, they shrink with her.

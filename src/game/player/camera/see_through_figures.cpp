@@ -18,6 +18,8 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
     const Vec3 feet = player->Position();
     Bounds looked = Bounds::Around(eye, Vec3(2 * kLookedAroundEyeMetres));
     looked.Include(feet);
+    const std::optional<Vec3> face = FaceSheTalksTo();
+    if (face) looked.Include(*face);
     const bool near = Distance(eye, feet) <= kFarthestEyeMetres;
     for (Figure& one : crowd) {
         one.hides = one.crowds = false;
@@ -39,9 +41,10 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         // Company at her side is part of the picture, not in its way: only right at the lens do they clear away.
         // Standing, as behind her at a stall, one between her and the lens covers her however near.
         const auto meets = [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); };
-        if (BesideHer(box, eye) && !CoversHerStanding(box, eye, meets)) continue;
+        const bool hidesFace = face && HidesTheFace(body, eye, *face);
+        if (BesideHer(box, eye) && !CoversHerStanding(box, eye, meets) && !hidesFace) continue;
         const bool looms = LoomsBeforeHer(body, eye);
-        one.hides = !looms && (one.offered ? RightBeforeHer(meets) : AnySightLine(eye, meets));
+        one.hides = !looms && (hidesFace || (one.offered ? RightBeforeHer(meets) : AnySightLine(eye, meets)));
         if (one.hides) one.hidUntil = Time::RealNow() + lingerSeconds;
         if (looms) one.hidUntil = 0;
         one.crowds = !one.hides && CrowdsTheLens(body, eye);
@@ -63,6 +66,23 @@ bool SeeThrough::BesideHer(const Bounds& body, Vec3 eye) const {
 void SeeThrough::MeasureReach(Figure& one, const Bounds& body) {
     const Vec3 from = one.body->Owner().Position();
     one.bodyReach = Length(glm::max(glm::abs(body.min - from), glm::abs(body.max - from)));
+}
+
+// A talk's view holds while someone walks through it: they fade where they would hide the face of whom she talks to.
+std::optional<Vec3> SeeThrough::FaceSheTalksTo() const {
+    const auto talking = std::ranges::find_if(crowd, [](const Figure& one) { return TalksWithHer(one); });
+    if (talking == crowd.end()) return {};
+    if (const SceneObject* head = talking->object->Find("Head")) return head->Position();
+    // A walker drawn without a skeleton has no head to find: his face is near the top of his body.
+    if (!talking->body) return {};
+    const Bounds body = talking->body->WorldBounds();
+    return Vec3(body.Center().x, body.max.y - kHalfHeadMetres, body.Center().z);
+}
+
+// Widened, as the looks come round only every few frames: one walking into the sight fades before he covers the face.
+bool SeeThrough::HidesTheFace(const Bounds& body, Vec3 eye, Vec3 face) {
+    const Vec3 widen{kComingIntoSightMetres, 0, kComingIntoSightMetres};
+    return SegmentMeetsBox(eye, face, {body.min - widen, body.max + widen});
 }
 
 bool SeeThrough::TalksWithHer(const Figure& one) {

@@ -37,7 +37,10 @@ constexpr float kFarthestEyeMetres = 12;
 // A body's box is measured again only every few frames, while it may turn or stretch, as on a potion.
 constexpr float kBodyReachSlackMetres = 0.5f;
 constexpr float kLookedAroundEyeMetres = 1.5f;  // besides the way to the player
-constexpr float kUprightShare = 2;              // how many times as tall as wide a trunk or a post is, at least
+// Twice what a walker crosses between two looks, so that one walking into the sight of a face has faded by then.
+constexpr float kComingIntoSightMetres = 0.3f;
+constexpr float kHalfHeadMetres = 0.15f;
+constexpr float kUprightShare = 2;  // how many times as tall as wide a trunk or a post is, at least
 // A piece whose bottom is higher than this off the ground its thing stands on hangs, such as a lamp-post's banner. One
 // that hangs at the camera's height fills the view as a trunk does, although it is shorter and not as slim.
 constexpr float kHangsAboveMetres = 0.3f;

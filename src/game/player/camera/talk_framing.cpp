@@ -1,13 +1,11 @@
 #include "game/player/camera/talk_framing.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
-#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -80,33 +78,11 @@ constexpr float kStillSeconds = 0.1f;
 // A speaker still stepping to a stop as the talk begins, or her own step back from them, leaves the view framed for
 // where they stood; once either has gone this far, a view that no longer shows the face is framed afresh.
 constexpr float kMovedMetres = 0.3f;
-// A passer-by stepping between the lens and a face has the talk framed afresh, though neither of the two moved; one
-// that no framing gets past is looked past again only so often, not every frame he stands there.
-constexpr float kPasserByRetrySeconds = 0.5f;
-// He is looked past as he comes within this many metres of the sight, at a walk about as long as the swing takes, so
-// that the view is clear of him by the time he is in it.
-constexpr float kComingUpMetres = 1;
-// A swing to get past him is quicker than the one as a talk begins: he walks on meanwhile, and a slow one would still
-// be turning as he stops beside the speaker, with the face half behind him. A wide one takes longer, so that the view
-// never turns faster than this at its quickest, and is still seen to swing rather than jump.
-constexpr float kPastPasserBySeconds = 0.4f;
-constexpr float kQuickestSwingDegreesPerSecond = 240;
-// One walking up to stop within this many metres, as beside the speaker, is kept off where he will stand too.
-constexpr float kStopsWithinMetres = 2;
-// How far off the new view's sights anyone else keeps, the furthest first: beside the speaker, he may stand nearer.
-constexpr float kKeepOffMetres[] = {kComingUpMetres, 0.5f, 0.25f};
-
 // With the view looking at her face, the tidiest framing may lie on the far side of her, a swing right round past her
 // back, where she loses her bearings; a framing on the near side, a little less tidy, is taken first. Any framing
 // within this swing, which leaves a right angle's framing on the near side in reach from any view.
 constexpr float kShortSwingDegrees = 120;
 constexpr float kAnySwingDegrees = 180;
-
-// The ease's quickest turn, at its middle, is half as fast again as its mean.
-float PastPasserBySeconds(float turn) {
-    constexpr float kEasePeakShare = 1.5f;
-    return std::max(kPastPasserBySeconds, kEasePeakShare * std::abs(turn) / kQuickestSwingDegreesPerSecond);
-}
 
 using Care = TalkFraming::Care;
 
@@ -185,36 +161,23 @@ void TalkFraming::WaitOnTurnJustAfterStart() {
     framed = nullptr;
 }
 
-// The view she turned herself during the talk stays hers, wherever the two step.
+// The view she turned herself during the talk stays hers, wherever the two step. Only their own steps frame it afresh:
+// a passer-by walking through is let pass, faded where he hides a face, rather than swung away from.
 void TalkFraming::FrameAgainOnceMoved() {
     if (!framed) return;
     // Put somewhere afresh meanwhile, as shrunk onto the counter, the view is the one she was given there.
     if (!Dialogue().IsConversationActive() || lookedAt > framedAt || cam->viewsPut != putWhenFramed)
         return void(framed = nullptr);
-    if (toFrame || !LetBe() || !cam->target) return;
-    // The swing as the talk begins gives way to one past someone coming into its view; one past him does not.
-    const bool swinging = Time::Now() < swungUntil;
-    if (swinging && swungPastPasserBy) return;
+    if (toFrame || !LetBe() || !cam->target || Time::Now() < swungUntil) return;
     const SceneObject& speaker = *framed;
     const bool moved = Distance(BodyOf(speaker).Position(), speakerWhere) > kMovedMetres ||
                        Distance(cam->target->Position(), playerWhere) > kMovedMetres;
-    const bool passerBy = Time::Now() - framedAt > kPasserByRetrySeconds && PasserByInFront(speaker);
-    if (passerBy) return FramePastPasserBy(speaker);
-    if (swinging || !moved) return;
-    if (Shows(speaker, YawOf(cam->Owner().Forward()), Pitch(), kLeastMetres, Care::Faces)) return Remember(speaker);
+    if (!moved) return;
+    mindBystanders = false;
+    const bool stillShows = Shows(speaker, YawOf(cam->Owner().Forward()), Pitch(), kLeastMetres, Care::Faces);
+    mindBystanders = true;
+    if (stillShows) return Remember(speaker);
     FrameNow(speaker);
-}
-
-// A view he is coming up to would need framing again as soon as he is in it: one clear of anyone near its sight is
-// looked for first.
-void TalkFraming::FramePastPasserBy(const SceneObject& speaker) {
-    gettingPast = true;
-    bool found = false;
-    for (const float margin : kKeepOffMetres)
-        if (!found) passerByMargin = margin, found = FrameNow(speaker);
-    passerByMargin = 0;
-    if (!found) FrameNow(speaker);
-    gettingPast = false;
 }
 
 void TalkFraming::Remember(const SceneObject& speaker) {
@@ -230,7 +193,6 @@ bool TalkFraming::StillLooking() const {
 }
 
 bool TalkFraming::FrameNow(const SceneObject& speaker) {
-    swungPastPasserBy = gettingPast;
     // A scripted shot is left as it is; a held one, as in a shop, gives way until the talk ends.
     if (!cam->target || cam->fixedCam || cam->swapMoveCam) return false;
     swing.Stop();
@@ -345,8 +307,7 @@ void TalkFraming::SwingBy(float turn, float pitch, float zoom) {
     talkZoom = zoom;
     if (cam->freezeAngle) return void(cam->talkRotation = Euler(pitch, YawOf(cam->Owner().Forward()) + turn, 0));
     if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
-    const float swingSeconds = gettingPast ? PastPasserBySeconds(turn) : seconds;
-    swing = StartRoutine(Swing(turn, pitch - Pitch(), swingSeconds));
+    swing = StartRoutine(Swing(turn, pitch - Pitch(), seconds));
 }
 
 void TalkFraming::Release() {
@@ -416,7 +377,7 @@ bool TalkFraming::Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) c
     Physics& physics = Use<Physics>();
     const Vec3 toThem = (head + face) / 2.0f - eye;
     const float near = kForegroundShare * Length(toThem);
-    if (physics.SphereCast(eye, kClearLensMetres, Normalized(toThem), near, crowding | people)) return false;
+    if (physics.SphereCast(eye, kClearLensMetres, Normalized(toThem), near, crowding | Bystanders())) return false;
     for (const float turn : kCornerTurns)
         for (const float dip : kCornerDips)
             for (const float side : {-1.0f, 1.0f}) {
@@ -470,62 +431,32 @@ bool TalkFraming::Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const {
     const float reach = Length(way) - kFaceGapMetres;
     if (reach <= 0) return true;
     const SceneObject& body = BodyOf(speaker);
-    const auto hits = Use<Physics>().SphereCastAll(eye, kSightMetres, Normalized(way), reach, obstacles | people);
+    const auto hits = Use<Physics>().SphereCastAll(eye, kSightMetres, Normalized(way), reach, obstacles | Bystanders());
     const auto theirs = [&](const RaycastHit& hit) {
         return hit.collider->isTrigger || hit.collider->Owner().IsWithin(body);
     };
-    return std::ranges::all_of(hits, theirs) &&
-           !BystanderDrawnBetween(eye, eye + Normalized(way) * reach, body, passerByMargin);
-}
-
-// Someone other than the two stands between the lens where it is now and either face.
-bool TalkFraming::PasserByInFront(const SceneObject& speaker) const {
-    if (!people) return false;
-    const Vec3 eye = cam->Owner().Position();
-    const SceneObject& body = BodyOf(speaker);
-    const Vec3 head = cam->target->Position() + kUp * cam->offset.y;
-    return std::ranges::any_of(std::array{FaceOf(speaker), head}, [&](Vec3 point) {
-        const float reach = Distance(eye, point) - kFaceGapMetres;
-        if (reach <= 0) return false;
-        const Vec3 way = Normalized(point - eye);
-        const auto hits = Use<Physics>().SphereCastAll(eye, kSightMetres + kComingUpMetres, way, reach, people);
-        const auto bystander = [&](const RaycastHit& hit) {
-            return !hit.collider->isTrigger && !hit.collider->Owner().IsWithin(body) &&
-                   !hit.collider->Owner().IsWithin(*cam->target);
-        };
-        return std::ranges::any_of(hits, bystander) ||
-               BystanderDrawnBetween(eye, eye + way * reach, body, kComingUpMetres);
-    });
+    return std::ranges::all_of(hits, theirs) && !BystanderDrawnBetween(eye, eye + Normalized(way) * reach, body);
 }
 
 // A bystander is drawn broader than the collider that the sight is cast against: what of them is drawn, taken as the
-// box round it, must stand off the line too; and, for a view to get past one, off it where he is walking up to stop.
-bool TalkFraming::BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker, float margin) const {
-    if (!people) return false;
+// box round it, must stand off the line too.
+bool TalkFraming::BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker) const {
+    const LayerMask bystanders = Bystanders();
+    if (!bystanders) return false;
     const Vec3 way = point - eye;
-    const auto near =
-        Use<Physics>().SphereCastAll(eye, kDrawnReachMetres + margin, Normalized(way), Length(way), people);
+    const auto near = Use<Physics>().SphereCastAll(eye, kDrawnReachMetres, Normalized(way), Length(way), bystanders);
     return std::ranges::any_of(near, [&](const RaycastHit& hit) {
         SceneObject& one = hit.collider->Owner();
         if (hit.collider->isTrigger || one.IsWithin(speaker)) return false;
         Bounds drawn;
         for (const MeshRenderer* renderer : one.GetAllInChildren<MeshRenderer>())
             drawn.Include(renderer->WorldBounds());
-        if (drawn.Empty()) return false;
-        const Vec3 aside{margin, 0, margin};
-        const auto meets = [&](Vec3 shift) {
-            return SegmentMeetsBox(eye, point, {drawn.min - aside + shift, drawn.max + aside + shift});
-        };
-        return meets({}) || (margin > 0 && meets(StepsLeft(one)));
+        return !drawn.Empty() && SegmentMeetsBox(eye, point, drawn);
     });
 }
 
-// How far a villager has yet to walk to where he stops, if that is near: where he will stand once a swing is over.
-Vec3 TalkFraming::StepsLeft(const SceneObject& one) {
-    const NavAgent* agent = one.GetInParents<NavAgent>();
-    if (!agent || !agent->ActiveAndEnabled() || !agent->HasPath() || agent->RemainingDistance() > kStopsWithinMetres)
-        return {};
-    return agent->Destination() - one.Position();
+LayerMask TalkFraming::Bystanders() const {
+    return mindBystanders ? people : 0;
 }
 
 float TalkFraming::TalkDistance() const {

@@ -63,14 +63,12 @@ private:
     bool FrameHeads(const SceneObject& speaker);
     /// As `facesNotAway` and `mindPanels` ask.
     bool FrameHeadsNow(const SceneObject& speaker);
-    void FramePastPasserBy(const SceneObject& speaker);
     /// Frames the talk put off by her turn once it is over; one that goes on keeps the view hers.
     void FrameOnceStill();
     bool StillLooking() const;
     /// Puts off the framing until a turn of hers begun as the talk did is over.
     void WaitOnTurnJustAfterStart();
-    /// Frames the talk again where the speaker or she has stepped on, or someone has come between the lens and a face,
-    /// and the view no longer shows the face.
+    /// Frames the talk again where the speaker or she has stepped on and the view no longer shows the face.
     void FrameAgainOnceMoved();
     /// Keeps where the two stood as the talk was framed, to tell when either has stepped on.
     void Remember(const SceneObject& speaker);
@@ -103,10 +101,9 @@ private:
     bool Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) const;
     bool PostBehind(Vec3 eye, Vec3 head) const;
     bool Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
-    bool PasserByInFront(const SceneObject& speaker) const;
-    /// `margin`, in metres, widens what of them is drawn on either side, for one coming up to the line.
-    bool BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker, float margin = 0) const;
-    static Vec3 StepsLeft(const SceneObject& one);
+    bool BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
+    /// Who may stand in the way of a face, as a view is looked for.
+    LayerMask Bystanders() const;
     /// Where the picture taken from there shows a point stands clear of the talk's panels and within the picture.
     bool ClearOfPanels(Quat view, Vec3 eye, Vec3 point) const;
     /// The villager whose part, such as the trigger talked to, the speaker is.
@@ -145,10 +142,8 @@ private:
     bool mindPanels = true;
     float herFaceMost = kHerFaceDegrees;  ///< degrees her face may turn off the way to the lens
     bool facesNotAway = false;            ///< a view of only the two heads keeps the faces from turning away
-    /// Metres by which a framing looked for to get past a passer-by keeps off anyone else too, who may be coming up.
-    float passerByMargin = 0;
-    bool swungPastPasserBy = false;  // the swing on now gets past a passer-by
-    bool gettingPast = false;        // a framing is being looked for to get past one
+    /// Off while a view already set is looked at: a passer-by walking through it is let pass.
+    bool mindBystanders = true;
 };
 
 }  // namespace mirelo
