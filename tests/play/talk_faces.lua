@@ -7,9 +7,9 @@ local SETTLE = 1.5 -- seconds: the swing and the step back are over
 local SPEAKER_FACE_DEGREES = 78 -- off their face's front, at most: three-quarters, short of profile
 local HER_FACE_DEGREES = 112 -- off hers: her profile, or a little past it
 local EDGE_SHARE = 0.05 -- of the picture, kept clear at the top and either side
--- Degrees the view looks down on the two: about their eye level in most talks, and, over a counter or a stall's wares
--- that stand between, never so steep that it reads as hair and hats.
-local EYE_LEVEL, EYE_LEVEL_SHARE, STEEPEST = 15, 0.5, 45.5
+-- Degrees the view looks down on the two: about their eye level in three talks of four, at a stall or a counter too,
+-- and never so steep that it reads as hair and hats.
+local EYE_LEVEL, EYE_LEVEL_SHARE, STEEPEST = 15, 0.75, 45.5
 local FRIENDS = { Kiva = 10, Malcolm = 10, Oliver = 10, Sorrel = 10, Tansy = 10, Zuzu = 10 }
 local DONE = { state = "success" }
 local QUESTS = { ["Getting Started"] = DONE, ["The Welcome Committee"] = DONE } -- past the welcome at the gate
@@ -64,6 +64,15 @@ local function look_at(name, where)
         end
     end
     shot(name .. "-" .. where)
+    -- Her answers come up beside the two, and no answer sits over either face.
+    listen()
+    if #responses() > 0 then
+        for _, head in ipairs { name .. "/Head", "Player/Head" } do
+            local over = talk_panel_over(head)
+            if over then faults[#faults + 1] = ("%s %s: %s under %s"):format(name, where, head, over) end
+        end
+        shot(name .. "-" .. where .. "-choices")
+    end
     converse()
     wait_until("the talk to end", function() return not talking() end, 10)
 end

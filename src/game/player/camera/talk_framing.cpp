@@ -45,7 +45,8 @@ constexpr float kFacesReadPitch = 45;
 // read as two people talking face to face; from higher up, over a counter or a stall's wares that stand between, the
 // view shows more hair and hat the steeper it is. Past the faces' steepest only the two heads are looked for.
 constexpr float kTalkPitches[] = {TalkFraming::kEyeLevelPitch, 14, 21, 28, 36, kFacesReadPitch, 55, 65};
-constexpr float kLiftDegrees = 15;  // over her own pitch, where the talk keeps the view she had
+constexpr float kNearEyeLevelPitch = 21;  // the steepest of them that still reads as about eye level
+constexpr float kLiftDegrees = 15;        // over her own pitch, where the talk keeps the view she had
 // The least distance, as a share of her zoom, that counts as room, and the least in metres, nearer than which the
 // picture is all hair.
 constexpr float kRoomyShare = 0.8f;
@@ -198,8 +199,20 @@ bool TalkFraming::FrameNow(const SceneObject& speaker) {
     swing.Stop();
     // Tried afresh only once they have moved on, whether or not a view was found here.
     Remember(speaker);
-    const bool found = FrameFaceToFace(speaker) || FrameHeads(speaker);
+    const bool found = FrameNearEyeLevel(speaker) || FrameFaceToFace(speaker) || FrameHeads(speaker);
     mindPanels = true;
+    return found;
+}
+
+// From about eye level, the two heads with neither face turned away read better than both faces turned to the lens from
+// high over a counter or a stall's wares between them, which show hair and hats; each clear of the panels.
+bool TalkFraming::FrameNearEyeLevel(const SceneObject& speaker) {
+    steepest = kNearEyeLevelPitch;
+    bool found = FrameFaceToFace(speaker);
+    mindPanels = facesNotAway = true;
+    found = found || FrameHeadsNow(speaker);
+    facesNotAway = false;
+    steepest = kInfinity;
     return found;
 }
 
@@ -255,11 +268,14 @@ bool TalkFraming::FrameHeadsNow(const SceneObject& speaker) {
 // and near, they stood right where the choices would come.
 std::vector<float> TalkFraming::Pitches() const {
     if (!mindPanels) {
+        // Lifted so, she looks down on them: no longer about eye level.
+        if (steepest < kInfinity) return {};
         const float hers = Pitch();
         return {hers, std::min(hers + kLiftDegrees, cam->yMaxLimit), std::min(hers + 2 * kLiftDegrees, cam->yMaxLimit)};
     }
     std::vector<float> pitches;
-    for (const float pitch : kTalkPitches) pitches.push_back(std::min(pitch, cam->yMaxLimit));
+    for (const float pitch : kTalkPitches)
+        if (pitch <= steepest) pitches.push_back(std::min(pitch, cam->yMaxLimit));
     return pitches;
 }
 

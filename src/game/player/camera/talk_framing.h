@@ -58,6 +58,7 @@ private:
     /// Whether a view with both faces turned to the lens was found, from about eye level up; failing that, one that
     /// shows both heads.
     bool FrameFaceToFace(const SceneObject& speaker);
+    bool FrameNearEyeLevel(const SceneObject& speaker);
     /// As far as `herFaceMost` lets her face turn, and as `mindPanels` asks.
     bool FrameFaceToFaceNow(const SceneObject& speaker);
     bool FrameHeads(const SceneObject& speaker);
@@ -144,6 +145,7 @@ private:
     bool facesNotAway = false;            ///< a view of only the two heads keeps the faces from turning away
     /// Off while a view already set is looked at: a passer-by walking through it is let pass.
     bool mindBystanders = true;
+    float steepest = kInfinity;  ///< degrees: the steepest pitch a framing is looked for at
 };
 
 }  // namespace mirelo
