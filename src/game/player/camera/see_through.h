@@ -52,9 +52,10 @@ public:
     std::vector<Ref<SceneObject>> whole;
 
     /// Villagers, each with a body's collider, who walk about. One who stands between the camera and the player, as in
-    /// a doorway, fades whole; one who walks close past the lens, crowding the view, who stands a few steps from it
-    /// well before her, or whom the camera comes up against clears away. The one she talks to stays solid, and so
-    /// does an animal in her arms, on her head or under her as she rides it; she is never faded with anyone.
+    /// a doorway, or the face of whom she talks to, fades whole; one who walks close past the lens, crowding the view,
+    /// who stands a few steps from it well before her, or whom the camera comes up against clears away. The one she
+    /// talks to stays solid, and so does an animal in her arms, on her head or under her as she rides it; she is never
+    /// faded with anyone.
     std::vector<Ref<SceneObject>> people;
     /// Whom the talk prompt offers, if anyone. About to talk to her, they stay solid where others beside them fade;
     /// standing right before her, or crowding the lens, they fade or clear away as anyone else does.
