@@ -41,8 +41,10 @@
 #include "game/items/house/furnishing/stairs_way.h"
 #include "game/items/house/my_cursor.h"
 #include "game/items/house/stairs_guide.h"
+#include "game/items/inventory/inv_controller.h"
 #include "game/items/items_fixture.h"
 #include "game/items/pick_up_item.h"
+#include "game/items/screens/item_description_ui.h"
 #include "game/layers.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_manager.h"
@@ -1560,6 +1562,10 @@ TEST_F(House, ColoursBelongToTheKindAndAResetForgetsThem) {
     colors.CloseFurniture();
     EXPECT_EQ(uvsOf(placed)[0], Vec2(10, 7) / colors.palette.Size());
     EXPECT_EQ(uvsOf(Spawn("Egg Chair")), uvsOf(placed));
+    ItemDescriptionUI& panel = *MireloGlobal::inventory()->furnControl->itemDescription;
+    const Item chair = Named("Egg Chair");
+    panel.SetItem(&chair, false);
+    EXPECT_EQ(panel.previewObject->GetInChildren<MeshRenderer>()->mesh->uvs, uvsOf(placed)) << "its picture in the Bag";
 
     colors.SelectObject(cursor.heldPickup->Owner());
     colors.ResetColors();

@@ -11,12 +11,16 @@
 #include "engine/ui/ui_text.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/creator/colors/dye.h"
+#include "game/items/house/furnishing/furniture_colors.h"
+#include "game/items/house/furnishing/furniture_piece.h"
+#include "game/items/house/my_cursor.h"
 #include "game/items/item.h"
 #include "game/items/item_database.h"
 #include "game/items/tools/icon_maker.h"
 #include "game/layers.h"
 #include "game/player/potions/potion_id.h"
 #include "game/presentation/ui/money_text.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -120,6 +124,7 @@ SceneObject& ItemDescriptionUI::SpawnPreview(const Item& item) {
     SceneObject& model = SpawnModel(*previewObject, item.modelName);
     TintForShow(model.Require<ModelInstance>(), item);
     DyeAsWorn(model, item);
+    DyeAsPlaced(model, item);
     for (MeshRenderer* part : model.Require<ModelInstance>().renderers)
         if (part) part->OwnMaterial().state.cull = Cull::Off;
     cam->SetEnabled(true);
@@ -131,6 +136,16 @@ void ItemDescriptionUI::DyeAsWorn(SceneObject& model, const Item& item) const {
     if (!wearer || item.itemType != ItemType::Clothes) return;
     if (MeshRenderer* piece = DyedPiece(model))
         Dye(*piece, *wearer->GetColor(item.itemSubType), item.itemSubType == ItemSubType::Head);
+}
+
+// The player's colours belong to the kind, so its picture shows the colours that a piece of it will come in.
+void ItemDescriptionUI::DyeAsPlaced(SceneObject& model, const Item& item) const {
+    if (item.itemType != ItemType::Furniture) return;
+    const Ref<my_cursor> furniture = MireloGlobal::furniture();
+    if (!furniture || !furniture->furnitureColors) return;
+    const MeshPtr dyed = PaletteMeshOf(item);
+    for (MeshRenderer* part : model.Require<ModelInstance>().renderers)
+        if (part && dyed && part->mesh == dyed) furniture->furnitureColors->DyeAsChosen(*part, item.itemID);
 }
 
 void ItemDescriptionUI::PlaceUnframed(const Item& item) {

@@ -52,6 +52,7 @@ private:
     void ClearPreview();
     SceneObject& SpawnPreview(const Item& item);
     void DyeAsWorn(SceneObject& model, const Item& item) const;
+    void DyeAsPlaced(SceneObject& model, const Item& item) const;
     void PlaceUnframed(const Item& item);
     void FitCam(const Item& item);
     /// False when there is no base body, or the model is nothing that it could wear.

@@ -71,13 +71,16 @@ FurnitureColor* FurnitureColors::Find(int itemID) {
 }
 
 void FurnitureColors::LoadFurniture(const PickUpItem& piece) {
-    const FurnitureColor* kind = Find(piece.item.itemID);
-    auto* renderer = piece.Owner().Get<MeshRenderer>();
-    if (!kind || !renderer || std::ranges::none_of(kind->colorGroups, &ColorGroup::modified)) return;
-    std::vector<Vec2> uvs = renderer->mesh->uvs;
+    if (auto* renderer = piece.Owner().Get<MeshRenderer>()) DyeAsChosen(*renderer, piece.item.itemID);
+}
+
+void FurnitureColors::DyeAsChosen(MeshRenderer& renderer, int itemID) {
+    const FurnitureColor* kind = Find(itemID);
+    if (!kind || !renderer.mesh || std::ranges::none_of(kind->colorGroups, &ColorGroup::modified)) return;
+    std::vector<Vec2> uvs = renderer.mesh->uvs;
     for (const ColorGroup& group : kind->colorGroups)
         if (group.modified) PointGroupAt(uvs, group, palette.Pixel2UV(group.pixel));
-    SetUVs(*renderer, std::move(uvs));
+    SetUVs(renderer, std::move(uvs));
 }
 
 void FurnitureColors::UpdateAllInstances(int itemID, const std::vector<Vec2>& uvs) const {

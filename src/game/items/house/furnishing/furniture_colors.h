@@ -33,6 +33,8 @@ public:
     void GetAllFurniture();
     /// Gives a new piece the colours that the player chose for its kind.
     void LoadFurniture(const PickUpItem& piece);
+    /// Any model of the kind, such as a picture of it in a screen, as its placed pieces look.
+    void DyeAsChosen(MeshRenderer& renderer, int itemID);
     void UpdateAllInstances(int itemID, const std::vector<Vec2>& uvs) const;
     FurnitureColor* Find(int itemID);
 
