@@ -56,23 +56,28 @@ end
 
 step "buy a toy"
 start_from { money = 25, hour = 13, position = { 312, 48.6, -68 } }
+if device() == "touch" then
+    expect(not has_touch_button "Use Toy", "no Toy button before there is a toy")
+else
+    press "Use Toy"
+    wait_for_alert "Choose a toy in your Bag, under Toys"
+end
 open_shop "oliver"
 shot "toy-shop"
 buy "Yarn Ball"
 wait_until("the yarn is in the bag", function() return owned "Yarn Ball" == 1 end, 3)
 close_screen()
+wait_until_free()
+
+step "the first toy bought is ready to play with, without a visit to the Bag"
+expect(toy() and not toy().out, "the yarn chosen, put away")
+if device() == "touch" then expect(has_touch_button "Use Toy", "a Toy button for the yarn") end
+shot "toy-bought"
 
 step "a toy's prompt stands clear of a talk"
-if device() == "touch" then
-    expect(not has_touch_button "Use Toy", "no Toy button before a toy is chosen")
-else
-    press "Use Toy"
-    wait_for_alert "Choose a toy in your Bag, under Toys"
-end
--- From standing to the toy in hand: the Bag, its Toys tab, the toy, and the toy key.
-local FROM_STANDING_TO_TOY_IN_HAND = 4
-local made = inputs_made(function() use_item "Yarn Ball" end)
-wait_until_free()
+-- From standing to the toy in hand: the toy key.
+local FROM_STANDING_TO_TOY_IN_HAND = 1
+local made = 0
 walk_to("Oliver", 0.95)
 -- The word to throw stands by the toy in her hand, not off in the air over whoever she stands by.
 local function expect_throw_by_the_toy()
@@ -104,7 +109,15 @@ take_toy_out()
 expect_equal(toy().label, "Throw", "the prompt")
 expect_throw_by_the_toy()
 shot "toy-yarn"
-expect_sound("throw", function() press "Grab" end, 1)
+local throw = function() press "Grab" end
+if device() == "touch" then
+    -- The button under her thumb says what it does to the ball, as the word by the ball does.
+    local says = {}
+    for _, button in ipairs(touch_buttons()) do says[button.text] = true end
+    expect(says.Throw and not says.Use, "the grab button says Throw, not Use")
+    throw = function() tap_button "Throw" end
+end
+expect_sound("throw", throw, 1)
 wait_until("the ball flies", function() return flat_distance(toy(), player()) > 2.5 end, 2)
 wait_until("the cat has it", function() return toy().in_mouth_of == CAT end, 10)
 wait_until("the cat brings it back", function() return flat_distance(CAT, player()) < 1.3 end, 10)

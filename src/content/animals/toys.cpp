@@ -306,7 +306,7 @@ void BuildOverhead(Toy& toy, const Item& item) {
     toy.bounceSound = true;
     PickupObject& pickup =
         AddThrowable(root, {.model = item.modelName, .size = Vec3(0.44f), .round = true, .bounciness = 0.7f});
-    pickup.OnPickUp.Wire(toy, &Toy::SetPrompt, "Throw");
+    pickup.OnPickUp.Wire(toy, &Toy::SetPrompt, kThrowPrompt);
     pickup.OnThrow.Wire(toy, &Toy::SetPrompt, "");
     pickup.OnThrow.Wire(toy, &Toy::ClosestFollow);
     toy.OnStartPlay.Wire(toy, &Toy::PickUpOverhead);
@@ -374,7 +374,9 @@ ToyControl& AddToyHolder(char_controller& player) {
 }
 
 void AddToys(World& world) {
-    world.hub.m_Inventory->OnUseToy.Wire(AddToyHolder(*world.hub.m_Player), &ToyControl::EquipToy);
+    ToyControl& holder = AddToyHolder(*world.hub.m_Player);
+    world.hub.m_Inventory->OnUseToy.Wire(holder, &ToyControl::EquipToy);
+    world.hub.m_Inventory->OnItemGiven.Wire(holder, &ToyControl::ChooseIfNone);
 }
 
 }  // namespace mirelo

@@ -40,6 +40,14 @@ bool ToyCanComeOut(const char_controller& player) {
     return HasToy(player) && !ToyStaysOut(player);
 }
 
+bool ThrowsToy(const char_controller& player) {
+    return HasToy(player) && player.ToyShown() && player.toyControl->promptLabel == kThrowPrompt;
+}
+
+bool HandsFreeOfToys(const char_controller& player) {
+    return HandsFree(player) && !ThrowsToy(player);
+}
+
 bool ViewTurns(const char_controller&) {
     const my_Cam* cam = MireloGlobal::cam();
     return !cam || !(cam->freezeAngle || cam->fixedCam);

@@ -38,6 +38,10 @@ bool HasToy(const char_controller& player);
 /// A toy that stays out until its button is pressed again, and is out: while it is, the grab button is the toy's.
 bool ToyStaysOut(const char_controller& player);
 bool ToyCanComeOut(const char_controller& player);
+/// A toy out in hand that the grab button throws: on touch that button says so, not only the prompt by the toy.
+bool ThrowsToy(const char_controller& player);
+/// The grab button only uses, with nothing in hand that it would throw instead.
+bool HandsFreeOfToys(const char_controller& player);
 /// A tug of war with an animal over the toy.
 bool Tugging(const char_controller& player);
 /// Right beside someone the grab button neither puts down nor throws: it is left for talking.

@@ -46,7 +46,8 @@ constexpr Action kPlaceOrTake[] = {
     {Do::GrabFurniture, "Place", "drop", Furniture, None, kWithPiece},
 };
 constexpr Action kMain[] = {
-    Action{Do::Grab, "Use", "hand", kAlways, Furniture | kHolding | Mounted}.When(HandsFree),
+    Action{Do::Grab, "Use", "hand", kAlways, Furniture | kHolding | Mounted}.When(HandsFreeOfToys),
+    Action{Do::Grab, "Throw", "throw", kAlways, Furniture | kHolding | Mounted}.When(ThrowsToy),
     Action{Do::Grab, "Take Down", "hand", Mounted, Furniture | kHolding}.When(MountCarriesAnimal),
     Action{Do::Grab, "Put Down", "drop", HoldSmall, Furniture | Mounted}.When(NobodyBeside),
     Action{Do::Grab, "Give a Ride", "cat", Mounted}.When(MountTakesPassenger),

@@ -255,7 +255,7 @@ void Toy::ResetFetch() {
     rigidbody->interpolate = false;
     ToggleColliders(false);
     PutInHand();
-    SetPrompt("Throw");
+    SetPrompt(kThrowPrompt);
     if (kitty_AI* animal = std::exchange(heldByAnimal, nullptr)) {
         Dismiss(animal);
         animal->mouthObject = nullptr;

@@ -15,6 +15,9 @@ class ReactiveAudio;
 class Rigidbody;
 class ToyControl;
 
+/// What the grab button does to a toy in hand that is thrown.
+inline constexpr const char* kThrowPrompt = "Throw";
+
 /// Something that animals play with. Its flags, and the operations wired to its three events, say what kind of toy.
 class Toy : public Component, public PhysicsListener {
 public:

@@ -1,6 +1,7 @@
 #include "game/animals/toys/toy_control.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/animation/full_body_ik.h"
 #include "engine/input/input.h"
@@ -15,6 +16,7 @@
 #include "game/animals/toys/toy.h"
 #include "game/input_action.h"
 #include "game/items/item.h"
+#include "game/items/item_database.h"
 #include "game/player/char_controller.h"
 
 namespace mirelo {
@@ -44,6 +46,12 @@ void ToyControl::EquipToy(const Item& item) {
     equippedObject->SetActive(false);
     toy = equippedObject->Require<Toy>();
     toy->Initiate(*this);
+}
+
+void ToyControl::ChooseIfNone(int itemID) {
+    if (toy) return;
+    const std::optional<Item> item = ItemDatabase().getItemByID(itemID);
+    if (item && item->itemType == ItemType::Toy) EquipToy(*item);
 }
 
 void ToyControl::toyOn() {

@@ -18,6 +18,8 @@ class ToyControl : public Component {
 public:
     /// Puts the old toy away and destroys it.
     void EquipToy(const Item& item);
+    /// A toy that comes into the Bag while none is chosen is the one to play with, so that it is ready at once.
+    void ChooseIfNone(int itemID);
     /// Takes the toy out, or puts away one that toggles.
     void toyOn();
     void toyOff();
