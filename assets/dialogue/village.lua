@@ -96,7 +96,7 @@ return {
         {
             title = "The Cat Census", description = "Kiva cannot count cats unless somebody holds them still.",
             giver = givenBy "Kiva",
-            entries = { "Pick up every village cat ({CatsCounted()}/7)", "Give Kiva the number" },
+            entries = { "Pick up every village cat ({CatsCounted()}/7){Uncounted('Wisteria', '. Big Wisteria too: step right up to her to lift her')}", "Give Kiva the number" },
             pointers = { { entry = 2, to = "Kiva" } },
         },
         {
@@ -196,6 +196,9 @@ return {
             end
             return count
         end
+
+        -- Words for a cat not yet counted, such as how to lift the big one.
+        function Uncounted(name, text) return Variable["counted" .. name] and "" or text end
 
         function CheckCensus()
             if CatsCounted() == 7 then AdvanceQuest("The Cat Census", 1) end

@@ -65,7 +65,13 @@ count "Biscuit"
 save_and_restart()
 count "Biscuit"
 wait_for_text "Pick up every village cat (1/7)"
-for _, cat in ipairs { "Meringue", "Marmalade", "Wisteria", "Pepper", "Domino", "Quilt" } do count(cat) end
+-- Until the big cat is counted, the step says how she is: she offers a ride from further off than she can be lifted.
+local BIG_CAT_WORDS = "Big Wisteria too"
+expect(sees(BIG_CAT_WORDS, "Quest Tracker"), "the step says how the big cat is counted")
+shot "census-big-cat"
+for _, cat in ipairs { "Meringue", "Marmalade", "Wisteria" } do count(cat) end
+expect(not sees(BIG_CAT_WORDS, "Quest Tracker"), "no word of the big cat once she is counted")
+for _, cat in ipairs { "Pepper", "Domino", "Quilt" } do count(cat) end
 wait_for_text "Give Kiva the number"
 expect_led_to "Kiva"
 walk_to("Kiva", 3, 60)

@@ -110,6 +110,18 @@ TEST_F(Bag, TheCursorWrapsWithinItsRowAndColumn) {
     }
 }
 
+// Bought or given, a first toy is ready in hand, with no visit to the Bag to choose it; a later one leaves it there.
+TEST_F(Bag, AToyThatComesWhileNoneIsChosenIsTheOneToPlayWith) {
+    bag->addItemToInventory(Row(kPotion), false);
+    EXPECT_FALSE(player->EquippedToy()) << "a potion is no toy";
+    bag->addItemToInventory(Row(kBall), false);
+    const Toy* first = player->EquippedToy();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(player->ToyShown()) << "chosen, not taken out";
+    bag->addItemToInventory(ItemDatabase().getItemByName("Yarn Ball").value(), false);
+    EXPECT_EQ(player->EquippedToy(), first);
+}
+
 TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
     std::vector<int> used;
     for (auto* event : {&bag->OnUsePotion, &bag->OnUseToy})

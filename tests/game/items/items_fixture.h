@@ -21,7 +21,8 @@ protected:
         EnterWorld();
         ItemDatabase().AddRows(Data::Parse(R"(
             local function row(id, name, type)
-                return { id = id, name = name, type = type, price = 10, model = "curios/lucky_cat" }
+                return { id = id, name = name, type = type, price = 10, model = "curios/lucky_cat",
+                    toy = type == "Toy" and "fetch" or nil }
             end
             return { row(9001, "Cute Test Chair", "Furniture"), row(9002, "Garden cute Wall Lamp", "Furniture"),
                 row(9003, "Test Potion", "Potion"), row(9004, "Test Ball", "Toy"), row(9005, "Test Token", "Quest") })",
