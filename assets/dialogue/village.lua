@@ -96,7 +96,7 @@ return {
         {
             title = "The Cat Census", description = "Kiva cannot count cats unless somebody holds them still.",
             giver = givenBy "Kiva",
-            entries = { "Pick up every village cat ({CatsCounted()}/7){Uncounted('Wisteria', '. Big Wisteria too: step right up to her to lift her')}", "Give Kiva the number" },
+            entries = { "Pick up every village cat ({CatsCounted()}/7){Uncounted('Wisteria', ', big Wisteria too')}", "Give Kiva the number" },
             pointers = { { entry = 2, to = "Kiva" } },
         },
         {

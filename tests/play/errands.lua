@@ -65,9 +65,9 @@ count "Biscuit"
 save_and_restart()
 count "Biscuit"
 wait_for_text "Pick up every village cat (1/7)"
--- Until the big cat is counted, the step says how she is: she offers a ride from further off than she can be lifted.
-local BIG_CAT_WORDS = "Big Wisteria too"
-expect(sees(BIG_CAT_WORDS, "Quest Tracker"), "the step says how the big cat is counted")
+-- Until the big cat is counted, the step names her: she offers a ride, and a player may not think to lift her.
+local BIG_CAT_WORDS = "big Wisteria too"
+expect(sees(BIG_CAT_WORDS, "Quest Tracker"), "the step names the big cat")
 shot "census-big-cat"
 for _, cat in ipairs { "Meringue", "Marmalade", "Wisteria" } do count(cat) end
 expect(not sees(BIG_CAT_WORDS, "Quest Tracker"), "no word of the big cat once she is counted")
