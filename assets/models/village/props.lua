@@ -334,10 +334,8 @@ end
 -- Its arms point, from where it stands by the crossroads below the yard, to the café, the pond down the lane to the
 -- east, the square and its stalls, the homes down the lane to the west, and the two shops on either side of the
 -- square. Those over the paths are the higher ones, clear of a passer-by's head.
-local ARMS = {
-    { "blossom", -80, pictures.cafe }, { "lilac", -6, pictures.pond }, { "butter", 80, pictures.square }, { "mint", 187, pictures.homes },
-    { "orange", 143, pictures.general }, { "rose", 31, pictures.boutique },
-}
+local ARMS = {}
+for i, arm in ipairs(require "world/signpost") do ARMS[i] = { arm.color, arm.yaw, pictures[arm.picture] } end
 local ARM = { { -.24, -.15 }, { .64, -.15 }, { .8, 0 }, { .64, .15 }, { -.24, .15 } }
 local ARM_DEPTH = .1
 local ARM_SPACING = .33

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/world/scenery_models.h"
+#include "content/world/signpost.h"
 #include "content/world/village_data.h"
 #include "content/world/world_scene.h"
 #include "engine/physics/collider.h"
@@ -266,6 +267,7 @@ void AddVillage(World& world) {
     for (const char* shop : {"Shop general", "Shop clothes"}) AddFadingRoof(village.Require(shop));
     for (SceneObject* building : village.Require("Buildings").Children())
         if (building->name.starts_with("Home")) AddRoofOverWalls(*building);
+    AddSignpostCard(village.Require("Props").Require("signpost"));
     AddWanderers(village);
     AddFallingPetals(village);
     AddPondAndStream(village);
