@@ -11,6 +11,7 @@
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/line_renderer.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/scene/scene.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/riding/broom_ai.h"
 #include "game/animals/riding/rider.h"
@@ -24,6 +25,7 @@
 #include "game/player/char_controller.h"
 #include "game/presentation/audio/reactive_audio.h"
 #include "game/presentation/world/water.h"
+#include "game/shell/records/save_inventory.h"
 
 namespace mirelo {
 namespace {
@@ -377,6 +379,10 @@ void AddToys(World& world) {
     ToyControl& holder = AddToyHolder(*world.hub.m_Player);
     world.hub.m_Inventory->OnUseToy.Wire(holder, &ToyControl::EquipToy);
     world.hub.m_Inventory->OnItemGiven.Wire(holder, &ToyControl::ChooseIfNone);
+    Inventory& toys = *world.hub.m_Inventory->Toys;
+    for (SaveInventory* saver : world.scene.Root().GetAllInChildren<SaveInventory>(Inactive::Include))
+        if (saver->inventory == &toys)
+            saver->OnApplied.Wire(holder, [&holder, &toys] { holder.ChooseFirstIfNone(toys); });
 }
 
 }  // namespace mirelo

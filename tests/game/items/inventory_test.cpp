@@ -122,6 +122,18 @@ TEST_F(Bag, AToyThatComesWhileNoneIsChosenIsTheOneToPlayWith) {
     EXPECT_EQ(player->EquippedToy(), first);
 }
 
+TEST_F(Bag, AGameContinuedWithToysInTheBagHasTheFirstReady) {
+    bag->Toys->addItemToInventory(kBall, 1);
+    SaveInventory* saver = nullptr;
+    for (SaveInventory* each : FindComponents<SaveInventory>(Inactive::Include))
+        if (each->inventory == bag->Toys) saver = each;
+    ASSERT_TRUE(saver);
+    const std::string record = saver->RecordData();
+    ASSERT_FALSE(player->EquippedToy());
+    saver->ApplyData(record);
+    EXPECT_TRUE(player->EquippedToy());
+}
+
 TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
     std::vector<int> used;
     for (auto* event : {&bag->OnUsePotion, &bag->OnUseToy})

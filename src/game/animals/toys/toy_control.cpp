@@ -15,6 +15,7 @@
 #include "game/animals/ragdoll/muscle_properties.h"
 #include "game/animals/toys/toy.h"
 #include "game/input_action.h"
+#include "game/items/inventory/inventory.h"
 #include "game/items/item.h"
 #include "game/items/item_database.h"
 #include "game/player/char_controller.h"
@@ -52,6 +53,11 @@ void ToyControl::ChooseIfNone(int itemID) {
     if (toy) return;
     const std::optional<Item> item = ItemDatabase().getItemByID(itemID);
     if (item && item->itemType == ItemType::Toy) EquipToy(*item);
+}
+
+void ToyControl::ChooseFirstIfNone(const Inventory& toys) {
+    const auto stacks = toys.getItemList();
+    if (!stacks.empty()) ChooseIfNone(stacks.front()->itemID);
 }
 
 void ToyControl::toyOn() {

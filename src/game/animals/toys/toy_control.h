@@ -9,6 +9,7 @@ namespace mirelo {
 
 class char_controller;
 class FixedJoint;
+class Inventory;
 class kitty_AI;
 class Toy;
 struct Item;
@@ -20,6 +21,8 @@ public:
     void EquipToy(const Item& item);
     /// A toy that comes into the Bag while none is chosen is the one to play with, so that it is ready at once.
     void ChooseIfNone(int itemID);
+    /// So too in a game continued with toys in the Bag: the first of them.
+    void ChooseFirstIfNone(const Inventory& toys);
     /// Takes the toy out, or puts away one that toggles.
     void toyOn();
     void toyOff();

@@ -45,6 +45,7 @@ void SaveInventory::ApplyData(const std::optional<std::string>& data) {
     inventory->deleteAllItems();
     for (const Item& entry : record.items) inventory->addItemToInventory(entry.itemID, entry.itemValue);
     inventory->updateItemList();
+    OnApplied.Raise();
 }
 
 std::string SaveStore::RecordData() {

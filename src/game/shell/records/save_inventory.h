@@ -14,6 +14,8 @@ public:
     void ApplyData(const std::optional<std::string>& data) override;
 
     Ref<Inventory> inventory;
+    /// The saved stacks are back in the grid.
+    Event<> OnApplied;
 };
 
 /// Keeps what is left of one shop's stock, and adds what the game has gained since it was saved.
