@@ -823,6 +823,8 @@ expect(actor_field("Malcolm", "CurrentLocation") ~= "General Store", "Malcolm aw
 walk_to({ 294.6, 48.6, -77 }, 1.2, 30)
 wait_for_alert("Malcolm keeps this shop from", 3)
 expect(reads(alert(), "from 7:00 AM to 7:00 PM"), "the alert to give his hours")
+-- He sells wherever he is met, so the hours are no word that he will not.
+expect(reads(alert(), "wherever you find them"), "the alert to say he may be asked elsewhere")
 wait(0.5)
 -- A long alert wraps between the clock's corner and the buttons rather than reach over either.
 for _, panel in ipairs { "Clock Corner", "Menu Prompts" } do

@@ -70,7 +70,9 @@ constexpr float kFadedOpacity = 0.5f;
 // What hides a villager from the camera; lamp posts and trunks are too slim to.
 constexpr LayerMask kHideFigures = (layer::kScenery & ~LayerBit(layer::kPole)) | LayerBit(layer::kCameraBlocker);
 constexpr const char* kKeepShopActivity = "Keep Shop";
-constexpr const char* kShopHoursLine = "{name} keeps this shop from {open} to {close}. Come back then!";
+// A keeper met elsewhere sells all the same, as Kiva says: the notice tells so, lest it seem to contradict a sale.
+constexpr const char* kShopHoursLine =
+    "{name} keeps this shop from {open} to {close}. Come back then, or ask them wherever you find them!";
 constexpr const char* kShopAwayLine = "{name} has stepped out. Back soon!";
 constexpr float kShopHoursSeconds = 5;
 // Where a shopper looks for the keeper, in metres.
