@@ -60,7 +60,7 @@ if device() == "touch" then
     expect(not has_touch_button "Use Toy", "no Toy button before there is a toy")
 else
     press "Use Toy"
-    wait_for_alert "Choose a toy in your Bag, under Toys"
+    wait_for_alert "Oliver sells them at his toy stall"
 end
 open_shop "oliver"
 shot "toy-shop"

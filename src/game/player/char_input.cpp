@@ -493,8 +493,8 @@ void CharInput::ReadFreePlay(const Input& input) {
     if (input.Pressed(InputAction::Mount)) HintWhyNoRide();
     StoreOnceInArms();
     if (input.Pressed(InputAction::Pet)) PressPet();
-    if (input.Pressed(InputAction::UseToy) && !charplayer->EquippedToy() && !charplayer->tiny)
-        ShowAlert("Choose a toy in your Bag, under Toys");
+    // A toy is ready as soon as one is in the Bag, so with none the Bag holds none.
+    if (input.Pressed(InputAction::UseToy) && !charplayer->EquippedToy() && !charplayer->tiny) ShowAlert("No toys yet");
     // A talk that has only just begun does not hold the player yet.
     const bool busy = charplayer->paused || Dialogue().IsConversationActive();
     if (input.Pressed(InputAction::CharacterCreator) && characterCreator && !charplayer->tiny && !busy) {
