@@ -299,9 +299,9 @@ float ContextPrompt::StepReachOf(const SceneObject& someone, bool faced) const {
     const bool shopperSide = Dot(Flat(player->Owner().Position() - front.Position()), Flat(front.Forward())) > 0;
     const float over = nav->TalkOverMetres() > 0 ? nav->TalkOverMetres() : TalkOverCounterClosed(*nav, faced);
     if (shopperSide && over > 0) return std::max(kTalkReachMetres, over);
-    // A keeper about her own stall, behind it or pacing by it, is plainly the one she comes to from any side: a step
-    // and a half off, she is not sent nearer.
-    if (nav->AtOwnCounter()) return kMeantMetres;
+    // A keeper about her own stall, behind it or pacing by it, or one not met yet standing at her post there, is
+    // plainly the one she comes to from any side: a step and a half off, she is not sent nearer.
+    if (counter) return kMeantMetres;
     return kTalkReachMetres;
 }
 

@@ -1,0 +1,36 @@
+-- What she stands at and faces, the prompts offer, and the button shown works from there: "Step up to" is never said
+-- where she can come no nearer, nor while she is within the reach that a button shown for it needs.
+
+local function expect_no_step_up(what)
+    local said = alert() or ""
+    expect(not (said:find "Step up" or said:find "Walk up"), what .. ": no word to step up, but \"" .. said .. "\"")
+end
+
+-- On her first day Oliver, not met yet, stands at his post by the toy stall between its counter and the round planter.
+-- From its end and its back, where a shopper who has met him is greeted a step and a half off, she is greeted too.
+local OLIVER_SIDES = { -- degrees round from the way he faces, metres between middles
+    { side = "by the counter's end", degrees = 150, metres = 1.9 },
+    { side = "behind his shoulder", degrees = 110, metres = 1.9 },
+    { side = "at his other shoulder", degrees = -110, metres = 1.9 },
+}
+for _, case in ipairs(OLIVER_SIDES) do
+    start_from { hour = 16.2 }
+    wait(1)
+    local him, turn = find "Oliver", math.rad(case.degrees)
+    local ahead = him.forward
+    local way = { x = ahead.x * math.cos(turn) - ahead.z * math.sin(turn), z = ahead.x * math.sin(turn) + ahead.z * math.cos(turn) }
+    pcall(walk_to, { him.x + way.x * case.metres, player().y, him.z + way.z * case.metres }, 0.1, 12)
+    face "Oliver"
+    wait(0.5)
+    local apart = flat_distance("Oliver", player())
+    local where = ("Oliver not met yet, %s, %.2f m apart"):format(case.side, apart)
+    step(where)
+    look_towards "Oliver"
+    shot(("oliver-%s"):format(case.side:gsub("[^%w]+", "-")))
+    wait_until(where .. ": the talk prompt", function() return talk_target() == "Oliver" end, 2)
+    press "UISubmit"
+    wait_until(where .. ": the talk begins", talking, 2)
+    expect_no_step_up(where)
+    converse()
+    wait_until_free()
+end
