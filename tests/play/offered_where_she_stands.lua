@@ -34,3 +34,26 @@ for _, case in ipairs(OLIVER_SIDES) do
     converse()
     wait_until_free()
 end
+
+-- A kitten sitting just beyond a lamp post, which hides her middle from the player's eyes, is no less within reach:
+-- the post is thinner than she is, and the prompt offers to lift her.
+local POST = { x = 299.6, z = -71.26 } -- the lamp by the round planter on the square's west side
+for _, case in ipairs { { side = "north", x = 0, z = 1 }, { side = "east", x = 1, z = 0 } } do
+    local mine = { POST.x - case.x * 0.45, 48.58, POST.z - case.z * 0.45 }
+    local cat = { x = POST.x + case.x * 0.42, y = 48.6, z = POST.z + case.z * 0.42 }
+    step("Biscuit beyond the lamp post, to its " .. case.side)
+    start_from { hour = 10.5, day = 2, position = mine,
+        records = { ["Animal Biscuit"] = { team = 2, size = 1, hasBeenMet = true, position = cat } } }
+    wait(0.3)
+    face "Biscuit"
+    look_towards "Biscuit"
+    wait(0.5)
+    shot("biscuit-beyond-post-" .. case.side)
+    local apart = flat_distance("Biscuit", player())
+    expect(apart < 1.2, ("Biscuit still beyond the post, %.2f m off"):format(apart))
+    wait_until(("Biscuit offered past the post, %.2f m off"):format(apart),
+        function() return player().target == "Biscuit" end, 1)
+    press "Grab"
+    wait_until("Biscuit lifted", function() return player().holding == "Biscuit" end, 2)
+    expect_no_step_up "lifting Biscuit past the post"
+end

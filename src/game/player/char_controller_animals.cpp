@@ -65,8 +65,9 @@ constexpr float kAnimalMiddleMetres = 0.2f;
 constexpr float kWaistMetres = 0.6f;
 // Her eyes, from which she looks for an animal hidden behind or under something.
 constexpr float kEyesMetres = 1.2f;
-// What an animal may be hidden behind or under: scenery, furniture and planters, and doors.
-constexpr LayerMask kHidesAnimals = (layer::kScenery & ~MaskOf(layer::kTerrain)) | MaskOf(layer::kDoor);
+// What an animal may be hidden behind or under: scenery, furniture and planters, and doors. Not a post, such as a
+// lamp's: thinner than any animal, it hides one only from her eyes, and her hand reaches round it.
+constexpr LayerMask kHidesAnimals = (layer::kScenery & ~MaskOf(layer::kTerrain, layer::kPole)) | MaskOf(layer::kDoor);
 // Within this of straight ahead her arms reach an animal as they are.
 constexpr float kLiftAheadDegrees = 25;
 // Within this of straight ahead, she is taken to be coming up to an animal that the pet hint names.
