@@ -57,3 +57,35 @@ for _, case in ipairs { { side = "north", x = 0, z = 1 }, { side = "east", x = 1
     wait_until("Biscuit lifted", function() return player().holding == "Biscuit" end, 2)
     expect_no_step_up "lifting Biscuit past the post"
 end
+
+-- Coming up to a big cat with a potion in her hands, she is offered the spray from wherever the ride is offered, which
+-- shows beside it: the two buttons shown both work from there.
+local WISTERIA = { x = 318, y = 48.6, z = -61 }
+for _, degrees in ipairs { 90, 0, -60 } do
+    step(("the potion on Wisteria, come up %d degrees round from her front"):format(degrees))
+    start_from { position = { 318, 48.58, -56 }, records = bag_records({ "Animal Size Potion" }, {
+        ["Animal Wisteria"] = { team = 2, size = 2, hasBeenMet = true, position = WISTERIA } }) }
+    wait(1)
+    take_potion "Animal Size"
+    local cat, way = find "Wisteria", math.rad(find("Wisteria").yaw + degrees)
+    pcall(walk_to, { cat.x + 4 * math.sin(way), cat.y, cat.z + 4 * math.cos(way) }, 0.3, 8)
+    wait_until("the ride offered as she comes up", function()
+        if ride_offered() == "Wisteria" then return true end
+        steer_to "Wisteria"
+        frames(2)
+        let_go()
+        frames(2)
+        return false
+    end, 8)
+    let_go()
+    face "Wisteria"
+    wait(0.5)
+    look_towards "Wisteria"
+    shot(("potion-where-ride-offered-%d"):format(degrees))
+    local apart = flat_distance("Wisteria", player())
+    expect_equal(ride_offered(), "Wisteria", ("the ride still offered, %.2f m from her middle"):format(apart))
+    expect_equal(player().target, "Wisteria", ("the spray offered where the ride is, %.2f m from her middle"):format(apart))
+    press "Grab"
+    wait_until("the bottle is put away", function() return not magic().bottle end, 2)
+    expect_no_step_up "spraying Wisteria"
+end

@@ -167,6 +167,8 @@ public:
     bool MountingOrDismounting() const;
     /// The ride button would climb on now.
     bool RideOffered() const;
+    /// The animal it would climb on, while it would; null else.
+    kitty_AI* AnimalToRide() const;
     /// The offer to ride, at the animal it is for.
     void ShowRideOffer();
     bool HoldsAnimalInArms() const;

@@ -405,15 +405,18 @@ bool char_controller::RideOffered() const {
     return minput && minput->Enabled() && m_Rider && m_Rider->CanMount() && !holdingOverhead && Time::Scale() == 1;
 }
 
+kitty_AI* char_controller::AnimalToRide() const {
+    return RideOffered() && m_Rider->Montura ? m_Rider->Montura->Owner().GetInParents<kitty_AI>() : nullptr;
+}
+
 void char_controller::ShowRideOffer() {
     if (!mountText) return;
     const bool offered = RideOffered();
     mountText->SetActive(offered);
     auto* follow = mountText->Get<UIFollowTransform>();
     if (!offered || !follow) return;
-    SceneObject& mount = m_Rider->Montura->Owner();
-    kitty_AI* animal = mount.GetInParents<kitty_AI>();
-    follow->SetTransform(animal ? &animal->Owner() : &mount);
+    kitty_AI* animal = AnimalToRide();
+    follow->SetTransform(animal ? &animal->Owner() : &m_Rider->Montura->Owner());
 }
 
 bool char_controller::MountingOrDismounting() const {

@@ -211,7 +211,9 @@ bool ContextPrompt::InLiftReach(const kitty_AI& animal, const Collider& body, bo
     const bool stepBeside = animal.sizeClass == kitty_AI::kSmall && !atHerBack && middle <= beside;
     // A big one's fur stands out past its body: where her hand meets its side to pet it, it lifts it too.
     const bool atBigSide = animal.sizeClass == kitty_AI::kBig && player->InPetReach(animal);
-    return Length(way) <= reach || stepBeside || atBigSide || AgainstHer(body);
+    // Where the ride button shows for it, the grab button reaches it too: both buttons shown work from there.
+    const bool rideOffered = &animal == player->AnimalToRide();
+    return Length(way) <= reach || stepBeside || atBigSide || rideOffered || AgainstHer(body);
 }
 
 SceneObject* ContextPrompt::LiftedOnTurning() const {
