@@ -211,8 +211,9 @@ bool ContextPrompt::InLiftReach(const kitty_AI& animal, const Collider& body, bo
     const bool stepBeside = animal.sizeClass == kitty_AI::kSmall && !atHerBack && middle <= beside;
     // A big one's fur stands out past its body: where her hand meets its side to pet it, it lifts it too.
     const bool atBigSide = animal.sizeClass == kitty_AI::kBig && player->InPetReach(animal);
-    // Where the ride button shows for it, the grab button reaches it too: both buttons shown work from there.
-    const bool rideOffered = &animal == player->AnimalToRide();
+    // With a potion in her hands, she sprays a big one from wherever the ride button shows for it: both buttons shown
+    // work from there.
+    const bool rideOffered = player->potionObject && &animal == player->AnimalToRide();
     return Length(way) <= reach || stepBeside || atBigSide || rideOffered || AgainstHer(body);
 }
 
