@@ -137,42 +137,31 @@ for _, case in ipairs { { side = "behind her", degrees = 180, far = true }, { si
     shot(("ride-short-step-%d"):format(case.degrees))
 end
 
--- A few steps from a big cat, further off than the ride and the pet are offered from, the ride button says to step up,
--- rather than nothing, on a touch screen too, where the button shows there for it.
-step "a few steps from a big cat, the ride button says to step up"
+-- A few steps from a big cat, further off than the ride and the pet are offered from, the ride key says to step up,
+-- rather than nothing. A touch screen shows no ride button there: a button shown is one that rides from where she is.
+step "a few steps from a big cat, the ride key says to step up, and no ride button shows"
 start_from { hour = 17, position = { 320, 48.58, -58 } }
 wait(1)
 offered_from("Wisteria", 2.5)
 look_towards "Wisteria"
 wait(0.5)
 expect(not (device() == "touch" and has_touch_button "Pet" or sees "Hold to Pet Wisteria"), "no pet hint so far off")
+expect(not sees "Ride", "no ride offered yet")
 if device() == "touch" then
-    expect(has_touch_button "Mount", "the ride button a few steps short of the ride")
+    expect(not has_touch_button "Mount", "no ride button a few steps short of the ride")
 else
-    expect(not sees "Ride", "no ride offered yet")
-end
-press "Mount"
-wait_for_alert("Step up to Wisteria to ride", 1)
-expect(not ride(), "not ridden from there")
-shot "ride-step-up"
-if device() == "touch" then
-    -- The button is the same either side of the ride's reach: she steps closer and presses again.
-    for _ = 1, 12 do
-        if ride() then break end
-        steer_to "Wisteria"
-        wait(0.25)
-        let_go()
-        press "Mount"
-        wait(0.5)
-    end
-else
-    wait_until("a step or two on, the ride is offered", function()
-        steer_to "Wisteria"
-        return sees "Ride"
-    end, 6)
-    let_go()
     press "Mount"
+    wait_for_alert("Step up to Wisteria to ride", 1)
+    expect(not ride(), "not ridden from there")
 end
+shot "ride-step-up"
+wait_until("a step or two on, the ride is offered", function()
+    steer_to "Wisteria"
+    return sees "Ride" and (device() ~= "touch" or has_touch_button "Mount")
+end, 6)
+let_go()
+-- Let go of where it showed, the ride button rides at the first press.
+press "Mount"
 wait_until("the player is seated", function() return ride() and ride().seated end, 2)
 get_off()
 

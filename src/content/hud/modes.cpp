@@ -83,10 +83,6 @@ bool MountInReach(const char_controller& player) {
     return player.m_Rider->CanMount();
 }
 
-bool MountShortOfReach(const char_controller& player) {
-    return !MountInReach(player) && player.inputs && player.inputs->MountShortOfReach();
-}
-
 bool MountHasGears(const char_controller& player) {
     return player.m_Rider->Montura && player.m_Rider->Montura->animal;
 }

@@ -52,8 +52,6 @@ bool HoldsBottle(const char_controller& player);
 /// A kitchen jar offers to pour only where its stream would land in a vessel that wants it.
 bool PourLands(const char_controller& player);
 bool MountInReach(const char_controller& player);
-/// A big animal the pet hint names, a few steps short of the ride.
-bool MountShortOfReach(const char_controller& player);
 bool MountHasGears(const char_controller& player);
 /// Lying in bed holds the player still, so that no menu opens, nor running or using, until she is up.
 bool OutOfBed(const char_controller& player);

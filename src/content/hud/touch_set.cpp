@@ -74,9 +74,6 @@ constexpr Action kThird[] = {
 constexpr Action kBottomRow[] = {
     Action{Do::Mount, "Ride", "ride", kAlways, Furniture | Mounted | HoldBig | HoldThrow | HoldPour | Tiny}.When(
         MountInReach),
-    // A few steps short of the ride it shows too, and says to step up, as the key does.
-    Action{Do::Mount, "Ride", "ride", kAlways, Furniture | Mounted | HoldBig | HoldThrow | HoldPour | Tiny}.When(
-        MountShortOfReach),
     Action{Do::UIOption, "Wallpaper", "brush", Furniture, None}.When(CanDressRooms),
     {Do::UIOption, "Colours", "palette", Furniture, None, kWithPiece},
     {Do::HoldToMoveObject, "Wiggle", "move", HoldSmall | HoldUse},
