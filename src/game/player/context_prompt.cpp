@@ -302,9 +302,10 @@ float ContextPrompt::StepReachOf(const SceneObject& someone, bool faced) const {
     const bool shopperSide = Dot(Flat(player->Owner().Position() - front.Position()), Flat(front.Forward())) > 0;
     const float over = nav->TalkOverMetres() > 0 ? nav->TalkOverMetres() : TalkOverCounterClosed(*nav, faced);
     if (shopperSide && over > 0) return std::max(kTalkReachMetres, over);
-    // A keeper about her own stall, behind it or pacing by it, or one not met yet standing at her post there, is
-    // plainly the one she comes to from any side: a step and a half off, she is not sent nearer.
-    if (counter) return kMeantMetres;
+    // A keeper about her own stall, behind it or pacing by it, is plainly the one she comes to from any side: a step
+    // and a half off, she is not sent nearer. So is one not met yet standing at her post there, while she faces them
+    // and the picture shows them: faded between the camera and her, they are behind her view, walked past.
+    if (nav->AtOwnCounter() || (counter && faced && InThePicture(someone, false))) return kMeantMetres;
     return kTalkReachMetres;
 }
 
@@ -449,9 +450,13 @@ SceneObject* ContextPrompt::GreetedOnTurning() const {
 // over her, naming somebody nowhere to be seen. The button still turns her to them.
 SceneObject* ContextPrompt::NamedOnTurning() const {
     SceneObject* someone = GreetedOnTurning();
+    return someone && InThePicture(*someone, true) ? someone : nullptr;
+}
+
+bool ContextPrompt::InThePicture(const SceneObject& someone, bool ghosts) const {
     const Camera* camera = talkPrompt ? talkPrompt->MainCamera.Get() : nullptr;
-    if (!someone || !camera) return someone;
-    return InSight(*camera, FigureOf(*someone), true) ? someone : nullptr;
+    // Only looked at: the figure's renderers are read, not changed.
+    return !camera || InSight(*camera, FigureOf(const_cast<SceneObject&>(someone)), ghosts);
 }
 
 SceneObject* ContextPrompt::TalkButtonGreets() const {

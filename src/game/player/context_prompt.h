@@ -163,6 +163,8 @@ private:
     void NoteCameUpTo();
     std::vector<Collider*> TalkTriggersWithin(float metres) const;
     bool OnHerStorey(const SceneObject& someone) const;
+    /// The camera shows them, or with `ghosts` shows at least their ghost as they fade out of its way.
+    bool InThePicture(const SceneObject& someone, bool ghosts) const;
     bool InTalkReach(const Collider& other) const;
     /// Nothing stands between her face and theirs, at the feet of whose talk trigger it is.
     bool FaceToFace(const SceneObject& someone) const;
