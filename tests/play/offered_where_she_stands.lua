@@ -26,8 +26,8 @@ for _, case in ipairs(OLIVER_SIDES) do
     local where = ("Oliver not met yet, %s, %.2f m apart"):format(case.side, apart)
     step(where)
     look_towards "Oliver"
-    shot(("oliver-%s"):format(case.side:gsub("[^%w]+", "-")))
     wait_until(where .. ": the talk prompt", function() return talk_target() == "Oliver" end, 2)
+    shot(("oliver-%s"):format(case.side:gsub("[^%w]+", "-")))
     press "UISubmit"
     wait_until(where .. ": the talk begins", talking, 2)
     expect_no_step_up(where)
@@ -48,11 +48,11 @@ for _, case in ipairs { { side = "north", x = 0, z = 1 }, { side = "east", x = 1
     face "Biscuit"
     look_towards "Biscuit"
     wait(0.5)
-    shot("biscuit-beyond-post-" .. case.side)
     local apart = flat_distance("Biscuit", player())
     expect(apart < 1.2, ("Biscuit still beyond the post, %.2f m off"):format(apart))
     wait_until(("Biscuit offered past the post, %.2f m off"):format(apart),
         function() return player().target == "Biscuit" end, 1)
+    shot("biscuit-beyond-post-" .. case.side)
     press "Grab"
     wait_until("Biscuit lifted", function() return player().holding == "Biscuit" end, 2)
     expect_no_step_up "lifting Biscuit past the post"
