@@ -213,8 +213,8 @@ bool ContextPrompt::InLiftReach(const kitty_AI& animal, const Collider& body, bo
     const bool atBigSide = animal.sizeClass == kitty_AI::kBig && player->InPetReach(animal);
     // With a potion in her hands, she sprays a big one from wherever the ride button shows for it: both buttons shown
     // work from there.
-    const bool rideOffered = player->potionObject && &animal == player->AnimalToRide();
-    return Length(way) <= reach || stepBeside || atBigSide || rideOffered || AgainstHer(body);
+    const bool sprayedWhereRidden = player->potionObject && &animal == player->AnimalToRide();
+    return Length(way) <= reach || stepBeside || atBigSide || sprayedWhereRidden || AgainstHer(body);
 }
 
 SceneObject* ContextPrompt::LiftedOnTurning() const {
@@ -304,7 +304,7 @@ float ContextPrompt::StepReachOf(const SceneObject& someone, bool faced) const {
     if (shopperSide && over > 0) return std::max(kTalkReachMetres, over);
     // A keeper about her own stall, behind it or pacing by it, is plainly the one she comes to from any side: a step
     // and a half off, she is not sent nearer. So is one not met yet standing at her post there, while she faces them
-    // and the picture shows them: faded between the camera and her, they are behind her view, walked past.
+    // and the picture shows them: one faded out of the camera's way, between it and her, she has walked past.
     if (nav->AtOwnCounter() || (counter && faced && InThePicture(someone, false))) return kMeantMetres;
     return kTalkReachMetres;
 }
