@@ -293,6 +293,9 @@ private:
     ControlMode HoldMode() const;
 
     void GrabOnFoot();
+    /// Pressed a step short of the vessel, where the pour would miss: held, she walks up to where it lands.
+    void StepUpToPour(const SceneObject& vessel);
+    bool PourLands() const;
     void PickUp(SceneObject& target);
     bool MayUse(const SceneObject& target) const;
     void ShowThrowLine(bool shown);

@@ -35,9 +35,21 @@ void char_controller::GrabOnFoot() {
         Drop_Object();
     } else if (holdingOverhead) {
         if (!pickupObj || !pickupObj->pour) return Throw_Overhead();
-        // A pour that would miss the vessel waiting for it would only spill: the button says to step up instead.
-        if (!VesselPourMisses()) pickupOverHead->DoPour();
+        // A pour that would miss the vessel waiting for it would only spill on the counter.
+        if (const SceneObject* vessel = VesselPourMisses()) return StepUpToPour(*vessel);
+        pickupOverHead->DoPour();
     }
+}
+
+// Seen from behind, the jar over her head hides the counter between her and the vessel: a player who tips it there
+// believes she stands at it. She walks the step, and there the pour is offered; it begins with a press, as anywhere.
+void char_controller::StepUpToPour(const SceneObject& vessel) {
+    if (auto* walk = Owner().Get<WalkRound>()) walk->Begin(vessel.Position(), [this] { return PourLands(); });
+}
+
+bool char_controller::PourLands() const {
+    const PourAim* aim = holdingOverhead && pickupObj && pickupObj->pour ? pickupObj->Owner().Get<PourAim>() : nullptr;
+    return aim && aim->HasTarget();
 }
 
 const SceneObject* char_controller::VesselPourMisses() const {
@@ -47,7 +59,10 @@ const SceneObject* char_controller::VesselPourMisses() const {
 
 void char_controller::UnGrabButton() {
     if (ToyShown() || TeamMenuShown() || paused) return;
-    if (holdingOverhead && pickupObj && pickupObj->pour) pickupOverHead->StopPour();
+    if (!holdingOverhead || !pickupObj || !pickupObj->pour) return;
+    // Let go on the way, she stops where she is, a step nearer.
+    if (auto* walk = Owner().Get<WalkRound>()) walk->Cancel();
+    pickupOverHead->StopPour();
 }
 
 void char_controller::StoreButton() {

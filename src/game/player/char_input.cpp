@@ -252,7 +252,10 @@ int CharInput::TalkButtonsPressed(const Input& input, bool tapsCount) {
 }
 
 void CharInput::ReadReleases(const Input& input) {
-    if (input.Released(InputAction::Grab)) charplayer->UnGrabButton();
+    if (input.Released(InputAction::Grab)) {
+        HintHowToPour();
+        charplayer->UnGrabButton();
+    }
     // By its state, not its release: the button may have been let go while nobody was listening.
     if (charplayer->currentPetting && !input.Held(InputAction::Pet)) EndPetting();
     if (!input.Held(InputAction::UseToy)) charplayer->ToyOff();
@@ -417,8 +420,8 @@ std::string CharInput::LiftHintText() const {
     return Named(kStepUpToLiftLabel, kStepUpToLiftNamedLabel, name);
 }
 
-// A step short of the vessel the stream is wanted in, the grab button does not pour onto the counter: it says to step
-// up, naming the vessel.
+// A step short of the vessel the stream is wanted in, the grab button does not pour onto the counter: held, it walks
+// her up to it; let go short of it, it says to step up, naming the vessel.
 bool CharInput::HintHowToPour() {
     const SceneObject* vessel = charplayer->VesselPourMisses();
     if (!vessel) return false;
@@ -510,7 +513,7 @@ bool CharInput::ReadTalkAndGrab(const Input& input) {
     if (GrabPressed(input)) {
         hinted = HintHowToSleep();
         hinted = HintHowToLift() || hinted;
-        hinted = HintHowToPour() || hinted;
+        hinted = charplayer->VesselPourMisses() || hinted;
     }
     // Before the press acts: one that lets down what she held has done its work.
     const bool handTalks = HandButtonTalks(input, *charplayer);

@@ -19,7 +19,17 @@ constexpr float kCloserMetres = 0.01f;
 }  // namespace
 
 void WalkRound::Begin(UseObject& usable, std::vector<Vec3> points) {
+    Start(std::move(points));
     target = usable;
+}
+
+void WalkRound::Begin(Vec3 to, std::function<bool()> there) {
+    Start({to});
+    reached = std::move(there);
+}
+
+void WalkRound::Start(std::vector<Vec3> points) {
+    Cancel();
     way = std::move(points);
     began = Time::Now();
     askedWith.reset();
@@ -28,12 +38,13 @@ void WalkRound::Begin(UseObject& usable, std::vector<Vec3> points) {
 
 void WalkRound::Cancel() {
     target = nullptr;
+    reached = nullptr;
     way.clear();
 }
 
 Vec3 WalkRound::Steer(Vec3 stick, bool jumped) {
-    if (!target) return stick;
-    if (HandedBack(stick) || jumped || target->inUse || Time::Now() - began > longestSeconds) {
+    if (!Walking()) return stick;
+    if (HandedBack(stick) || jumped || (target && target->inUse) || Time::Now() - began > longestSeconds) {
         Cancel();
         return stick;
     }
@@ -41,7 +52,8 @@ Vec3 WalkRound::Steer(Vec3 stick, bool jumped) {
     while (way.size() > 1 && Length(Flat(way.front() - at)) <= passMetres) way.erase(way.begin());
     const Vec3 ahead = Flat(way.front() - at);
     const float left = Length(ahead);
-    if (way.size() == 1 && (left <= arriveMetres || HeldUpBeside(left))) {
+    const bool near = reached ? reached() : left <= arriveMetres;
+    if (way.size() == 1 && (near || HeldUpBeside(left))) {
         Arrive();
         return {};
     }
@@ -70,6 +82,7 @@ bool WalkRound::HandedBack(Vec3 stick) {
 }
 
 void WalkRound::Arrive() {
+    if (!target) return Cancel();
     UseObject& usable = *target;
     Cancel();
     auto& player = Owner().Require<char_controller>();

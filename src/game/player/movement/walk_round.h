@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -10,13 +11,16 @@ namespace mirelo {
 class UseObject;
 
 /// Walks the player on her own legs along a way round something she asked to use from the wrong side, such as a seat
-/// from behind, and uses it once she is there. The stick or a jump hands her back at once; but not the push that
-/// brought her up to it, still held as she asks, until it is let go or turned another way.
+/// from behind, and uses it once she is there; or up to where what she asked for can be done. The stick or a jump
+/// hands her back at once; but not the push that brought her up to it, still held as she asks, until it is let go or
+/// turned another way.
 class WalkRound : public Component {
 public:
     void Begin(UseObject& target, std::vector<Vec3> way);
+    /// Towards `to` until `there` holds, or her body meets what stands there.
+    void Begin(Vec3 to, std::function<bool()> there);
     void Cancel();
-    bool Walking() const { return target; }
+    bool Walking() const { return target || reached; }
     /// Where she walks this frame, up to 1 long, given the stick.
     Vec3 Steer(Vec3 stick, bool jumped);
 
@@ -31,11 +35,13 @@ public:
     float pace = 0.6f;  ///< share of the stick's full push: a walk
 
 private:
+    void Start(std::vector<Vec3> way);
     void Arrive();
     bool HandedBack(Vec3 stick);
     bool HeldUpBeside(float left);
 
     Ref<UseObject> target;
+    std::function<bool()> reached;  ///< of a walk with no target: whether she is near enough
     std::vector<Vec3> way;
     float began = 0;
     std::optional<Vec3> askedWith;  ///< the stick as she asked; zero once let go
