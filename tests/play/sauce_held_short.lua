@@ -5,41 +5,31 @@
 -- shows.
 
 local JAR, BASE = "Tomato Sauce Jar", "Pizza Base"
-local SHORT_SIZES = 1.5 -- of her sizes from the base's rim: where her head meets its rim in the picture
+-- Of her sizes from the base's rim: where her head meets its rim in the picture, and where it is a way short of it.
+local SHORT_SIZES, FAR_SIZES = 1.5, 2
 
-start_from { position = BY_THE_COOKBOOK, records = { Food = { unlocked = { true, true }, made = { true, false } } } }
-open_cookbook()
-if device() == "touch" then choose "Savory Tab" else press "UITabRight" end
-wait(0.3)
-start_recipe "Pizza Toss"
-toss_and_stretch_dough()
-use(JAR)
-wait_until("she lifts the sauce", function() return player().holding == JAR end, 2)
-wait(0.5)
+start_pizza_at_the_book()
+pick_up(JAR)
 
 local base, size = find(BASE), find("Player").scale
 local box = drawn_bounds(BASE)
 local rim = (box.max.x - box.min.x) / 2
-local function drawn_over(a, b)
-    local one, other = drawn_box(a), drawn_box(b)
-    return one.left < other.right and other.left < one.right and one.bottom < other.top and other.bottom < one.top
-end
-local function stop_short(way)
-    local short = rim + SHORT_SIZES * size
+local function stop_short(way, sizes)
+    local short = rim + sizes * size
     walk_to({ base.x + way[1] * (short + size), base.y, base.z + way[2] * (short + size) }, 0.01)
     face(BASE)
-    move(0, 1) -- on up to there, as a player does, and stops
+    move(0, 0.5) -- on up to there at a walk, as a player does, and stops
     wait_until("she is at the jar's length", function() return flat_distance(BASE, player()) <= short end, 2)
     let_go()
     wait(0.3)
-    expect(drawn_over(JAR, BASE), "the jar drawn over the base")
+    expect(boxes_overlap(drawn_box(JAR), drawn_box(BASE)), "the jar drawn over the base")
     expect(not pour_offered(), ("no pour offered yet, %.3f m from the middle"):format(flat_distance(BASE, player())))
 end
 
 local spills = sounds_started "cook_miss"
 if device() ~= "touch" then
     step "let go on the way, she stops a step nearer, told to step up"
-    stop_short(towards_camera())
+    stop_short(towards_camera(), FAR_SIZES)
     shot "short"
     local from = flat_distance(BASE, player())
     hold "Grab"
@@ -53,7 +43,7 @@ if device() ~= "touch" then
 end
 
 step "held where her hair meets the rim, she steps up to where it pours"
-stop_short(towards_camera())
+stop_short(towards_camera(), SHORT_SIZES)
 if device() == "touch" then
     wait_until("the pour is offered", function()
         steer_to(BASE)

@@ -5,12 +5,7 @@
 local JAR, BASE = "Tomato Sauce Jar", "Pizza Base"
 local SHORT_SIZES = 2 -- of her sizes from the base's rim: a step short of where the stream reaches it
 
-start_from { position = BY_THE_COOKBOOK, records = { Food = { unlocked = { true, true }, made = { true, false } } } }
-open_cookbook()
-if device() == "touch" then choose "Savory Tab" else press "UITabRight" end
-wait(0.3)
-start_recipe "Pizza Toss"
-toss_and_stretch_dough()
+start_pizza_at_the_book()
 -- The toppings' list is the paper's: hiding the paper hides it too, rather than leave its lines over the kitchen.
 press "Inventory"
 wait(0.3)

@@ -1532,6 +1532,15 @@ function start_pizza()
     toss_and_stretch_dough()
 end
 
+-- With the pizza's card in the book and one dish made, from the book up to the toppings, the dough stretched by this
+-- device's own controls.
+function start_pizza_at_the_book()
+    start_from { position = BY_THE_COOKBOOK, records = { Food = { unlocked = { true, true }, made = { true, false } } } }
+    open_cookbook_page "Savory"
+    start_recipe "Pizza Toss"
+    toss_and_stretch_dough()
+end
+
 -- As `start_pizza`, then topped with cheese and tomato and sauced, on to the bake.
 function start_sauced_pizza()
     start_pizza()
