@@ -41,15 +41,16 @@ namespace {
 // quarter turn the whisk makes is half of one.
 constexpr int kStrokesPerTurn = 2;
 constexpr float kStrokePerQuarterTurn = 0.5f;
-// A push flings the whisk off a mark and the batter soon takes the speed out of it, so that it comes into the next
-// mark slowly enough to be met: a press within a few frames of the star still earns a high grade, and a push on each
-// mark fills the count's dozen strokes in about a dozen presses. The batter's hold is strong enough that however hard
-// the paw was sent off, it comes into the next mark at about the same pace, so a steady beat keeps it turning without a
-// stop. The friction is light enough that it still turns as it reaches the mark: pushed there, it is seen to speed on;
-// missed, it glides on past the mark before it runs down, and a press then starts it again.
-constexpr float kWhiskPush = 27;        // radians a second that a full push adds
-constexpr float kWhiskFriction = 0.2f;  // radians a second lost each second, so that it stops rather than crawls
-constexpr float kBatterDrag = 1.2f;     // radians a second lost each second for each square of its speed
+// A push flings the whisk off a mark and the batter soon takes the speed out of it, holding a fast whisk far harder
+// than a slow one, so that however hard it was sent it comes into the next mark at the same unhurried pace: a press a
+// few frames either side of the star still earns a high grade, and a push on each mark fills the count's dozen strokes
+// in about a dozen presses, a second or so apiece. Between pushes it never stops: a mark missed, it glides on, slowing,
+// to the next, where a press sends it off again. So a tapper blind to the paw spends most passes off the marks and
+// waits on a crawling whisk, and a masher gets only the kicks of a whisk run down.
+constexpr float kWhiskPush = 16;         // radians a second that a full push adds
+constexpr float kWhiskFriction = 0.06f;  // radians a second lost each second, so that it stops rather than crawls
+constexpr float kBatterDrag = 0.2f;      // radians a second lost each second for each square of its speed
+constexpr float kBatterChurn = 0.12f;    // and for each cube of it
 constexpr float kDialSize = 280;
 constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measure
 const Vec2 kBesideMixer{-480, 0};     // canvas units
@@ -287,6 +288,7 @@ FoodMixer& AddMixer(SceneObject& root, Vec3 place) {
     mixer.mixer->angularDrag = 0;
     mixer.friction = kWhiskFriction;
     mixer.batterDrag = kBatterDrag;
+    mixer.batterChurn = kBatterChurn;
     mixer.spinSpeed = kUp * kWhiskPush;
     mixer.forceMode = ForceMode::VelocityChange;
     AddDial(mixer);

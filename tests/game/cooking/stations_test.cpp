@@ -174,8 +174,8 @@ protected:
     void PressWhiskAt(FoodMixer& mixer, float dial, bool spent = false) {
         mixer.Owner().Require("Whisk").SetRotation(Euler(0, -dial, 0));
         mixer.mixer->angularVelocity = kUp * 1.0f;
+        RunFrames(1);  // the dial reads the new place before the pass is spent or not
         mixer.pressed = spent;
-        RunFrames(1);
         Tap(InputAction::Jump);
         RunFrames(1);
     }
@@ -670,7 +670,7 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
     mixer.spinSpeed = kUp * 0.2f;  // too weak to reach a side
     for (int kick = 1; kick <= 2; ++kick) {
         Tap(InputAction::Jump);
-        RunSeconds(3);
+        RunSeconds(8);  // run down, the batter barely holding it
         EXPECT_EQ(manager->currentPoints, 10 * kick);
     }
 
@@ -701,7 +701,7 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
         mixer.Owner().Require("Whisk").SetRotation(Euler(0, -from, 0));
         RunFrames(2);  // the dial reads the new place, then counts the jump to it
         const float spins = mixer.spins;
-        mixer.mixer->angularVelocity = kUp * 0.2f;
+        mixer.mixer->angularVelocity = kUp * 0.15f;
         mixer.pressed = true;
         RunSeconds(6);
         EXPECT_FALSE(mixer.pressed) << from;

@@ -159,8 +159,9 @@ void FoodMixer::OnPhysicsStep() {
     const float speed = Length(mixer->angularVelocity);
     if (speed == 0) return;
     const float seconds = Time::Delta();
-    const float heldBack = speed / (1 + batterDrag * speed * seconds);
-    const float slowed = std::max(heldBack - friction * seconds, 0.0f);
+    const float dragged = speed / (1 + batterDrag * speed * seconds);
+    const float churned = dragged / std::sqrt(1 + 2 * batterChurn * dragged * dragged * seconds);
+    const float slowed = std::max(churned - friction * seconds, 0.0f);
     mixer->angularVelocity *= slowed / speed;
 }
 
