@@ -265,10 +265,12 @@ wait_until("presses on the star and the dot", function()
     end
     return at_star >= 2 and at_dot >= 2
 end, 20)
--- The count rises as the paw passes a side, pressed there or not: the dial shows each stroke it adds.
+-- The count rises as the paw passes a side, pressed there or not: the dial shows each stroke it adds. Run down short
+-- of a side, it is started again, as a player does.
 local strokes = mix_count()
 local counted = false
 wait_until("the paw passes a side", function()
+    if speed() < 0.1 then whisk() end
     counted = counted or sees("+1", "Mixer Dial/Stroke Word")
     return mix_count() > strokes
 end, 3)

@@ -737,6 +737,27 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
 
 // The card counts strokes, a half turn each as the player presses once a half turn: a quarter turn goes half way to
 // the next, which the count shows only once it is whole, and the count is full just as the mixing is done.
+// A press is taken before the physics step of its own frame, so that the dial has turned by the next frame at the
+// latest, whichever frame of the steps' beat it comes in: pressed a frame apart, six presses in a row.
+TEST_F(Stations, APressTurnsTheDialByTheNextFrame) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    mixer.StartPause();
+    for (int offset = 0; offset < 6; ++offset) {
+        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -30, 0));
+        mixer.mixer->angularVelocity = {};
+        RunSeconds(0.2f);
+        RunFrames(offset);
+        const float before = mixer.dial;
+        Use<Input>().SetActionValue(InputAction::Jump, 1);
+        RunFrames(1);
+        Use<Input>().SetActionValue(InputAction::Jump, 0);
+        RunFrames(1);
+        EXPECT_GT(std::abs(DeltaAngle(before, mixer.dial)), 1) << "pressed " << offset << " frames into the beat";
+    }
+}
+
 TEST_F(Stations, TheMixCountGoesByHalfTurnsAndIsFullJustAsTheMixingIsDone) {
     Ref<FoodStep> step;
     Cook([&](SceneObject& root) {

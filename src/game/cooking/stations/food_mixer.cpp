@@ -156,6 +156,7 @@ void FoodMixer::RestPos() {
 // The batter's hold is taken over the whole step rather than at its start, so that a whisk flung fast slows smoothly
 // instead of losing more than it has in one step.
 void FoodMixer::OnPhysicsStep() {
+    if (active) TakeFramesPress();
     const float speed = Length(mixer->angularVelocity);
     if (speed == 0) return;
     const float seconds = Time::Delta();
@@ -167,16 +168,7 @@ void FoodMixer::OnPhysicsStep() {
 
 void FoodMixer::OnFrame() {
     if (!active || Time::Delta() == 0) return;
-    GetAngle();
-    // A whisk at rest short of a side, run down or glided back to the mark it left, takes a press wherever it is:
-    // else one made just as it stopped would leave it spent and still for good. Either way round, so by its speed;
-    // not while a press's push has yet to reach it.
-    const bool resting =
-        std::abs(mixer->angularVelocity.y) < kStoppedSpin && Time::Now() - pressedAt > kPushLandsSeconds;
-    if (angle < kSideAngle && !std::exchange(atSide, true)) rearmedAt = Time::Now();
-    if (angle >= kSideAngle) atSide = false;
-    if (angle < kSideAngle || resting) pressed = false;
-    CheckInput();
+    TakeFramesPress();
     vel = mixer->angularVelocity;
     dial = Repeat(-YawOf(mixer->Owner().Forward()), 360);
     uiSpinner->SetLocalRotation(Euler(0, 0, dial));
@@ -187,6 +179,26 @@ void FoodMixer::OnFrame() {
     ShowHints();
     ShowPressWord();
     ShowStrokeWord();
+}
+
+// Before the physics step of the frame, where there is one, so that the push reaches the whisk in that step: the dial
+// turns in the picture of the press or the next, not one or two after.
+void FoodMixer::TakeFramesPress() {
+    if (std::exchange(pressTakenFrame, Time::Frame()) == Time::Frame()) return;
+    GetAngle();
+    Rearm();
+    CheckInput();
+}
+
+// A whisk at rest short of a side, run down or glided back to the mark it left, takes a press wherever it is: else one
+// made just as it stopped would leave it spent and still for good. Either way round, so by its speed; not while a
+// press's push has yet to reach it.
+void FoodMixer::Rearm() {
+    const bool resting =
+        std::abs(mixer->angularVelocity.y) < kStoppedSpin && Time::Now() - pressedAt > kPushLandsSeconds;
+    if (angle < kSideAngle && !std::exchange(atSide, true)) rearmedAt = Time::Now();
+    if (angle >= kSideAngle) atSide = false;
+    if (angle < kSideAngle || resting) pressed = false;
 }
 
 void FoodMixer::TellPress(float push, bool scored, Refusal why) {

@@ -100,9 +100,14 @@ public:
     float rearmedAt = -1;             ///< game time the paw last passed a side, taking a new press
     float spins = 0;
     Vec3 vel;
+    std::int64_t pressTakenFrame = -1;  ///< the frame whose press was last taken
 
 private:
     FoodCollect& Collector() const;
+    /// Reads the dial and takes this frame's press, once a frame.
+    void TakeFramesPress();
+    /// The paw passing a side, or the whisk at rest, takes a new press.
+    void Rearm();
     /// Whether a press now would push, and towards which mark the paw is.
     bool PushWouldLand() const;
     /// What a press now would push: 0 for nothing, up to the kick that starts a still whisk.
