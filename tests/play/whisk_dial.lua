@@ -32,22 +32,22 @@ local function up_to_the_mixer()
     wait(0.3)
 end
 
--- Presses whenever `now_is_the_time` says so, until the mixing is done; the points the mixing earned.
+-- Presses whenever `now_is_the_time` says so, until the mixing is done; the points the mixing earned, and its seconds.
 local function points_from_mixing(now_is_the_time)
-    local before = cooking().points
+    local before, from = cooking().points, now()
     wait_until("the mixing is done", function()
         local run = cooking()
         if not run.dial then return true end
         if now_is_the_time(run) then whisk() end
         return false
     end, 90)
-    return cooking().points - before
+    return cooking().points - before, now() - from
 end
 
-step "pressing as the paw passes the star scores more than pressing at random"
+step "pressing as the paw passes the star scores more than pressing at random or mashing, and is done sooner"
 up_to_the_mixer()
 local passed_at
-local on_the_marks = points_from_mixing(function(run)
+local on_the_marks, marks_seconds = points_from_mixing(function(run)
     -- On the star or the dot, once a pass, and anywhere on a still whisk.
     local pass = math.floor((run.dial + 90) / 180)
     local due = math.abs(run.whisk) < 0.1 or (off_the_marks(run.dial) < 3 and pass ~= passed_at)
@@ -57,14 +57,22 @@ end)
 up_to_the_mixer()
 -- Half a second to a second and a half apart, from a fixed seed: a steady beat could fall in with the whisk's own.
 local seed, next_press = 56, now()
-local at_random = points_from_mixing(function()
+local at_random, random_seconds = points_from_mixing(function()
     if now() < next_press then return false end
     seed = (seed * 1103515245 + 12345) % 2147483648
     next_press = now() + 0.5 + seed / 2147483648
     return true
 end)
-print(("mixing points: %d pressing on the marks, %d pressing at random"):format(on_the_marks, at_random))
+-- Pressed as fast as a thumb goes, blind to the paw.
+up_to_the_mixer()
+local mashing, mashing_seconds = points_from_mixing(function() return true end)
+print(("mixing: %d points in %.1f s pressing on the marks, %d in %.1f s at random, %d in %.1f s mashing"):format(
+    on_the_marks, marks_seconds, at_random, random_seconds, mashing, mashing_seconds))
 expect(on_the_marks >= at_random + 20, ("on the marks %d points, at random %d"):format(on_the_marks, at_random))
+expect(on_the_marks >= mashing + 20, ("on the marks %d points, mashing %d"):format(on_the_marks, mashing))
+for way, seconds in pairs { ["at random"] = random_seconds, mashing = mashing_seconds } do
+    expect(seconds > 1.5 * marks_seconds, ("mixed %s in %.1f s, on the marks in %.1f s"):format(way, seconds, marks_seconds))
+end
 
 
 -- Degrees from `from` to `to` the short way round, below nought anticlockwise.
@@ -109,7 +117,7 @@ wait_until("a press either side of the star, pass after pass", function()
     whisk()
     frames(1)
     pass_done = true
-    local word = texts("Mixer Dial/Press Word")[1] or ""
+    local word = press_word()
     graded[#graded + 1] = ("%+d frames, %.1f degrees off at %.2f a frame: %s"):format(want, math.abs(ahead), math.abs(moved), word)
     expect(GREAT_OR_BETTER[word], "a press " .. graded[#graded] .. ", not GREAT or better")
     return false
@@ -207,7 +215,7 @@ expect(not paw_shaking(), "the paw still along its arm once the miss is told")
 step "each press does what the dial says: a push spins the paw on, the star's grade scores, each stroke is shown"
 up_to_the_mixer()
 local function speed() return math.abs(cooking().whisk) end
-local function word() return texts("Mixer Dial/Press Word")[1] or "" end
+local function word() return (press_word()) end
 -- Pressed and watched: how far the paw turned in a tenth of a second, and the whisk's speed before the press and as
 -- the push takes hold, before the batter slows it again.
 local function press_and_watch()
@@ -251,6 +259,8 @@ wait_until("presses on the star and the dot", function()
     if on_star and mix_count() > 0 then
         at_star = at_star + 1
         expect(scored and GRADES[word()], ("a press on the star scores by its grade, not %q"):format(word()))
+        local _, said = press_word()
+        expect_equal(said, cooking().points - points, "the points the grade earned, said beside it")
         expect(not sees(word(), "Feedback"), "the grade said once, by the dial, not again over the kitchen")
         -- The half turn that follows, a picture every tenth of a second.
         if at_star == 1 then

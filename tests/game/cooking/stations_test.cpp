@@ -939,7 +939,9 @@ TEST_F(Stations, TheDialTellsWhatEachPressDid) {
         const int points = manager->currentPoints;
         PressWhiskAt(mixer, dial, spent);
         EXPECT_TRUE(word.Owner().ActiveInHierarchy()) << dial;
-        EXPECT_EQ(word.text, Translate(said)) << dial << (spent ? " spent" : "");
+        // A grade says beside it what it earned.
+        const std::string earned = *said == 'P' ? " +10" : "";
+        EXPECT_EQ(word.text, Translate(said) + earned) << dial << (spent ? " spent" : "");
         EXPECT_EQ(manager->currentPoints > points, *said == 'P') << dial << ": only the grade's word scores";
         EXPECT_EQ(mixer.waitHint->alpha > 0, caption != None) << dial;
         for (const auto& [words, of] :

@@ -668,9 +668,19 @@ function whisk()
     tap_button "Whisk"
 end
 
+-- The word by the dial for the last press, and the points it says that press earned, if any.
+function press_word()
+    local text = texts("Mixer Dial/Press Word")[1] or ""
+    local word, points = text:match "^(.-) %+(%d+)$"
+    return word or text, tonumber(points)
+end
+
 -- The words by the dial for a press that pushed.
 local PUSH_WORDS = { ["PERFECT!"] = true, ["AMAZING!"] = true, ["GREAT!"] = true, ["Good!"] = true, ["Almost!"] = true,
     ["Swish!"] = true }
+
+-- As quick as a thumb mashes a button: a press and the next.
+MASH_SECONDS = 0.12
 
 -- Whisks whenever the dial is about `early` degrees short of upright. Once, a second press straight after a
 -- push, as a player mashing does, is refused with a hint. Each push moves the count on the card before the next, and
@@ -698,12 +708,16 @@ function mix(early, picture)
             if run.whisk >= 0.1 then
                 expect_equal(paw_swollen(), near_star, ("the paw swollen at %.0f degrees"):format(run.dial))
             end
+            local pushed_at = now()
             whisk()
-            frames(1)
+            -- The second push is mashed hard on its heels, as a player does, the moment the press is made; the others
+            -- are watched a frame longer.
+            local mashed = presses == 1
+            if not mashed then frames(1) end
             -- By the dial, a word for what the press did: a push on either mark is graded, pushes too weak for a
             -- grade read as nearly right.
             if run.whisk >= 0.1 then
-                local word = texts("Mixer Dial/Press Word")[1] or ""
+                local word = press_word()
                 expect(PUSH_WORDS[word], ("a push at %.0f degrees told by the dial, not %q"):format(run.dial, word))
             end
             local rest = find("Mixer Dial/Needle").scale
@@ -715,8 +729,9 @@ function mix(early, picture)
             for _, part in ipairs { "Needle", "Lower Mark" } do
                 expect_near(find(part).opacity, 1, 0.01, "the opacity of the dial's " .. part)
             end
-            if presses == 2 then
+            if mashed then
                 -- Straight after the push, as a player mashing does, while the paw flies on towards the side.
+                expect(now() - pushed_at < MASH_SECONDS, ("the second press %.2f s after the push"):format(now() - pushed_at))
                 expect(off_the_marks(cooking().dial) < 80, "the paw short of the side as the second press comes")
                 whisk()
                 frames(3)

@@ -56,6 +56,11 @@ std::string Plus(int points) {
     return "+" + std::to_string(points);
 }
 
+/// Of `max` points, what a grade of `factor` earns.
+int Earned(float factor, float max) {
+    return static_cast<int>(factor * max);
+}
+
 }  // namespace
 
 void FeedbackPopup::OnCreate() {
@@ -135,7 +140,10 @@ void FeedbackPopup::MixPressWord(UiText& word, float push, bool scored, const ch
         word.outlineColor = kLowest.edge;
         return;
     }
-    ShowWord(word, *std::ranges::find_if(kVerdicts, [push](const Verdict& v) { return push >= v.from; }));
+    const Verdict& verdict = *std::ranges::find_if(kVerdicts, [push](const Verdict& v) { return push >= v.from; });
+    ShowWord(word, verdict);
+    // What the grade earned, beside it where the eye is, so that the star's worth is seen press by press.
+    word.text += " " + Plus(Earned(verdict.factor, kMixPoints));
 }
 
 void FeedbackPopup::GradeOrMiss(float quality, int points, SceneObject* target) {
@@ -169,7 +177,7 @@ void FeedbackPopup::ScorePoints(int points, SceneObject* target) {
 
 void FeedbackPopup::ScoreQuality(float fraction, float max, SceneObject* target) {
     PlaceWord(target);
-    ScorePoints(static_cast<int>(ShowFeedback(fraction) * max), target);
+    ScorePoints(Earned(ShowFeedback(fraction), max), target);
 }
 
 void FeedbackPopup::ScoreQualityNoSound(float fraction, float max, SceneObject* target) {
