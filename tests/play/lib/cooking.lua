@@ -689,8 +689,9 @@ function mix(early, picture)
     wait_until("the mixer starts", function() return cooking().dial end, 3)
     wait(0.3)
     -- Before any press, beside the dial, how a press drives the paw.
-    -- The paw turns only as the whisk is pushed, so the words say to press as it passes a mark, not to stop it there.
-    expect(sees("Press as it passes the star", "Mixer Dial"), "the whisk's timing told from the start")
+    -- The paw turns on between pushes, so the words say to press as it passes a mark, not to stop it there, and
+    -- that a pass takes one press, before any is made.
+    expect(sees("Press once as it passes the star", "Mixer Dial"), "the whisk's timing told from the start")
     local presses = 0
     local done, needed = mix_count()
     local at_push
@@ -739,7 +740,7 @@ function mix(early, picture)
                 wait(0.05)
                 expect(sees "One press a pass", "a press too soon says why it pushed nothing, and what to wait for")
                 expect(sees("Already pressed!", "Mixer Dial/Press Word"), "the second press of the pass told by the dial")
-                expect(not sees "Press as it passes", "one word at a time by the dial")
+                expect(not sees "Press once as it passes", "one word at a time by the dial")
                 if picture then shot(picture .. "_too_soon") end
             end
             -- Pictured over the half turn to the next mark in place of the pause, so that the paw, turning on without a
