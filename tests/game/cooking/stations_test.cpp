@@ -758,6 +758,20 @@ TEST_F(Stations, APressTurnsTheDialByTheNextFrame) {
     }
 }
 
+// Between pushes the whisk glides on a long way; once the mixing is over and the bowl taken, it stops within a moment.
+TEST_F(Stations, TheWhiskGlidesOnWhileMixingAndStopsOnceItIsOver) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    mixer.StartPause();
+    Tap(InputAction::Jump);
+    RunSeconds(2);
+    EXPECT_GT(std::abs(mixer.mixer->angularVelocity.y), 0.5f) << "still turning two seconds after a kick";
+    mixer.StopUnpause();
+    RunSeconds(1);
+    EXPECT_EQ(Length(mixer.mixer->angularVelocity), 0) << "still turning a second after the mixing";
+}
+
 TEST_F(Stations, TheMixCountGoesByHalfTurnsAndIsFullJustAsTheMixingIsDone) {
     Ref<FoodStep> step;
     Cook([&](SceneObject& root) {

@@ -26,6 +26,9 @@ namespace {
 constexpr float kFastestSpin = 50;
 constexpr float kSlowSpin = 0.333f;
 constexpr float kStoppedSpin = 0.1f;
+// Radians a second lost each second once the mixing is over: with the bowl gone the whisk stops within a moment rather
+// than gliding on in nothing.
+constexpr float kIdleBrake = 30;
 constexpr float kWaitHintSeconds = 1.2f;
 // Longer than a physics step, in which a press's push reaches the whisk.
 constexpr float kPushLandsSeconds = 0.05f;
@@ -160,6 +163,10 @@ void FoodMixer::OnPhysicsStep() {
     const float speed = Length(mixer->angularVelocity);
     if (speed == 0) return;
     const float seconds = Time::Delta();
+    if (!active) {
+        mixer->angularVelocity *= std::max(speed - kIdleBrake * seconds, 0.0f) / speed;
+        return;
+    }
     const float dragged = speed / (1 + batterDrag * speed * seconds);
     const float churned = dragged / std::sqrt(1 + 2 * batterChurn * dragged * dragged * seconds);
     const float slowed = std::max(churned - friction * seconds, 0.0f);
