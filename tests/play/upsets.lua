@@ -221,6 +221,9 @@ watch_one_push()
 mix(9)
 wait_for_step "Cookie Bake"
 upset "baking"
+-- The click that let play go on was the menu's: her own press for the tray comes a beat after it, as a hand's does,
+-- not as a second press of the same click.
+wait(0.7)
 deliver("Tray", "Oven Mouth")
 enter_wheel()
 upset "the oven's wheel"
