@@ -158,16 +158,15 @@ walk_to({ 301, 48.5, -79.5 }, 0.5, 20)
 expect(sees "keeps this shop", "the stall's hours told on passing it")
 look_at_talk("Tansy", "past-her-stall")
 
--- Come up to someone with them behind the lens, the talk was offered to someone she could not see: the view comes
--- round until they stand in the picture beside her. Turned away by hand while they are offered, it stays put.
-step "someone offered a talk out of the picture comes into it"
+-- Come up to someone with them behind the lens, the talk is offered to someone she cannot see: the prompt names them
+-- and the view stays where she put it, so that the stick's way holds; once she greets them, the talk frames the two.
+step "someone offered a talk out of the picture is named, and the talk frames them"
 start_from { hour = 11, friends = FRIENDS }
 walk_to("Tansy", 0.95, 120)
 local tansy, near = find "Tansy", player()
 local out = math.atan(near.x - tansy.x, near.z - tansy.z)
 walk_to({ near.x + 2.5 * math.sin(out), near.y, near.z + 2.5 * math.cos(out) }, 0.4, 20)
-local behind_her = math.deg(out) + 180 + 150
-turn_camera(behind_her)
+turn_camera(math.deg(out) + 180 + 150)
 wait(0.5)
 expect(not player().talk, "no talk offered yet")
 local out_when_offered = try_until(function()
@@ -176,19 +175,12 @@ local out_when_offered = try_until(function()
 end, 3)
 let_go()
 expect(out_when_offered and out_when_offered[1], "Tansy offered a talk out of the picture, to begin with")
--- It swung round at 150 degrees a second from the first frame: as any turn she did not ask for, no faster than the eye
--- follows, gathering speed.
-local fastest = fastest_turn_over(2.5)
-expect(fastest < READABLE_TURN, ("the swing to Tansy at most %d degrees a second, but %.0f"):format(READABLE_TURN,
-    fastest))
-strip("offered-out-of-picture", 6, 4)
-local seen_tansy, where = in_picture "Tansy"
-expect(seen_tansy, "Tansy brought into the picture, but at " .. where)
-expect(camera().frames_player, "the player kept in the picture too")
-turn_camera(behind_her)
 local put = camera().yaw
 wait(1.5)
-expect_near((camera().yaw - put + 540) % 360 - 180, 0, 1, "the view's yaw where she put it, Tansy still offered")
+expect_near((camera().yaw - put + 540) % 360 - 180, 0, 1, "the view's yaw where she put it, Tansy offered")
+expect_equal(talk_target(), "Tansy", "whom the talk prompt offers")
+expect(sees "Tansy", "the talk prompt naming Tansy")
+look_at_talk("Tansy", "offered-out-of-picture")
 
 print(string.format("faces seen in %d of %d talks", seen, talks))
 expect(#hidden == 0, "every speaker's face in view: " .. table.concat(hidden, "; "))

@@ -129,17 +129,19 @@ wait(3)
 expect_equal(others(), before_continue, "turns put down to other turners as she got the controls")
 shot "continued"
 
-step "come up the stairs with the view beyond the walls, its swing into the room is told as arriving"
+-- On the follow camera the view is hers: nothing of the game's own comes round into the room at the top.
+step "come up the stairs with the view beyond the walls, nothing turns it"
 start_from { hour = 10, position = { 310.2, 48.6, -39.35 } }
 turn_camera(90) -- from beyond the wall at the stairs' head
 wait(2)
-local before_climb, arrived = others(), logged(" arriving ")
+local before_climb, arrived, by_her = others(), logged(" arriving "), by_mouse() + by_hand()
 move(0, -1)
 wait_until("the top of the stairs", function() return player().y > 51.8 end, 8)
 wait(1)
 let_go()
 wait(1.5)
-expect(logged(" arriving ") > arrived, "the swing into the room to be told as arriving")
+expect_equal(logged(" arriving "), arrived, "turns put down to arriving at the top of the stairs")
+expect_equal(by_mouse() + by_hand(), by_her, "turns put down to her looking on the way up")
 expect_equal(others(), before_climb, "turns put down to other turners on the way up")
 shot "up-and-round-into-the-room"
 

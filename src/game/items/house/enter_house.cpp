@@ -339,8 +339,10 @@ void EnterHouse::Upstairs() {
     OnStorey.Raise(true);
     Furniture = TopFurniture;
     cutplanes->InitiateStairs(playerchar->Owner());
-    // Seen from beyond the walls, the upper floor is half lawn and she is lost in a corner.
-    if (OnTheFlight() && LensOutside()) viewUp.Start();
+    // Seen from beyond the walls, the upper floor is half lawn and she is lost in a corner: the automatic camera comes
+    // round into the room; the follow camera's view is hers to turn.
+    const Ref<my_Cam> camera = MireloGlobal::cam();
+    if (camera && camera->updateShadersOnly && OnTheFlight() && LensOutside()) viewUp.Start();
 }
 
 void EnterHouse::Downstairs() {

@@ -116,11 +116,11 @@ private:
     std::optional<Vec3> ThroughGate(const SceneObject& thing) const;
 
     Ref<char_controller> playerchar;
-    /// Walked out of the door towards the lens, the view comes round behind her to the way ahead; gently, as she has
-    /// not asked for it.
+    /// Walked out of the door towards the lens on the automatic camera, the view comes round behind her to the way
+    /// ahead; gently, as she has not asked for it.
     SwingBehind viewOut = SwingBehind::Readable();
-    /// Come up the stairs with the lens outside the walls, it comes round into the room: at once, before she is off
-    /// the top step, for the way back down is then hers to look along.
+    /// Come up the stairs with the lens outside the walls on the automatic camera, it comes round into the room: at
+    /// once, before she is off the top step, for the way back down is then hers to look along.
     SwingBehind viewUp;
     /// The gate each thing's way last led through, by the thing; only compared, never followed.
     mutable std::unordered_map<const SceneObject*, const SceneObject*> gateTo;

@@ -133,7 +133,7 @@ void my_Cam::OnPhysicsStep() {
 void my_Cam::OnLateFrame() {
     // Turned before the orbit's yaw is noted, as others turn it, and told as theirs.
     if (target) throwWatch.Step(*this, target->Position() + kUp * offset.y);
-    if (target) offeredInView.Step(*this, target->Position() + kUp * offset.y, Length(walking));
+    if (target) offeredInView.Step(*this);
     if (target) inUseInView.Step(*this, target->Position(), Length(walking));
     clearOfButtons.Step(*this, Time::Delta());
     const float unturned = x;

@@ -172,7 +172,7 @@ public:
     /// Roofs, which have no collider: it keeps out from under their tiles, where it would see nothing else, and over a
     /// wall rises no higher than under them.
     LayerMask roofs = 0;
-    /// Brings someone offered a talk into the picture.
+    /// Shows the face of someone offered a talk over her head, without turning.
     OfferedInView offeredInView;
     /// Brings what she uses, such as an animal she pets, out from behind her.
     InUseInView inUseInView;
