@@ -48,7 +48,9 @@ constexpr float kLeanOutSeconds = 1.0f;
 constexpr float kLeaningShare = 0.75f;
 constexpr float kLeaningFullZoom = 6;
 constexpr float kLeaningFromZoom = 3;
-constexpr float kSameFloorMetres = 1.5f;   // of height between her feet and the house's point
+constexpr float kSameFloorMetres = 1.5f;  // of height between her feet and the house's point
+// Walking at the lens out of doors, the picture shows at least this much of the ground ahead of her, at her full size.
+constexpr float kSeenAheadMetres = 4.5f;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 // Of the blocking radius: where the lines to the lens's corners have spread that far, a round as wide as the lens
 // follows them. Short of one, so that the rounds overlap by a margin.
@@ -499,13 +501,38 @@ float my_Cam::HousePull(Vec3 toHousePoint, float deltaTime) {
     return houseLean * kLeaningShare * InverseLerp(kLeaningFromZoom, kLeaningFullZoom, distance);
 }
 
+// Walking at the lens, the picture showed only the metre or two of ground between her and it, and she walked blind:
+// the followed point leans out ahead of her towards the lens, by as much as brings the way ahead into the picture, and
+// the view never turns for it. Eased, so that turning about or stopping, it slides back onto her.
+Vec3 my_Cam::LeanTowardsTheLens(float deltaTime) {
+    const Vec3 toLens = Flat(rotation * -kForward);
+    const bool outdoors = p_Control && !p_Control->m_House && !p_Control->tiny && !dualFocus;
+    const bool towards = outdoors && Length(walking) >= kLeaningPace && Length(toLens) > 0 &&
+                         Dot(Normalized(walking), Normalized(toLens)) >= kLeaningCosine;
+    aheadLean = MoveTowards(aheadLean, towards ? 1.0f : 0.0f, deltaTime / (towards ? kLeanInSeconds : kLeanOutSeconds));
+    if (aheadLean <= 0 || !cam || Length(toLens) == 0) return {};
+    return Normalized(toLens) * (aheadLean * std::max(0.0f, kSeenAheadMetres * HerSize() - GroundSeenAhead()));
+}
+
+// Metres of level ground seen between her feet and the lens, below the orbit's centre: all of it up to the lens when
+// the picture's foot looks down past straight.
+float my_Cam::GroundSeenAhead() const {
+    const float pitch = DeltaAngle(0, EulerAngles(rotation).x);
+    const float across = distanceTarget * std::cos(Radians(pitch));
+    const float height = target_Offset.y + distanceTarget * std::sin(Radians(pitch));
+    const float foot = Radians(pitch + cam->fieldOfView / 2);
+    if (foot >= Radians(90.0f) || height <= 0) return across;
+    return across - height / std::tan(foot);
+}
+
 void my_Cam::MoveFollowedPoint(float deltaTime) {
     const Vec3 sharedFocus = UpdateFocus(deltaTime);
+    const Vec3 lean = LeanTowardsTheLens(deltaTime);
     const float catchUp = followSpeed * deltaTime;
     const bool lags = smoothFollow && Time::Now() - createdAt >= kSettlingSeconds;
     smoothPosition =
-        lags ? Lerp(smoothPosition, dualFocus || houseFocusAlone ? sharedFocus : target->Position(), catchUp)
-             : target->Position();
+        lags ? Lerp(smoothPosition, (dualFocus || houseFocusAlone ? sharedFocus : target->Position()) + lean, catchUp)
+             : target->Position() + lean;
     target_Offset = Lerp(target_Offset, offset, catchUp);
 }
 

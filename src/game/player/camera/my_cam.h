@@ -201,6 +201,9 @@ private:
     void Zoom();
     Vec3 UpdateFocus(float deltaTime);
     float HousePull(Vec3 toHousePoint, float deltaTime);
+    /// How far the followed point leans out ahead of her as she walks at the lens.
+    Vec3 LeanTowardsTheLens(float deltaTime);
+    float GroundSeenAhead() const;  ///< metres
     void MoveFollowedPoint(float deltaTime);
     void Follow(float deltaTime);
     float GroundClearance() const;  ///< metres
@@ -240,6 +243,7 @@ private:
     float blockedDistance = 10;
     float blockedDistanceV = 0;
     float houseLean = 0;              // share of the house's pull on the view, eased
+    float aheadLean = 0;              // share of the lean out ahead of her, walking at the lens, eased
     float feetTilt = 0;               // degrees down, eased, to keep her feet in the picture
     float lookedUp = 0;               // degrees up from the risen view, to look out ahead over her
     bool overHerHead = false;         // pressed onto her hair, it rises steeper than of itself
