@@ -22,8 +22,9 @@ class VegetationSystem;
 /// The options: quality, language, camera, pad and display. It works while its page is hidden.
 class GraphicsSettings : public Component {
 public:
+    /// The camera's speed, as a share of its own: the usual speed, 1, stands in the middle of the slider.
     static constexpr float kLeastSensitivity = 0.2f;
-    static constexpr float kMostSensitivity = 3;
+    static constexpr float kMostSensitivity = 1.8f;
     /// As the dropdown lists them.
     static std::vector<std::string> LanguageNames();
 
