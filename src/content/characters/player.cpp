@@ -68,9 +68,9 @@ constexpr LayerMask kArmsKeepOff = (layer::kScenery & ~LayerBit(layer::kTerrain)
 constexpr float kCameraPitch = 14;
 constexpr float kCameraDistance = 4.5f;
 constexpr float kCameraTurnSpeed = 150;
-// Of the turn speed, for each unit of look axis: a mouse swept across the window as it opens, 1280 px, turns the view
-// half round; a finger, in about 1000 canvas units, half the screen's width.
-constexpr float kMouseLookShare = 0.0094f;
+// Of the turn speed, for each unit of look axis: a mouse turns the view half round in about 450 px, a finger in about
+// 1000 canvas units.
+constexpr float kMouseLookShare = 0.027f;
 constexpr float kDragLookShare = 0.012f;
 
 void AddCapsule(SceneObject& root) {

@@ -219,20 +219,19 @@ TEST_F(Cameras, TheDebugLogTellsOnceASecondWhatTurnedTheView) {
     }
 }
 
-// A swipe of the mouse across the window as it opens turns the view about half round, at the usual camera speed: no
-// more, which would fling it past where she looked, nor less; a stick and a finger turn at their own pace.
+// Players found mouse look slow, a half turn taking a long sweep of the desk; a stick and a finger turn as they did.
 TEST_F(Cameras, EachDeviceTurnsTheViewAtItsOwnPace) {
     struct Case {
         const char* what;
         std::function<void(Input&)> eachFrame;  // for one second
         float degrees, within;
     };
-    constexpr float kMousePixelsPerFrame = 1280.0f / Time::kFramesPerSecond;
+    constexpr float kMousePixelsPerFrame = 450.0f / Time::kFramesPerSecond;
     constexpr float kFingerUnitsPerFrame = 100.0f / Time::kFramesPerSecond;
     Use<Input>().SetBindings({{CameraHorizontal, "mouse:x", 0.1f}});
     for (const Case& turn : {
-             Case{"1280 px of mouse, about half round",
-                  [](Input& in) { in.FeedDelta("mouse:x", kMousePixelsPerFrame); }, 180, 15},
+             Case{"450 px of mouse, about half round", [](Input& in) { in.FeedDelta("mouse:x", kMousePixelsPerFrame); },
+                  180, 15},
              Case{"a stick held over", [this](Input&) { Hold(CameraHorizontal); }, 150, 5},
              Case{"a finger dragging 1000 units, half round",
                   [](Input& in) {

@@ -51,6 +51,7 @@ constexpr float kLeaningFromZoom = 3;
 constexpr float kSameFloorMetres = 1.5f;  // of height between her feet and the house's point
 // Walking at the lens out of doors, the picture shows at least this much of the ground ahead of her, at her full size.
 constexpr float kSeenAheadMetres = 4.5f;
+constexpr float kLeanDropSeconds = 0.25f;  // to come back onto her as she turns the view herself
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 // Of the blocking radius: where the lines to the lens's corners have spread that far, a round as wide as the lens
 // follows them. Short of one, so that the rounds overlap by a margin.
@@ -506,12 +507,16 @@ float my_Cam::HousePull(Vec3 toHousePoint, float deltaTime) {
 // the view never turns for it. Eased, so that turning about or stopping, it slides back onto her.
 Vec3 my_Cam::LeanTowardsTheLens(float deltaTime) {
     const Vec3 toLens = Flat(rotation * -kForward);
-    const bool outdoors = p_Control && !p_Control->m_House && !p_Control->tiny && !dualFocus;
+    const bool outdoors = p_Control && !p_Control->m_House && !p_Control->tiny && !dualFocus && cam;
     const bool towards = outdoors && Length(walking) >= kLeaningPace && Length(toLens) > 0 &&
                          Dot(Normalized(walking), Normalized(toLens)) >= kLeaningCosine;
-    aheadLean = MoveTowards(aheadLean, towards ? 1.0f : 0.0f, deltaTime / (towards ? kLeanInSeconds : kLeanOutSeconds));
-    if (aheadLean <= 0 || !cam || Length(toLens) == 0) return {};
-    return Normalized(toLens) * (aheadLean * std::max(0.0f, kSeenAheadMetres * HerSize() - GroundSeenAhead()));
+    const float most = kSeenAheadMetres * HerSize();
+    const Vec3 wanted = towards ? Normalized(toLens) * std::max(0.0f, most - GroundSeenAhead()) : Vec3{};
+    // Kept where it leant as the view turns, rather than swing round with it; her own turn of the view is her looking
+    // about, and it goes quickly then.
+    const float seconds = towards ? kLeanInSeconds : LookInput() != Vec2{} ? kLeanDropSeconds : kLeanOutSeconds;
+    aheadLean = MoveTowards(aheadLean, wanted, most / seconds * deltaTime);
+    return aheadLean;
 }
 
 // Metres of level ground seen between her feet and the lens, below the orbit's centre: all of it up to the lens when

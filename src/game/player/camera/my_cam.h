@@ -243,7 +243,7 @@ private:
     float blockedDistance = 10;
     float blockedDistanceV = 0;
     float houseLean = 0;              // share of the house's pull on the view, eased
-    float aheadLean = 0;              // share of the lean out ahead of her, walking at the lens, eased
+    Vec3 aheadLean{};                 // metres out ahead of her, walking at the lens, eased
     float feetTilt = 0;               // degrees down, eased, to keep her feet in the picture
     float lookedUp = 0;               // degrees up from the risen view, to look out ahead over her
     bool overHerHead = false;         // pressed onto her hair, it rises steeper than of itself
