@@ -129,3 +129,20 @@ expect(metres < 10, ("a tree beside the café, but the nearest is %.1f m off"):f
 expect(nearest.opacity < 0.05, ("the treetop beside the lens cleared away, but its opacity is %.2f"):format(nearest.opacity))
 expect_equal(in_the_way(), nil, "what stands between the camera and her")
 shot "upstairs-treetop"
+
+-- Looking into the café from its yard, zoomed out, Kiva stood well before her by the lens, cut off by the foot of the
+-- picture: half a figure filling its corner. She clears away, and comes back once the view leaves her.
+step "in the café's yard, a villager well before her, cut off at the picture's foot, clears away"
+start_from { hour = 8.1, day = 3, position = { 306.5, 48.6, -50 } }
+zoom_camera(8)
+turn_camera(0)
+wait(2)
+local kiva_seen, kiva_where = in_picture "Kiva"
+expect(not kiva_seen, "Kiva cut off by the picture's edge, but at " .. kiva_where)
+expect(on_screen("Kiva").ahead < flat_distance(camera(), player()), "Kiva nearer the lens than the player")
+expect(find("Kiva").opacity < 0.05, ("Kiva cut off before her cleared away, but her opacity is %.2f"):format(
+    find("Kiva").opacity))
+shot "kiva-cut-off-in-the-yard"
+turn_camera(90)
+wait(1.5)
+expect(find("Kiva").opacity > 0.95, "Kiva drawn solid again once the view leaves her")

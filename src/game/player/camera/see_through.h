@@ -129,6 +129,7 @@ public:
     float coveringShare = 0.04f;
     /// A villager within `besideTheLens` and nearer than this share of the way to her is drawn far bigger than she is,
     /// and clears away wherever in the picture she stands; so does a hedge or a bush there that hides her legs.
+    /// Farther off, one that near, cut off by the picture's edge and covering `coveringShare` of it, clears too.
     float loomingShare = 0.7f;
     /// Out of doors, a thing that stands up to about the lens's height and comes this near it, and nearer than she
     /// is, such as a mailbox or a lamp post that she walks close past with the camera zoomed in, is drawn bigger than
@@ -351,6 +352,7 @@ private:
     bool SignsCrowd(Standing& thing, Part& part, std::size_t piece, Vec3 eye);
     bool CrowdsTheLens(const Bounds& body, Vec3 eye) const;
     bool LoomsBeforeHer(const Bounds& body, Vec3 eye) const;
+    bool CutOffBeforeHer(const Bounds& body, Vec3 eye) const;
     bool LoomsAtTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
     bool CoversThePicture(const Part& part, std::size_t piece, Vec3 eye) const;
     /// The piece fades because it stands between the lens and her.

@@ -184,23 +184,31 @@ inline float AngleOffTheLine(const Bounds& box, Vec3 eye, Vec3 toPlayer) {
     return least;
 }
 
-/// Whether any of the box is seen by the main camera.
-inline bool InThePicture(const Bounds& box) {
-    const Camera& camera = *Camera::Main();
-    Bounds seen;  // of the corners ahead of the lens, on the screen
-    for (int corner = 0; corner < 8; ++corner) {
-        if (const Vec3 on = camera.WorldToViewport(box.Corner(corner)); on.z > 0) seen.Include(on);
-    }
-    return !seen.Empty() && seen.max.x > 0 && seen.min.x < 1 && seen.max.y > 0 && seen.min.y < 1;
-}
-
-/// How much of the picture the box covers, as a share of it: by the corners ahead of the lens, kept to the picture.
-inline float PictureShare(const Bounds& box) {
+/// Where the corners of the box that lie ahead of the main camera's lens fall on its screen, from 0 to 1 across and up.
+inline Bounds OnTheScreen(const Bounds& box) {
     const Camera& camera = *Camera::Main();
     Bounds seen;
     for (int corner = 0; corner < 8; ++corner) {
         if (const Vec3 on = camera.WorldToViewport(box.Corner(corner)); on.z > 0) seen.Include(on);
     }
+    return seen;
+}
+
+/// Whether any of the box is seen by the main camera.
+inline bool InThePicture(const Bounds& box) {
+    const Bounds seen = OnTheScreen(box);
+    return !seen.Empty() && seen.max.x > 0 && seen.min.x < 1 && seen.max.y > 0 && seen.min.y < 1;
+}
+
+/// Whether the box is seen, but runs past an edge of the picture, which cuts it off.
+inline bool CutOffByThePicture(const Bounds& box) {
+    const Bounds seen = OnTheScreen(box);
+    return InThePicture(box) && (seen.min.x < 0 || seen.max.x > 1 || seen.min.y < 0 || seen.max.y > 1);
+}
+
+/// How much of the picture the box covers, as a share of it: by the corners ahead of the lens, kept to the picture.
+inline float PictureShare(const Bounds& box) {
+    const Bounds seen = OnTheScreen(box);
     if (seen.Empty()) return 0;
     const float wide = std::clamp(seen.max.x, 0.0f, 1.0f) - std::clamp(seen.min.x, 0.0f, 1.0f);
     const float high = std::clamp(seen.max.y, 0.0f, 1.0f) - std::clamp(seen.min.y, 0.0f, 1.0f);
