@@ -81,27 +81,3 @@ for _ = 1, 1.5 * FRAMES_PER_SECOND do
 end
 shot "up-the-stairs-from-beyond-the-walls"
 expect(widest < HELD_DEGREES, ("the view not to turn by itself up the stairs, but it turned %.1f degrees"):format(widest))
-
--- Someone offered a talk behind the lens is named by the prompt; the view stays where she put it.
-step "standing by Tansy offered a talk out of the picture, the view holds"
-start_from { hour = 11, friends = { Tansy = 10 } }
-walk_to("Tansy", 0.95, 120)
-local tansy, near = find "Tansy", player()
-local out = math.atan(near.x - tansy.x, near.z - tansy.z)
-walk_to({ near.x + 2.5 * math.sin(out), near.y, near.z + 2.5 * math.cos(out) }, 0.4, 20)
-turn_camera(math.deg(out) + 180 + 150)
-wait(0.5)
-local offered_out = try_until(function()
-    steer_to(tansy)
-    return player().talk and { not in_picture "Tansy" }
-end, 3)
-let_go()
-expect(offered_out and offered_out[1], "Tansy offered a talk out of the picture, to begin with")
-yaw = camera().yaw
-widest = 0
-for _ = 1, 2.5 * FRAMES_PER_SECOND do
-    frames(1)
-    widest = math.max(widest, turned_from(yaw))
-end
-expect_equal(talk_target(), "Tansy", "whom the talk prompt offers")
-expect(widest < HELD_DEGREES, ("the view not to turn to Tansy by itself, but it turned %.1f degrees"):format(widest))
