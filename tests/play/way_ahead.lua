@@ -20,7 +20,8 @@ for _, yaw in ipairs { 45, 135, 225, 315 } do
     wait(1)
     local held = camera().yaw
     move(0, -1)
-    wait(1)
+    -- Into her stride, and the view leant out as far as it goes.
+    wait(1.5)
     local seen, walked = 0, 0
     for frame = 1, 1.5 * FRAMES_PER_SECOND do
         frames(1)

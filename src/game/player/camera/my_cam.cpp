@@ -52,6 +52,7 @@ constexpr float kSameFloorMetres = 1.5f;  // of height between her feet and the 
 // Walking at the lens out of doors, the picture shows at least this much of the ground ahead of her, at her full size.
 constexpr float kSeenAheadMetres = 4.5f;
 constexpr float kLeanDropSeconds = 0.25f;  // to come back onto her as she turns the view herself
+constexpr float kLeanPaceShare = 1.5f;     // of her own pace, at which it leans out ahead of her
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 // Of the blocking radius: where the lines to the lens's corners have spread that far, a round as wide as the lens
 // follows them. Short of one, so that the rounds overlap by a margin.
@@ -512,10 +513,12 @@ Vec3 my_Cam::LeanTowardsTheLens(float deltaTime) {
                          Dot(Normalized(walking), Normalized(toLens)) >= kLeaningCosine;
     const float most = kSeenAheadMetres * HerSize();
     const Vec3 wanted = towards ? Normalized(toLens) * std::max(0.0f, most - GroundSeenAhead()) : Vec3{};
+    // It leans out no quicker than she walks on, so that a step or two towards the lens moves the view but little.
     // Kept where it leant as the view turns, rather than swing round with it; her own turn of the view is her looking
     // about, and it goes quickly then.
-    const float seconds = towards ? kLeanInSeconds : LookInput() != Vec2{} ? kLeanDropSeconds : kLeanOutSeconds;
-    aheadLean = MoveTowards(aheadLean, wanted, most / seconds * deltaTime);
+    const float pace = towards ? std::min(most / kLeanInSeconds, kLeanPaceShare * Length(walking))
+                               : most / (LookInput() != Vec2{} ? kLeanDropSeconds : kLeanOutSeconds);
+    aheadLean = MoveTowards(aheadLean, wanted, pace * deltaTime);
     return aheadLean;
 }
 

@@ -129,7 +129,8 @@ public:
     float coveringShare = 0.04f;
     /// A villager within `besideTheLens` and nearer than this share of the way to her is drawn far bigger than she is,
     /// and clears away wherever in the picture she stands; so does a hedge or a bush there that hides her legs.
-    /// Farther off, one that near, cut off by the picture's edge and covering `coveringShare` of it, clears too.
+    /// Farther off, one that near, cut off by the picture's edge and covering `coveringShare` of it, clears too, unless
+    /// the talk prompt offers them.
     float loomingShare = 0.7f;
     /// Out of doors, a thing that stands up to about the lens's height and comes this near it, and nearer than she
     /// is, such as a mailbox or a lamp post that she walks close past with the camera zoomed in, is drawn bigger than

@@ -47,7 +47,7 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         one.hides = !looms && (hidesFace || (one.offered ? RightBeforeHer(meets) : AnySightLine(eye, meets)));
         if (one.hides) one.hidUntil = Time::RealNow() + lingerSeconds;
         if (looms) one.hidUntil = 0;
-        one.crowds = !one.hides && CrowdsTheLens(body, eye);
+        one.crowds = !one.hides && (CrowdsTheLens(body, eye) || (!one.offered && CutOffBeforeHer(body, eye)));
         if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
     }
 }

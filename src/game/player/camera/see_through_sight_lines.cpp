@@ -60,12 +60,12 @@ bool SeeThrough::Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const
 bool SeeThrough::CrowdsTheLens(const Bounds& body, Vec3 eye) const {
     const bool beside =
         FillsASide(body, eye) && SqrLength(body.ClosestPoint(eye) - eye) < besideTheLens * besideTheLens;
-    return beside || Crowds(body, eye, kUprightShare) || LoomsBeforeHer(body, eye) || CutOffBeforeHer(body, eye);
+    return beside || Crowds(body, eye, kUprightShare) || LoomsBeforeHer(body, eye);
 }
 
 // Farther off than looming, but still well before her, a villager standing at the picture's edge, as in the café's
 // yard with the view looking into the room, is drawn cut off there: half a figure filling a corner, and takes the eye
-// off her.
+// off her. Not the one she is about to talk to, whom she has come to see.
 bool SeeThrough::CutOffBeforeHer(const Bounds& body, Vec3 eye) const {
     const float toBody = Length(Flat(body.Center() - eye)), toHer = Length(Flat(player->Position() - eye));
     return toBody < loomingShare * toHer && CutOffByThePicture(body) && PictureShare(body) >= coveringShare;
