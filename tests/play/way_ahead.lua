@@ -3,6 +3,7 @@
 
 local AHEAD_METRES = 4
 local HELD_DEGREES = 2
+local MOSTLY = 0.85 -- of the frames of her walk
 local SQUARE = { 300.5, 48.6, -72 }
 
 -- Where a point of the world falls in the picture: before the lens and inside the screen's edges.
@@ -38,7 +39,9 @@ for _, yaw in ipairs { 45, 135, 225, 315 } do
     end
     let_go()
     expect(walked > FRAMES_PER_SECOND, "her walking on, not stopped by something in her way")
-    expect_equal(seen, walked, ("frames of walking that show the ground %d m ahead of her"):format(AHEAD_METRES))
+    -- A post or a wall behind the lens may hold it in for a few frames as it backs past.
+    expect(seen >= MOSTLY * walked, ("the ground %d m ahead of her in the picture on %d of %d frames of walking")
+        :format(AHEAD_METRES, seen, walked))
     wait(1.5)
     expect(yaw_off(camera().yaw, held) < HELD_DEGREES, "the view's heading held once she stops")
     if yaw == 135 then shot "stopped-after-walking-at-the-lens" end

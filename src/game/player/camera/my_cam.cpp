@@ -53,6 +53,7 @@ constexpr float kSameFloorMetres = 1.5f;  // of height between her feet and the 
 constexpr float kSeenAheadMetres = 4.5f;
 constexpr float kLeanDropSeconds = 0.25f;  // to come back onto her as she turns the view herself
 constexpr float kLeanPaceShare = 1.5f;     // of her own pace, at which it leans out ahead of her
+constexpr float kFullZoomSlackMetres = 0.05f;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 // Of the blocking radius: where the lines to the lens's corners have spread that far, a round as wide as the lens
 // follows them. Short of one, so that the rounds overlap by a margin.
@@ -504,22 +505,28 @@ float my_Cam::HousePull(Vec3 toHousePoint, float deltaTime) {
 }
 
 // Walking at the lens, the picture showed only the metre or two of ground between her and it, and she walked blind:
-// the followed point leans out ahead of her towards the lens, by as much as brings the way ahead into the picture, and
-// the view never turns for it. Eased, so that turning about or stopping, it slides back onto her.
-Vec3 my_Cam::LeanTowardsTheLens(float deltaTime) {
+// the lens backs off along its heading, by as much as brings the way ahead into the picture, and the view never turns
+// for it. Only in the open, with the lens at its full zoom and nothing risen or tipped to keep her in: by a wall, it
+// would lose her round the wall's end. Eased, so that turning about or stopping, it slides back in.
+Vec3 my_Cam::LeanTowardsTheLens(Vec3 lens, float deltaTime) {
     const Vec3 toLens = Flat(rotation * -kForward);
-    const bool outdoors = p_Control && !p_Control->m_House && !p_Control->tiny && !dualFocus && cam;
-    const bool towards = outdoors && Length(walking) >= kLeaningPace && Length(toLens) > 0 &&
+    const bool open = p_Control && !p_Control->m_House && !p_Control->tiny && !dualFocus && cam && !freezeAngle &&
+                      distance >= distanceTarget - kFullZoomSlackMetres && rise.Degrees() == 0 && feetTilt == 0;
+    const bool towards = open && Length(walking) >= kLeaningPace && Length(toLens) > 0 &&
                          Dot(Normalized(walking), Normalized(toLens)) >= kLeaningCosine;
     const float most = kSeenAheadMetres * HerSize();
     const Vec3 wanted = towards ? Normalized(toLens) * std::max(0.0f, most - GroundSeenAhead()) : Vec3{};
-    // It leans out no quicker than she walks on, so that a step or two towards the lens moves the view but little.
+    // It backs off no quicker than she walks on, so that a step or two towards the lens moves the view but little.
     // Kept where it leant as the view turns, rather than swing round with it; her own turn of the view is her looking
     // about, and it goes quickly then.
     const float pace = towards ? std::min(most / kLeanInSeconds, kLeanPaceShare * Length(walking))
                                : most / (LookInput() != Vec2{} ? kLeanDropSeconds : kLeanOutSeconds);
     aheadLean = MoveTowards(aheadLean, wanted, pace * deltaTime);
-    return aheadLean;
+    // Never into what stands behind the lens.
+    const float length = Length(aheadLean);
+    if (length == 0) return {};
+    const auto wall = Use<Physics>().SphereCast(lens, blockingRadius, aheadLean, length, blockingLayers | roofs);
+    return wall ? aheadLean * (std::max(0.0f, wall->distance - blockingRadius) / length) : aheadLean;
 }
 
 // Metres of level ground seen between her feet and the lens, below the orbit's centre: all of it up to the lens when
@@ -535,12 +542,11 @@ float my_Cam::GroundSeenAhead() const {
 
 void my_Cam::MoveFollowedPoint(float deltaTime) {
     const Vec3 sharedFocus = UpdateFocus(deltaTime);
-    const Vec3 lean = LeanTowardsTheLens(deltaTime);
     const float catchUp = followSpeed * deltaTime;
     const bool lags = smoothFollow && Time::Now() - createdAt >= kSettlingSeconds;
     smoothPosition =
-        lags ? Lerp(smoothPosition, (dualFocus || houseFocusAlone ? sharedFocus : target->Position()) + lean, catchUp)
-             : target->Position() + lean;
+        lags ? Lerp(smoothPosition, dualFocus || houseFocusAlone ? sharedFocus : target->Position(), catchUp)
+             : target->Position();
     target_Offset = Lerp(target_Offset, offset, catchUp);
 }
 
@@ -563,6 +569,7 @@ void my_Cam::Follow(float deltaTime) {
     // Lifted rather than brought in, which would tip the view down onto her feet and undo her looking up.
     if (blocked) position = LiftedOffTheGround(position);
     if (blocked && !freezeAngle) position = KeptOffHerHead(position, centre + back * distanceTarget);
+    if (blocked) position = LiftedOffTheGround(position + LeanTowardsTheLens(position, deltaTime));
     position.y = std::max(position.y, seaLevel);
     Owner().SetPosition(position);
 }

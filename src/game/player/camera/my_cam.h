@@ -201,8 +201,8 @@ private:
     void Zoom();
     Vec3 UpdateFocus(float deltaTime);
     float HousePull(Vec3 toHousePoint, float deltaTime);
-    /// How far the followed point leans out ahead of her as she walks at the lens.
-    Vec3 LeanTowardsTheLens(float deltaTime);
+    /// How far the lens at `lens` backs off as she walks at it, so that the way ahead of her is in the picture.
+    Vec3 LeanTowardsTheLens(Vec3 lens, float deltaTime);
     float GroundSeenAhead() const;  ///< metres
     void MoveFollowedPoint(float deltaTime);
     void Follow(float deltaTime);
@@ -243,7 +243,7 @@ private:
     float blockedDistance = 10;
     float blockedDistanceV = 0;
     float houseLean = 0;              // share of the house's pull on the view, eased
-    Vec3 aheadLean{};                 // metres out ahead of her, walking at the lens, eased
+    Vec3 aheadLean{};                 // metres the lens backs off as she walks at it, eased
     float feetTilt = 0;               // degrees down, eased, to keep her feet in the picture
     float lookedUp = 0;               // degrees up from the risen view, to look out ahead over her
     bool overHerHead = false;         // pressed onto her hair, it rises steeper than of itself
