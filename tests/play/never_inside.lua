@@ -31,13 +31,14 @@ local function expect_clear(where)
     expect(#inside == 0, ("her clear of everything %s, but she stands in %s"):format(where, table.concat(inside, ", ")))
 end
 
--- Takes a chair out of the bag where she stands with the view turned that way, does `in_hand` if any, and puts it down
--- there.
-local function chair_on_her(view, in_hand)
-    start_from { money = 200, hour = 10, position = IN_CAFE, records = bag_records { { "Basic Chair", 1 } } }
+-- Takes a piece (a chair unless named) out of the bag where she stands with the view turned that way, does `in_hand` if
+-- any, and puts it down there.
+local function piece_on_her(view, in_hand, set, name)
+    set, name = set or "Basic", name or "Basic Chair"
+    start_from { money = 200, hour = 10, position = IN_CAFE, records = bag_records { { name, 1 } } }
     turn_camera(view)
     start_decorating()
-    take_out("Basic", "Basic Chair")
+    take_out(set, name)
     wait(0.4)
     if in_hand then in_hand() end
     press "Grab Furniture"
@@ -47,7 +48,7 @@ local function chair_on_her(view, in_hand)
 end
 
 step "a chair in hand stands on the ring's disc, and nudging it leaves the view as it was"
-chair_on_her(0, function()
+piece_on_her(0, function()
     local lowest = math.huge
     for _ = 1, 30 do
         frames(2)
@@ -66,11 +67,54 @@ end)
 
 step "a chair put down where she stood leaves her beside it, seen past it, whichever way the view looks"
 for _, view in ipairs { 0, 45, 90, 180, 270 } do
-    chair_on_her(view)
+    piece_on_her(view)
     expect_clear(("out of the chair, the view at %d"):format(view))
     expect(not seen_in(pieces_named("Basic Chair")[1]), ("her seen past the chair, not in it, the view at %d"):format(view))
 end
 shot "beside-the-chair"
+
+step "a small pot and a tall lamp put down where she stood leave her clear of them"
+for _, piece in ipairs { { "Succulent", "Succulent Pot" }, { "Mushroom", "Mushroom Lamp" } } do
+    for _, view in ipairs { 0, 180 } do
+        piece_on_her(view, nil, piece[1], piece[2])
+        expect_clear(("out of the %s, the view at %d"):format(piece[2], view))
+    end
+    shot(("beside-the-%s"):format(piece[2]:gsub(" ", "-")))
+end
+
+-- A piece rides on another only where the top is as wide as it: a chair on a stool's cushion does, but a lamp's wide
+-- cap hangs over it, and a tree's top is leaves.
+step "a lamp put down over a stool and a chair over the lemon tree stand on the floor beside them"
+local STOOL, TREE = { 305.35, FLOOR, -46.3 }, { 306.3, FLOOR, -47.1 }
+local function box_into(a, b)
+    return math.min(a.max.x - b.min.x, b.max.x - a.min.x, a.max.z - b.min.z, b.max.z - a.min.z)
+end
+local TOUCHING = 0.07 -- pieces may touch, and sit a little into one another
+-- What the piece must keep out of: all the stool, but only the tree's pot and trunk, as a chair may tuck in under its
+-- leaves.
+local TREE_POT = 0.22
+local function kept_out_of(under, piece)
+    if under ~= "Citrus Tree" then return piece.box end
+    return { min = { x = piece.x - TREE_POT, z = piece.z - TREE_POT }, max = { x = piece.x + TREE_POT, z = piece.z + TREE_POT } }
+end
+start_from { money = 200, hour = 10, position = IN_CAFE,
+    records = bag_records { { "Mushroom Lamp", 1 }, { "Lilypad Chair", 1 } } }
+start_decorating()
+for _, case in ipairs { { "Mushroom", "Mushroom Lamp", "Basic Stool", STOOL }, { "Lilypad", "Lilypad Chair", "Citrus Tree", TREE } } do
+    local set, name, under, at = table.unpack(case)
+    place_piece(set, name, at)
+    local placed = nearest_named(name, at)
+    expect_near(placed.y, FLOOR, 0.02, ("the %s on the floor, not up on the %s"):format(name, under))
+    local into = box_into(placed.box, kept_out_of(under, nearest_named(under, at)))
+    expect(into < TOUCHING, ("the %s clear of the %s, not %.2f m into it"):format(name, under, into))
+    shot(("%s-beside-the-%s"):format(name:gsub(" ", "-"), under:gsub(" ", "-")))
+end
+slide_to(STOOL)
+stop_decorating()
+wait(0.5)
+expect_clear("after the lamp by the stool")
+expect(not seen_in(pieces_named("Mushroom Lamp")[1]), "her seen past the lamp, not in it")
+shot "beside-the-lamp"
 
 step "walked into the crates, the toy stall and the watering can from every side, she stays outside them"
 for _, thing in ipairs { "Malcolm", "Oliver", "Watering Can" } do
