@@ -6,17 +6,20 @@ local FLOOR = 48.55
 local IN_CAFE = { 308, FLOOR, -46 }
 local ON_THE_DISC = 0.05 -- metres over the floor of the soft disc inside the ring, which a held piece stands on
 
--- Whether a chair stands between the camera and her knees: she is seen standing in it. Put down, it is drawn with the
--- room's other pieces, so its box is taken as a basic chair's size round where it stands.
-local CHAIR_HALF_WIDTH, CHAIR_HEIGHT = 0.25, 0.9
-local function seen_in(chair)
+-- Whether a piece stands between the camera and her knees, or her shins for one lower than them: she is seen standing
+-- in it. Put down, it is drawn with the room's other pieces, so its box is taken as its size round where it stands, a
+-- basic chair's unless given.
+local CHAIR = { half_width = 0.25, height = 0.9 }
+local KNEE = 0.4
+local function seen_in(chair, size)
+    size = size or CHAIR
     local her = player()
-    local knee = on_screen { her.x, her.y + 0.4, her.z }
+    local knee = on_screen { her.x, her.y + math.min(KNEE, size.height * 0.7), her.z }
     local left, right, bottom, top, nearest = math.huge, -math.huge, math.huge, -math.huge, math.huge
     for _, dx in ipairs { -1, 1 } do
         for _, dz in ipairs { -1, 1 } do
-            for _, up in ipairs { 0, CHAIR_HEIGHT } do
-                local corner = on_screen { chair.x + dx * CHAIR_HALF_WIDTH, chair.y + up, chair.z + dz * CHAIR_HALF_WIDTH }
+            for _, up in ipairs { 0, size.height } do
+                local corner = on_screen { chair.x + dx * size.half_width, chair.y + up, chair.z + dz * size.half_width }
                 left, right = math.min(left, corner.x), math.max(right, corner.x)
                 bottom, top = math.min(bottom, corner.y), math.max(top, corner.y)
                 nearest = math.min(nearest, corner.ahead)
@@ -73,13 +76,19 @@ for _, view in ipairs { 0, 45, 90, 180, 270 } do
 end
 shot "beside-the-chair"
 
-step "a small pot and a tall lamp put down where she stood leave her clear of them"
-for _, piece in ipairs { { "Succulent", "Succulent Pot" }, { "Mushroom", "Mushroom Lamp" } } do
-    for _, view in ipairs { 0, 180 } do
-        piece_on_her(view, nil, piece[1], piece[2])
-        expect_clear(("out of the %s, the view at %d"):format(piece[2], view))
+step "a small pot and a tall lamp put down where she stood leave her clear of them, seen past them"
+local POT, LAMP = { half_width = 0.2, height = 0.45 }, { half_width = 0.3, height = 0.95 }
+for _, piece in ipairs { { "Succulent", "Succulent Pot", POT }, { "Mushroom", "Mushroom Lamp", LAMP } } do
+    local set, name, size = table.unpack(piece)
+    for _, view in ipairs { 0, 90, 180, 270 } do
+        piece_on_her(view, nil, set, name)
+        expect_clear(("out of the %s, the view at %d"):format(name, view))
+        expect(not seen_in(nearest_named(name, IN_CAFE), size), ("her seen past the %s, not in it, the view at %d"):format(name, view))
     end
-    shot(("beside-the-%s"):format(piece[2]:gsub(" ", "-")))
+    -- The shop shows it as big as the other plants: a pot a hand high would be lost at her feet.
+    local drawn = nearest_named(name, IN_CAFE).box
+    expect(drawn.max.y - FLOOR >= size.height, ("the %s %.2f m high, not less than %.2f"):format(name, drawn.max.y - FLOOR, size.height))
+    shot(("beside-the-%s"):format(name:gsub(" ", "-")))
 end
 
 -- A piece rides on another only where the top is as wide as it: a chair on a stool's cushion does, but a lamp's wide
@@ -113,7 +122,7 @@ slide_to(STOOL)
 stop_decorating()
 wait(0.5)
 expect_clear("after the lamp by the stool")
-expect(not seen_in(pieces_named("Mushroom Lamp")[1]), "her seen past the lamp, not in it")
+expect(not seen_in(pieces_named("Mushroom Lamp")[1], LAMP), "her seen past the lamp, not in it")
 shot "beside-the-lamp"
 
 step "walked into the crates, the toy stall and the watering can from every side, she stays outside them"

@@ -75,7 +75,14 @@ f.model "succulent_chair" {
     f.solid(.62, .95, .66), f.seat(0, .1),
 }
 
-f.model "succulent_pot" { f.pot(.12, .15, "white"), f.face(.09, { at = { 0, .075, .103 } }), rosette(.17, "mint", { at = { 0, .16, 0 } }) }
+-- As big beside her as the shop shows it beside the other plants, and still small enough for a shelf.
+local POT_SCALE = 1.6
+
+f.model "succulent_pot" {
+    group { scale = POT_SCALE,
+        f.pot(.12, .15, "white"), f.face(.09, { at = { 0, .075, .103 } }), rosette(.17, "mint", { at = { 0, .16, 0 } }),
+    },
+}
 
 f.model "succulent_cactus" {
     f.pot(.24, .32, CLAY), group { at = { 0, .32, 0 }, group(cactus(.95, .15)) },
