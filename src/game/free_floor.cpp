@@ -19,6 +19,8 @@ constexpr float kOutFarthestMetres = 2.5f;
 constexpr int kOutDirections = 16;
 constexpr float kOutStepMetres = 0.2f;  // the most that floor may lie above or below its own
 constexpr float kOnMeshMetres = 0.3f;
+/// Under her soles: a floor she stands on, such as the upper storey's slab, is not one she stands in.
+constexpr float kSolesMetres = 0.05f;
 
 constexpr LayerMask kSolid = layer::kScenery & ~MaskOf(layer::kTerrain);
 constexpr LayerMask kPieces = MaskOf(layer::kFurniture, layer::kCombinedFurniture);
@@ -59,6 +61,7 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
     Physics& physics = Use<Physics>();
     const Vec3 middle = who.body.Center(), half = who.body.Size() * 0.5f;
     const float lift = middle.y - who.feet.y;
+    const Vec3 overSoles{half.x, half.y - kSolesMetres / 2, half.z};
     const Vec3 ahead = Normalized(Flat(who.ahead));
     const LayerMask holds =
         kSolid | MaskOf(layer::kDoor) | (who.unseenWallsHold ? MaskOf(layer::kPlayerBlocker) : 0) | who.alsoHolds;
@@ -71,11 +74,12 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
             if (!floor || floor->collider->Owner().IsWithin(piece) ||
                 std::abs(floor->point.y - who.feet.y) > kOutStepMetres)
                 continue;
-            const Vec3 there = floor->point + kUp * lift;
-            if (!physics.OverlapBox(there, half, {}, holds).empty()) continue;
-            if (who.roomMetres > 0 && !physics.OverlapBox(there, Widened(half, who.roomMetres), {}, kPieces).empty())
+            const Vec3 there = floor->point + kUp * lift, standing = there + kUp * (kSolesMetres / 2);
+            if (!physics.OverlapBox(standing, overSoles, {}, holds).empty()) continue;
+            if (who.roomMetres > 0 &&
+                !physics.OverlapBox(standing, Widened(overSoles, who.roomMetres), {}, kPieces).empty())
                 continue;
-            if (who.wayOnMetres > 0 && !WayOnIsClear(there, half, ahead, who.wayOnMetres)) continue;
+            if (who.wayOnMetres > 0 && !WayOnIsClear(standing, overSoles, ahead, who.wayOnMetres)) continue;
             if (physics.Linecast(middle, there, MaskOf(layer::kDefault, layer::kDoor))) continue;
             if (who.seenFrom && LegsHidden(*who.seenFrom, who.seenPast, floor->point)) continue;
             if (!Use<Navigation>().SamplePosition(floor->point, kOnMeshMetres, who.areas)) continue;

@@ -34,11 +34,11 @@ local function expect_clear(where)
     expect(#inside == 0, ("her clear of everything %s, but she stands in %s"):format(where, table.concat(inside, ", ")))
 end
 
--- Takes a piece (a chair unless named) out of the bag where she stands with the view turned that way, does `in_hand` if
--- any, and puts it down there.
-local function piece_on_her(view, in_hand, set, name)
+-- Takes a piece (a chair unless named) out of the bag where she stands (in the café unless given) with the view turned
+-- that way, does `in_hand` if any, and puts it down there.
+local function piece_on_her(view, in_hand, set, name, where)
     set, name = set or "Basic", name or "Basic Chair"
-    start_from { money = 200, hour = 10, position = IN_CAFE, records = bag_records { { name, 1 } } }
+    start_from { money = 200, hour = 10, position = where or IN_CAFE, records = bag_records { { name, 1 } } }
     turn_camera(view)
     start_decorating()
     take_out(set, name)
@@ -76,19 +76,25 @@ for _, view in ipairs { 0, 45, 90, 180, 270 } do
 end
 shot "beside-the-chair"
 
-step "a small pot and a tall lamp put down where she stood leave her clear of them, seen past them"
+step "a small pot and a tall lamp put down where she stood, downstairs or up, leave her on the floor beside them"
+local UPPER = 51.85
+local UPSTAIRS = { 304.6, UPPER, -45.2 }
 local POT, LAMP = { half_width = 0.2, height = 0.45 }, { half_width = 0.3, height = 0.95 }
-for _, piece in ipairs { { "Succulent", "Succulent Pot", POT }, { "Mushroom", "Mushroom Lamp", LAMP } } do
-    local set, name, size = table.unpack(piece)
+for _, piece in ipairs { { "Succulent", "Succulent Pot", POT, IN_CAFE }, { "Succulent", "Succulent Pot", POT, UPSTAIRS },
+    { "Mushroom", "Mushroom Lamp", LAMP, IN_CAFE } } do
+    local set, name, size, where = table.unpack(piece)
     for _, view in ipairs { 0, 90, 180, 270 } do
-        piece_on_her(view, nil, set, name)
-        expect_clear(("out of the %s, the view at %d"):format(name, view))
-        expect(not seen_in(nearest_named(name, IN_CAFE), size), ("her seen past the %s, not in it, the view at %d"):format(name, view))
+        piece_on_her(view, nil, set, name, where)
+        local here = ("the view at %d, on the floor at %.2f"):format(view, where[2])
+        expect_clear(("out of the %s, %s"):format(name, here))
+        expect_near(player().y, where[2], 0.05, ("her feet on the floor, not up on the %s, %s"):format(name, here))
+        expect(not seen_in(nearest_named(name, where), size), ("her seen past the %s, not in it, %s"):format(name, here))
     end
     -- The shop shows it as big as the other plants: a pot a hand high would be lost at her feet.
-    local drawn = nearest_named(name, IN_CAFE).box
-    expect(drawn.max.y - FLOOR >= size.height, ("the %s %.2f m high, not less than %.2f"):format(name, drawn.max.y - FLOOR, size.height))
-    shot(("beside-the-%s"):format(name:gsub(" ", "-")))
+    local drawn = nearest_named(name, where).box
+    expect(drawn.max.y - where[2] >= size.height,
+        ("the %s %.2f m high, not less than %.2f"):format(name, drawn.max.y - where[2], size.height))
+    shot(("beside-the-%s-at-%.0f"):format((name:gsub(" ", "-")), where[2]))
 end
 
 -- A piece rides on another only where the top is as wide as it: a chair on a stool's cushion does, but a lamp's wide
