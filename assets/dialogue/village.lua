@@ -13,8 +13,21 @@ local function extra(name) return { Name = name, Extra = true, portrait = "portr
 
 -- Whom Kiva asks the player to greet, in the order that she names them.
 local NEIGHBOURS = { "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" }
+-- The cats that Kiva's census counts, and the bird that Sorrel teaches.
+local CENSUS_CATS = { "Marmalade", "Biscuit", "Domino", "Meringue", "Pepper", "Quilt", "Wisteria" }
+local BIRD = "Pipit"
 
 -- A bubble leads to the nearest of the neighbours whom the player has yet to greet.
+-- The nearest cat not yet counted: one counted already would only be chased again.
+local function censusPointers()
+    local rows = {}
+    for _, name in ipairs(CENSUS_CATS) do
+        rows[#rows + 1] = { entry = 1, to = name, when = ('not Variable["counted%s"]'):format(name), nearest = true }
+    end
+    rows[#rows + 1] = { entry = 2, to = "Kiva" }
+    return rows
+end
+
 local function greetingPointers()
     local rows = {}
     for _, name in ipairs(NEIGHBOURS) do
@@ -97,7 +110,7 @@ return {
             title = "The Cat Census", description = "Kiva cannot count cats unless somebody holds them still.",
             giver = givenBy "Kiva",
             entries = { "Pick up every village cat ({CatsCounted()}/7){Uncounted('Wisteria', ', big Wisteria too')}", "Give Kiva the number" },
-            pointers = { { entry = 2, to = "Kiva" } },
+            pointers = censusPointers(),
         },
         {
             title = "Sitting Pretty", description = "Malcolm cannot rest until your café has enough chairs.",
@@ -124,7 +137,9 @@ return {
             title = "Flying Lessons", description = "A bird must learn about passengers before it may grow big.",
             giver = givenBy "Sorrel",
             entries = { "Carry a bird to Sorrel", "Use the Animal Size Potion on the bird", "Tell Sorrel how it went" },
-            pointers = { { entry = 1, to = "Sorrel" }, { entry = 3, to = "Sorrel" } },
+            -- The bird until she holds it, then its teacher.
+            pointers = { { entry = 1, to = BIRD, when = 'not HaveAnimalType("Bird")' },
+                { entry = 1, to = "Sorrel", when = 'HaveAnimalType("Bird")' }, { entry = 3, to = "Sorrel" } },
         },
         {
             title = "The Nibbler", description = "Someone with long ears has been at Tansy's pansies.",
@@ -144,7 +159,8 @@ return {
     triggers = { { on = "Sleep", when = "true", script = "Variable.daysPlayed = Variable.daysPlayed + 1" } },
 
     -- Friendship leaves 0 at the first meeting; the talk warms at 15, 30 and 90.
-    functions = ('local NEIGHBOURS = { "%s" }\n'):format(table.concat(NEIGHBOURS, '", "')) .. [[
+    functions = ('local NEIGHBOURS, CENSUS_CATS = { "%s" }, { "%s" }\n'):format(table.concat(NEIGHBOURS, '", "'),
+        table.concat(CENSUS_CATS, '", "')) .. [[
         local MORNING_HOUR, BEDTIME_HOUR = 6, 21
         function CountNeighbours()
             -- A game that took her list before its length was kept counts the names its card last showed.
@@ -191,7 +207,7 @@ return {
 
         function CatsCounted()
             local count = 0
-            for _, name in ipairs { "Marmalade", "Biscuit", "Domino", "Meringue", "Pepper", "Quilt", "Wisteria" } do
+            for _, name in ipairs(CENSUS_CATS) do
                 if Variable["counted" .. name] then count = count + 1 end
             end
             return count

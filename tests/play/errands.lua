@@ -65,6 +65,13 @@ count "Biscuit"
 save_and_restart()
 count "Biscuit"
 wait_for_text "Pick up every village cat (1/7)"
+-- Cats wander off between one look and the next: a bubble leads to one not counted yet, never to one counted.
+wait_until("a bubble to a cat not yet counted", function()
+    for _, cat in ipairs { "Meringue", "Marmalade", "Wisteria", "Pepper", "Domino", "Quilt" } do
+        if pointed_to(cat) then return cat end
+    end
+end, 3)
+expect(not pointed_to "Biscuit", "no bubble to Biscuit, counted already")
 -- Until the big cat is counted, the step names her: she offers a ride, and a player may not think to lift her.
 local BIG_CAT_WORDS = "big Wisteria too"
 expect(sees(BIG_CAT_WORDS, "Quest Tracker"), "the step names the big cat")
@@ -224,6 +231,9 @@ local BIRD = "Pipit"
 start_from { hour = 10, position = { 313, 48.6, -80 }, friends = { Sorrel = 5 } }
 talk_to("Sorrel", "Could I ride a bird?")
 wait_for_text "Carry a bird to Sorrel"
+-- The bird is out in the meadow, not by its teacher: the bubble leads to it until she holds it.
+expect_led_to(BIRD)
+expect(not pointed_to "Sorrel", "no bubble back to Sorrel before she has the bird")
 local meadow = position(BIRD)
 walk_to({ meadow.x + 2, meadow.y, meadow.z + 7 }, 1, 60)
 look_towards(BIRD)

@@ -9,6 +9,8 @@
 #include "engine/dialogue/localization.h"
 #include "engine/dialogue/ui/quest_tracker.h"
 #include "engine/script/data.h"
+#include "game/animals/animal_manager.h"
+#include "game/animals/kitty_ai.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_manager.h"
 #include "game/people/npcs/npc_nav.h"
@@ -83,14 +85,20 @@ void NameGivers(QuestTracker& tracker, const QuestPointers& pointers) {
 }
 
 /// A villager asleep or indoors out of sight cannot be met, so the nearest of those awake is led to; one only too far
-/// off to be drawn is led to all the same.
-void MeasureToVillagers(QuestPointers& pointers, const NPCManager& townsfolk, const SceneObject& player) {
-    pointers.distanceTo = [&townsfolk, &player](std::string_view name) -> std::optional<float> {
-        const NPC_Character* villager = townsfolk.GetNPC(name);
-        const SceneObject* root = villager ? villager->NPCRoot.Get() : nullptr;
-        const NPCNav* nav = root ? root->Get<NPCNav>() : nullptr;
-        if (!nav || nav->CannotBeMet()) return std::nullopt;
-        return Distance(root->Position(), player.Position());
+/// off to be drawn is led to all the same. An animal is led to wherever it has wandered, unless it is out of play.
+void MeasureToVillagersAndAnimals(QuestPointers& pointers, const NPCManager& townsfolk, const AnimalManager& animals,
+                                  const SceneObject& player) {
+    pointers.distanceTo = [&townsfolk, &animals, &player](std::string_view name) -> std::optional<float> {
+        if (const NPC_Character* villager = townsfolk.GetNPC(name)) {
+            const SceneObject* root = villager->NPCRoot.Get();
+            const NPCNav* nav = root ? root->Get<NPCNav>() : nullptr;
+            if (!nav || nav->CannotBeMet()) return std::nullopt;
+            return Distance(root->Position(), player.Position());
+        }
+        for (const kitty_AI* animal : animals.kits)
+            if (animal && animal->Owner().name == name && animal->Owner().ActiveInHierarchy() && !animal->tempDisable)
+                return Distance(animal->Owner().Position(), player.Position());
+        return std::nullopt;
     };
 }
 
@@ -104,7 +112,7 @@ void AddQuests(World& world) {
     manager.animal = world.hub.m_Animals;
     manager.pickup = world.hub.m_Player;
     auto& pointers = manager.Owner().Add<QuestPointers>();
-    MeasureToVillagers(pointers, *world.hub.m_NPC, world.hub.m_Player->Owner());
+    MeasureToVillagersAndAnimals(pointers, *world.hub.m_NPC, *world.hub.m_Animals, world.hub.m_Player->Owner());
     for (const Data& file : Data::LoadFolder("dialogue")) {
         AddHandler(manager.Owner(), "", file["triggers"]);
         for (const Data& quest : file["quests"].Items()) {
