@@ -229,7 +229,8 @@ converse()
 step "Sorrel's flying lessons, with the bird caught in the meadow over the bridge"
 local BIRD = "Pipit"
 start_from { hour = 10, position = { 313, 48.6, -80 }, friends = { Sorrel = 5 } }
-talk_to("Sorrel", "Could I ride a bird?")
+local lesson = talk_to("Sorrel", "Could I ride a bird?")
+expect(lesson:find("Tansy's flower stall sells catnip", 1, true), "Sorrel names where to get catnip for a bird that wanders")
 wait_for_text "Carry a bird to Sorrel"
 -- The bird is out in the meadow, not by its teacher: the bubble leads to it until she holds it.
 expect_led_to(BIRD)
