@@ -586,7 +586,10 @@ expect_equal(enchantment(BIRD).skin, "skins/bird", "the bird's feathers")
 toggles_on(BIRD, "Griffin", function() return enchantment(BIRD).body == "griffin" and enchantment(BIRD).skin == "skins/griffin" end, 4.5)
 expect_equal(enchantment(BIRD).skin, "skins/bird", "the feathers once the griffin has gone")
 spray("Griffin", BIRD)
+-- Clear of Sorrel's stall: beside her, the pad's jump button greets her rather than taking off.
+walk_to({ 306, 48.5, -80 }, 0.5, 20)
 get_on(BIRD)
+expect(flat_distance(player(), "Sorrel") > 4, "taking off clear of Sorrel")
 press "Jump"
 wait(0.3)
 hold "Jump"
