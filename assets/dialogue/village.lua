@@ -17,21 +17,12 @@ local NEIGHBOURS = { "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" }
 local CENSUS_CATS = { "Marmalade", "Biscuit", "Domino", "Meringue", "Pepper", "Quilt", "Wisteria" }
 local BIRD = "Pipit"
 
--- A bubble leads to the nearest of the neighbours whom the player has yet to greet.
--- The nearest cat not yet counted: one counted already would only be chased again.
-local function censusPointers()
+-- A bubble leads to the nearest of those the first step still wants, as the neighbours whom the player has yet to greet
+-- or the cats not yet counted (one counted already would only be chased again); then back to Kiva.
+local function nearestThenKiva(names, stillWanted)
     local rows = {}
-    for _, name in ipairs(CENSUS_CATS) do
-        rows[#rows + 1] = { entry = 1, to = name, when = ('not Variable["counted%s"]'):format(name), nearest = true }
-    end
-    rows[#rows + 1] = { entry = 2, to = "Kiva" }
-    return rows
-end
-
-local function greetingPointers()
-    local rows = {}
-    for _, name in ipairs(NEIGHBOURS) do
-        rows[#rows + 1] = { entry = 1, to = name, when = ('Friendship("%s") == 0'):format(name), nearest = true }
+    for _, name in ipairs(names) do
+        rows[#rows + 1] = { entry = 1, to = name, when = stillWanted:format(name), nearest = true }
     end
     rows[#rows + 1] = { entry = 2, to = "Kiva" }
     return rows
@@ -104,13 +95,13 @@ return {
             giver = givenBy "Kiva",
             -- The count's words are held together by no-break spaces, so that "go)" never ends the card alone.
             entries = { "Greet {StillToGreet(', ', ' and ')} ({NeighboursLeft()}\u{A0}to\u{A0}go)", "Report back to Kiva" },
-            pointers = greetingPointers(),
+            pointers = nearestThenKiva(NEIGHBOURS, 'Friendship("%s") == 0'),
         },
         {
             title = "The Cat Census", description = "Kiva cannot count cats unless somebody holds them still.",
             giver = givenBy "Kiva",
             entries = { "Pick up every village cat ({CatsCounted()}/7){Uncounted('Wisteria', ', big Wisteria too')}", "Give Kiva the number" },
-            pointers = censusPointers(),
+            pointers = nearestThenKiva(CENSUS_CATS, 'not Variable["counted%s"]'),
         },
         {
             title = "Sitting Pretty", description = "Malcolm cannot rest until your café has enough chairs.",
