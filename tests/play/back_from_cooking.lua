@@ -59,6 +59,8 @@ for number, visit in ipairs(VISITS) do
     start_from { hour = 10, position = BY_THE_COOKBOOK, records = COOKED }
     -- the choice is kept in the settings, from one visit to the next
     if automatic ~= camera().automatic then choose_automatic_camera(automatic) end
+    -- Practice is offered to her turned to the counter: she steps up to it before the view is set.
+    if cook == practise_and_stop then approach "Practice Start" end
     turn_camera(yaw)
     tilt_camera(pitch)
     -- as far out as she comes back at, with a dish to see
