@@ -78,6 +78,22 @@ report()
 walk_to({ 308, 48.58, -48 }, 0.5, 20)
 wait_until("the hour's errand once she has been told", function() return flat_distance(seat, "Kiva") > 0.5 end, 30)
 
+-- Stopped on her way out for the player, the talk offered, she waits as the hour calls her back to the café's counter,
+-- rather than turn round and leave her there; the errand waits for the talk.
+step "stopped on her way as the hour strikes"
+with_the_report_to_give(16.9)
+walk_to("Kiva", 1.2, 20)
+let_go()
+wait_until("her prompt shows", function() return talk_target() == "Kiva" end, 3)
+local met = position "Kiva"
+expect(clock().hour < 16.99, "her met before the hour")
+wait_until("the hour strikes", function() return clock().hour >= 17.03 end, 30)
+expect_equal(talk_target(), "Kiva", "the prompt still offering her")
+expect(flat_distance(met, "Kiva") < 0.1, ("Kiva to wait where she stopped, not %.2f m off"):format(flat_distance(met, "Kiva")))
+shot "stopped-past-the-hour"
+report()
+wait_until("the hour's errand once she has been told", function() return flat_distance(met, "Kiva") > 0.5 end, 30)
+
 -- Up to her, as seen, and into a talk.
 local function begin_talk()
     walk_to("Kiva", 1.2, 30)

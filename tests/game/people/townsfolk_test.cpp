@@ -1357,6 +1357,15 @@ TEST(TalkPatienceTest, WaitsOnceForAPlayerWhoStaysAndAgainSoonAfterSheGoes) {
     EXPECT_FALSE(patience.RunsOut(100 + TalkPatience::kWaitSeconds)) << "waiting anew for her press";
     patience.SteppedUp(105);
     EXPECT_TRUE(patience.RunsOut(103 + TalkPatience::kWaitSeconds));
+
+    // Held by one a quest sends to them, the wait runs on from each hold; holding one not waiting begins nothing.
+    patience.Hold(120);
+    EXPECT_FALSE(patience.Waiting());
+    patience.Left(120);
+    patience.Begin(130);
+    patience.Hold(133);
+    EXPECT_FALSE(patience.RunsOut(130 + TalkPatience::kWaitSeconds)) << "still held";
+    EXPECT_TRUE(patience.RunsOut(133 + TalkPatience::kWaitSeconds)) << "once no longer held";
 }
 
 // A cat at her feet, in her arms or on her head never stands in for the one she faces: the talk is offered and the

@@ -142,11 +142,20 @@ void NPC_Character::WaitForPlayer() {
     const Vec3 player = npcManager->playerHead->Position();
     if (nav->activity && Length(Flat(nav->activity->Owner().Position() - player)) < kComingAnywayMetres) return;
     patience.Begin(now);
+    soughtOut = false;
     StandFor();
 }
 
-void NPC_Character::KeepForTalk() {
-    if (nav && !nav->OnTheWay() && WantedByQuest()) nav->KeepFor(kKeptForTalkSeconds);
+void NPC_Character::KeepForTalk(bool walkedUp) {
+    if (!nav || !WantedByQuest()) return;
+    // Stopped on her way by a player who walked up to her, she waits on while the player stands before her: the wait
+    // that runs out is for one who only stood by as she passed.
+    if (nav->OnTheWay()) {
+        soughtOut = patience.Waiting() && (soughtOut || walkedUp);
+        if (!soughtOut) return;
+        patience.Hold(Time::Now());
+    }
+    nav->KeepFor(kKeptForTalkSeconds);
 }
 
 void NPC_Character::CallOver() {

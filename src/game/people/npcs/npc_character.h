@@ -55,9 +55,9 @@ public:
     /// needs no chase. She waits once, then goes on until she has been let be for a while. Called each frame while
     /// the player comes up to her.
     void WaitForPlayer();
-    /// One a quest wants a word with stays at what she does, seated or standing, for a player who comes to talk.
-    /// Called each frame while the player heads her way.
-    void KeepForTalk();
+    /// One a quest wants a word with stays at what she does, seated or standing, for a player who comes to talk; one
+    /// stopped on her way for the player waits on. Called each frame while the player heads her way.
+    void KeepForTalk(bool walkedUp);
     /// The talk button pressed with her a few steps off stops her and turns her to the player for the wait, wherever
     /// she is bound. Seated, or at her shop, she stays as she is, and at what she does until the player has turned.
     void CallOver();
@@ -95,6 +95,7 @@ private:
 
     RoutineHandle relaxing;
     TalkPatience patience;
+    bool soughtOut = false;  // the player walked up to her as she stood for them
 };
 
 /// Offers the sequencer commands Face(expression, subject) and Focus(, subject) to conversations.

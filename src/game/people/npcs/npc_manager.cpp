@@ -56,16 +56,20 @@ bool CallsOut(const SceneObject& talkTrigger) {
 
 // Only looked at, from across a room or where she stood as the game began, she is not kept: only walked up to, or
 // stood before with the talk offered.
-bool HeadsFor(const char_controller& player, const SceneObject& npc) {
+bool WalksTowards(const char_controller& player, const SceneObject& npc) {
     const Vec3 way = Flat(npc.Position() - player.Owner().Position());
     const Vec3 pace = Flat(player.rigidbody->velocity);
-    const bool walksThere = Length(pace) > kStandingMetresPerSecond && Within(way, pace, ContextPrompt::kFacingCosine);
-    return walksThere || player.prompt->TalkOffer() == &npc;
+    return Length(pace) > kStandingMetresPerSecond && Within(way, pace, ContextPrompt::kFacingCosine);
+}
+
+bool HeadsFor(const char_controller& player, const SceneObject& npc) {
+    return WalksTowards(player, npc) || player.prompt->TalkOffer() == &npc;
 }
 
 void KeepIfComing(const char_controller& player, SceneObject& talkTrigger) {
     auto* villager = talkTrigger.Get<NPC_Character>();
-    if (villager && ComesUpTo(player, talkTrigger) && HeadsFor(player, talkTrigger)) villager->KeepForTalk();
+    if (villager && ComesUpTo(player, talkTrigger) && HeadsFor(player, talkTrigger))
+        villager->KeepForTalk(WalksTowards(player, talkTrigger));
 }
 
 void SteppedUpTo(SceneObject& talkTrigger) {

@@ -21,6 +21,10 @@ void TalkPatience::SteppedUp(float now) {
     waitedFrom = now;
 }
 
+void TalkPatience::Hold(float now) {
+    if (Waiting()) waitedFrom = now;
+}
+
 bool TalkPatience::RunsOut(float now) {
     if (!Waiting() || now - waitedFrom < kWaitSeconds) return false;
     state = State::Spent;

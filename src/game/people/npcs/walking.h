@@ -39,6 +39,8 @@ public:
     void Call(float now) { Begin(now); }
     /// Stood for from a few steps off, they wait anew once she is up to them, for her to read the prompt and press.
     void SteppedUp(float now);
+    /// Waiting, they wait on from now.
+    void Hold(float now);
     /// True once, as the wait runs out; they are then let be until she goes.
     bool RunsOut(float now);
     /// She went off: whether a wait was on.
