@@ -1,11 +1,13 @@
 -- Rain reads as fine streaks at every zoom, none passing the lens as a blot, and none falls under a roof or an awning,
--- the café's included while its roof is cut away for the view.
+-- the café's and the shops' included while their roofs are cut away for the view.
 
 local CLOUD = "Terrain/Weather/Village Cloud"
 local NEAREST_METRES = 2.5 -- of a drop drawn at least half as opaque as it is made
 local WIDEST_PIXELS = 9
 -- Under the café's roof: both storeys and the roof over them, a little inside its walls.
 local CAFE = { min = { 302.5, 48.6, -47.9 }, max = { 313.5, 58, -38.9 } }
+-- In the Boutique, a little inside its walls, from its floor to the top of its roof.
+local BOUTIQUE = { min = { 322.5, 48.6, -76.5 }, max = { 327.5, 54.5, -71.5 } }
 -- Under the middle of the awnings of Oliver's stall, from the ground to their hems.
 local STALL = { min = { 316, 48.4, -66.5 }, max = { 317, 51, -65.5 } }
 
@@ -75,3 +77,14 @@ local rain = watch_rain_at({ zoom = 7, tilt = 30 }, STALL)
 expect(rain.seen > 20, ("rain seen by the stall, %d drops"):format(rain.seen))
 expect_equal(rain.inside, 0, "drops under the stall's awning")
 shot "rain-by-olivers-stall"
+
+step "none drawn over the Boutique's room, cut away as she stands inside, seen from out past its open front"
+walk_to("Walk-in clothes", 1, 30)
+walk_to({ 323.2, 48.6, -74 }, 0.3, 20)
+zoom_camera(10)
+wait(1)
+local in_the_shop = watch_rain(BOUTIQUE)
+expect(in_the_shop.seen > 20, ("rain seen around the Boutique, %d drops"):format(in_the_shop.seen))
+expect_equal(in_the_shop.inside, 0, "drops in the Boutique")
+expect_equal(in_the_shop.against, 0, "drops drawn over the Boutique's room")
+shot "rain-in-the-boutique"

@@ -12,6 +12,7 @@
 #include "engine/script/data.h"
 #include "game/activities/leaf_pile.h"
 #include "game/items/house/enter_house.h"
+#include "game/items/shops/store_interior.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
 #include "game/player/parts/loose_follow.h"
@@ -292,6 +293,21 @@ Bounds RoomUnderItsRoof(const BoxCollider& room, const std::vector<Bounds>& shel
     return box;
 }
 
+/// A walk-in shop's walls stand this high, and its roof rises this much above them.
+constexpr float kShopWallMetres = 3.5f;
+constexpr float kShopRoofRiseMetres = 2.7f;
+
+/// Each walk-in shop's room, from its floor to the top of its roof, all of it cut away for the view from inside.
+std::vector<RainCloud::ShopRoom> WalkInRooms(const Scene& scene) {
+    std::vector<RainCloud::ShopRoom> rooms;
+    for (StoreInterior* shop : scene.Root().GetAllInChildren<StoreInterior>(Inactive::Include)) {
+        Bounds room = shop->Owner().Require<BoxCollider>().WorldBounds();
+        room.max.y = std::max(room.max.y, room.min.y + kShopWallMetres + kShopRoofRiseMetres);
+        rooms.push_back({*shop, room});
+    }
+    return rooms;
+}
+
 }  // namespace
 
 /// Counts the time the player stands in the rain of a cloud; a collectible that asks for it listens to its events.
@@ -306,10 +322,12 @@ void AddWeather(World& world) {
     for (const RainShelter* shelter : world.scene.Root().GetAllInChildren<RainShelter>(Inactive::Include))
         shelters.push_back(shelter->Sheltered());
     const Bounds cafe = RoomUnderItsRoof(*world.hub.m_House->houseBounds, shelters);
+    const std::vector<RainCloud::ShopRoom> walkIns = WalkInRooms(world.scene);
     for (const Data& row : Data::Load("world/weather.lua").Items()) {
         RainCloud& cloud = AddRegionCloud(regional, row);
         cloud.shelters = shelters;
         cloud.cutAway = {cafe};
+        cloud.walkIns = walkIns;
         world.hub.m_TimeDate->rainClouds.emplace_back(cloud);
     }
     AddRainGoal(world.hub.m_Player->Owner(), *world.hub.m_TimeDate->rainClouds.front());

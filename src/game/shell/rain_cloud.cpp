@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "game/activities/leaf_pile.h"
 #include "game/items/house/enter_house.h"
+#include "game/items/shops/store_interior.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/world/follow_spline.h"
 #include "game/shell/mirelo_global.h"
@@ -39,13 +40,16 @@ void RainCloud::OnCreate() {
     if (const char_controller* hero = MireloGlobal::player()) player = hero->Owner();
 }
 
-// From the café's yard or inside, the rain before its room would seem to fall in it; from further off, hiding what
-// falls on the way to it would leave a dry wedge across the square.
+// From the café's yard or inside, or from inside a shop, the rain before its room would seem to fall in it; from
+// further off, hiding what falls on the way to it would leave a dry wedge across the square.
 void RainCloud::HideBeforeCutAwayRooms() {
     const EnterHouse* house = MireloGlobal::house().Get();
-    const bool seenInto = house && (house->insideYard || house->insideHouse);
+    std::vector<Bounds> seenInto;
+    if (house && (house->insideYard || house->insideHouse)) seenInto = cutAway;
+    for (const ShopRoom& walkIn : walkIns)
+        if (walkIn.shop && walkIn.shop->playerInStore) seenInto.push_back(walkIn.room);
     for (ParticleSystem* falling : {rain.Get(), snow.Get()})
-        if (falling) falling->hiddenBefore = seenInto ? cutAway : std::vector<Bounds>();
+        if (falling) falling->hiddenBefore = seenInto;
 }
 
 void RainCloud::StartRain() {

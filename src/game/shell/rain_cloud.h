@@ -11,6 +11,7 @@ class AudioSource;
 class BoxCollider;
 class FollowSpline;
 class LeafPile;
+class StoreInterior;
 
 /// Ground on the level: x from `min.x` to `max.x`, z from `min.y` to `max.y`.
 struct LevelArea {
@@ -72,6 +73,13 @@ public:
     /// In the world: rooms whose walls are cut down before the camera while she is at the café, up to their roofs.
     /// What falls before them then is not drawn, for it would seem to fall inside.
     std::vector<Bounds> cutAway;
+    /// A shop a player walks into, and its room up to the top of its roof: its front is cut away while she is inside.
+    struct ShopRoom {
+        Ref<StoreInterior> shop;
+        Bounds room;
+    };
+    /// In the world: what falls before one of them while she is inside is not drawn, as for the café.
+    std::vector<ShopRoom> walkIns;
 
     bool spawnPuddles = false;
     std::vector<Ref<LeafPile>> puddles;
