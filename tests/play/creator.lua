@@ -77,6 +77,22 @@ choose "New Game"
 wait_for_text("What's your name?", 20)
 wait(0.5)
 shot "name"
+if device() ~= "keyboard" then
+    -- The letters alone would not tell it: a name's first is a capital whichever way the keys write.
+    local PLAIN, FOCUSED = "fffcf6", "ffa9c2" -- a key's face, and with the focus
+    local function lit() return tint "Capitals" ~= PLAIN and tint "Capitals" ~= FOCUSED end
+    local function switch_capitals()
+        if device() == "pad" then press "UIOption" else choose "Capitals" end
+        wait(0.3)
+    end
+    expect(lit(), "the shift key lit, as the keys start in capitals")
+    switch_capitals()
+    expect(not lit() and texts("Key a")[1] == "a", "the shift key plain once the keys write small letters")
+    shot "name-small-letters"
+    switch_capitals()
+    expect(lit() and texts("Key a")[1] == "A", "the shift key lit again with capitals")
+    shot "name-capitals"
+end
 expect_sound("ui_error", function() type_into("Your name", "  ") end)
 wait(0.3)
 expect(active "Name Entry" and player().paused, "to be asked still")

@@ -39,16 +39,18 @@ void AddLetterRow(Keys& keyboard, SceneObject& row, const char* letters) {
     for (const char32_t letter : DecodeUtf8(letters)) AddLetterKey(keyboard, row, EncodeUtf8({&letter, 1}));
 }
 
-void AddSpecialKey(Keys& keyboard, SceneObject& row, const char* name, Keys::SpecialKey code,
-                   const char* icon = nullptr, float keysWide = 1) {
+UiButton& AddSpecialKey(Keys& keyboard, SceneObject& row, const char* name, Keys::SpecialKey code,
+                        const char* icon = nullptr, float keysWide = 1) {
     UiButton& key = AddKey(row, name, icon ? "" : name, keysWide);
     if (icon) Icon(key.Owner(), icon, 50);
     key.OnClick.Wire(keyboard, &Keys::WriteSpecialKey, static_cast<int>(code));
     keyboard.specialKeys.emplace_back(key.Owner());
+    return key;
 }
 
 void AddBottomRow(Keys& keyboard, SceneObject& row) {
-    AddSpecialKey(keyboard, row, "Capitals", Keys::Caps, "shift");
+    keyboard.capsKey = AddSpecialKey(keyboard, row, "Capitals", Keys::Caps, "shift");
+    keyboard.capsOnColor = kButter;
     AddSpecialKey(keyboard, row, "abc", Keys::Panel0);
     AddSpecialKey(keyboard, row, "àéü", Keys::Panel1);
     AddSpecialKey(keyboard, row, "?&♪", Keys::Panel2);

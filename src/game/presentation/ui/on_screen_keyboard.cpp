@@ -27,6 +27,7 @@ void OnScreenKeyboardTMP::OnFirstFrame() {
     ShowNumeric(showNumeric);
     SetTextColor(textColor);
     SetMainColor(mainColor);
+    ShowCaps();
     SetBackgroundColor(backgroundColor);
     SetMainSprite(mainSprite);
     SetSpecialSprite(specialSprite);
@@ -89,6 +90,21 @@ void OnScreenKeyboardTMP::SetCaps(bool b) {
         for (char32_t& code : codes) code = InCase(code, b);
         LabelOf(*key).text = EncodeUtf8(codes);
     }
+    ShowCaps();
+}
+
+// The letters alone do not tell it: a name's first is a capital either way. Lit, it still shows when it has the focus,
+// as it keeps it after a tap.
+void OnScreenKeyboardTMP::ShowCaps() {
+    constexpr float kFocusShare = 0.5f;
+    if (!capsKey || keys.empty()) return;
+    UiColors colors = keys.front()->Require<Selectable>().colors;
+    if (capsEnabled) {
+        colors.normal = capsOnColor;
+        colors.highlighted = Lerp(capsOnColor, colors.highlighted, kFocusShare);
+        colors.selected = colors.pressed = Lerp(capsOnColor, colors.selected, kFocusShare);
+    }
+    capsKey->colors = colors;
 }
 
 void OnScreenKeyboardTMP::FocusNeighbour(UiDirection first, UiDirection second) {

@@ -64,12 +64,16 @@ public:
     Sprite specialSprite;
     bool isActive = false;
     bool capsEnabled = false;
+    /// The key that switches capitals: it stands lit, in `capsOnColor`, while they are on.
+    Ref<Selectable> capsKey;
+    Color capsOnColor = kWhite;
     /// For the animation that brings it in and takes it away.
     Event<> OnShow;
     Event<> OnHide;
 
 private:
     std::vector<Ref<SceneObject>> AllKeys() const;
+    void ShowCaps();
     void FocusNeighbour(UiDirection first, UiDirection second);
 };
 
