@@ -121,6 +121,13 @@ focus "Garments/Lily Crown"
 wait(0.4)
 expect(sees("Lily Crown", "Where Sold") and sees("For animals, with a Royal Flower Potion", "Where Sold"),
        "the line to say of the crown pointed at")
+shot "where-from-crown"
+-- The next focused, one she owns, is named alone: the line never still tells of the last one not owned.
+focus "Garments/Cat Ears"
+wait(0.4)
+expect(sees("Cat Ears", "Where Sold") and #texts "Where Sold" == 1, "the line to name the ears she owns, alone: " ..
+       table.concat(texts "Where Sold", " "))
+shot "named-ears"
 expect(not can_choose "Colouring/Dye", "a bare head cannot be dyed")
 wear("Head", "Sun Hat")
 wear("OuterWear", "Cosy Cardigan")

@@ -85,9 +85,27 @@ void CC_Clothes::SetTab(const ClothesTab& tab) {
     currentType = tab.type;
     currentTab = &tab;
     if (tab.soldGarment) tab.soldGarment->Owner().SetActive(false);
-    if (tab.noteLine) tab.noteLine->SetField(kSoldAtBoutique);
-    if (tab.noteIcon) tab.noteIcon->sprite = tab.soldIcon;
+    if (tab.noteLine) {
+        tab.noteLine->Owner().SetActive(true);
+        tab.noteLine->SetField(kSoldAtBoutique);
+    }
+    if (tab.noteIcon) {
+        tab.noteIcon->Owner().SetActive(true);
+        tab.noteIcon->sprite = tab.soldIcon;
+    }
     Refresh();
+}
+
+/// Where a garment not owned comes from, with the badge on its card; nothing for one she owns.
+void CC_Clothes::ShowWhereFrom(const std::string& line, const CC_ClothesItem& button) const {
+    if (LocalizedText* where = currentTab->noteLine) {
+        where->Owner().SetActive(!line.empty());
+        if (!line.empty()) where->SetField(line);
+    }
+    if (UiImage* icon = currentTab->noteIcon) {
+        icon->Owner().SetActive(!line.empty());
+        if (button.padlock) icon->sprite = button.padlock->Require<UiImage>().sprite;
+    }
 }
 
 void CC_Clothes::Refresh() {
@@ -117,16 +135,18 @@ std::string CC_Clothes::WhereFrom(const CC_ClothesItem& button) {
     return ForSale(button) ? kSoldAtBoutique : button.thisItem.row["from"].Text("");
 }
 
+// Once the note names a garment it names each one focused: one she owns by its name alone, so that the note never
+// still tells of the last one not owned.
 void CC_Clothes::TellWhereFrom(const CC_ClothesItem& button) {
     const std::string line = WhereFrom(button);
-    if (line.empty() || !currentTab || !currentTab->soldNote) return;
+    if (!currentTab || !currentTab->soldNote) return;
+    const bool named = currentTab->soldGarment && currentTab->soldGarment->Owner().ActiveSelf();
+    if (line.empty() && !named) return;
     if (LocalizedText* name = currentTab->soldGarment) {
         name->SetField(button.thisItem.itemName + " Name");
         name->Owner().SetActive(true);
     }
-    if (currentTab->noteLine) currentTab->noteLine->SetField(line);
-    if (UiImage* icon = currentTab->noteIcon; icon && button.padlock)
-        icon->sprite = button.padlock->Require<UiImage>().sprite;
+    ShowWhereFrom(line, button);
     currentTab->soldNote->SetActive(true);
     if (auto* pop = currentTab->soldNote->Get<UiPopIn>()) {
         pop->SetEnabled(false);

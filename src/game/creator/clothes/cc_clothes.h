@@ -87,6 +87,7 @@ public:
     /// A garment that is not owned, clicked or focused, is named in the page's note, with where it comes from, and the
     /// note pops up again.
     void TellWhereFrom(const CC_ClothesItem& button);
+    void ShowWhereFrom(const std::string& line, const CC_ClothesItem& button) const;
 
     /// Offers a plain colour, a gradient or a pattern for what is worn in the current slot.
     void OpenTypePicker();
