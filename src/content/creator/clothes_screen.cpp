@@ -80,14 +80,16 @@ void AddGarmentButton(SceneObject& grid, CC_Clothes& screen, const Item& item, c
 
 // Every garment for sale is sold at the boutique; one not owned yet, pointed at or focused, is named there, or the
 // note says where one that is not sold comes from.
+// The garment's name stands whole above where it comes from, however long that is.
 void AddSoldNote(SceneObject& page, ClothesTab& tab) {
-    SceneObject& note = Row(page, "Where Sold", 10);
-    tab.noteIcon = Icon(note, "shop", 36);
-    tab.soldIcon = tab.noteIcon->sprite;
+    SceneObject& note = Column(page, "Where Sold", 2);
     UiText& garment = Label(note, "", 26);
     garment.Owner().name = "Garment";
     garment.Owner().SetActive(false);
-    UiText& line = Label(note, kSoldAtBoutique, 26);
+    SceneObject& whereFrom = Row(note, "Where From", 10);
+    tab.noteIcon = Icon(whereFrom, "shop", 36);
+    tab.soldIcon = tab.noteIcon->sprite;
+    UiText& line = Label(whereFrom, kSoldAtBoutique, 26);
     line.color = kSoftInk;
     tab.noteLine = line.Owner().Require<LocalizedText>();
     note.Add<CanvasGroup>();
