@@ -10,7 +10,6 @@ local PAST_THE_BEDS_FOOT = { x = 305.2, z = -44.3 }
 local TOP, FOOT -- the stairs' ends, found once the world is up
 local DOWN_WITHIN = 8 -- seconds, about twelve metres at a walk
 local ROOM = { 0, 0, -1 } -- from the stairs' wall into the room
-local HOUSE = { min = { x = 301.9, z = -48.6 }, max = { x = 310.8, z = -38.4 } } -- the walls' inner faces, roughly
 
 -- The stick, or the keys nearest it, for the way to a place as the view shows it now.
 local function stick_towards(place)
@@ -121,11 +120,12 @@ for _, case in ipairs { { 303.2, -41.0, 270 }, { 303.2, -41.0, 330 }, { 303.6, -
         :format(yaw, UPPER - me.y, me.x, me.z))
 end
 
-step "come up the stairs with one way held, she turns into the room at the top and the view looks at her from inside"
+step "come up the stairs with one way held, she turns into the room at the top, the view held on her through the cut walls"
 for _, yaw in ipairs { 270, 0, 90, 240 } do
     start_from { hour = 10, position = { FOOT.x + 1, FLOOR, FOOT.z } }
     turn_camera(yaw)
     wait(0.5)
+    local heading = camera().yaw
     move(stick_towards(TOP))
     wait_until("the top of the stairs", function() return player().y > UPPER - 0.05 end, 8)
     wait(1)
@@ -136,7 +136,9 @@ for _, yaw in ipairs { 270, 0, 90, 240 } do
     expect(facing[1] * ROOM[1] + facing[2] * ROOM[3] > 0.7,
         ("with the view at %d, her facing into the room, not %.0f degrees"):format(yaw, me.yaw))
     expect(me.z < TOP.z - 1, ("with the view at %d, her off the landing and in the room, but at %.2f"):format(yaw, me.z))
-    expect(view.x > HOUSE.min.x and view.x < HOUSE.max.x and view.z > HOUSE.min.z and view.z < HOUSE.max.z,
-        ("with the view at %d, the lens inside the walls, but at %.2f, %.2f"):format(yaw, view.x, view.z))
+    -- Only the player turns the follow camera: from beyond the walls the room is seen through their cut.
+    local turned = math.abs((view.yaw - heading + 540) % 360 - 180)
+    expect(turned < 2, ("with the view at %d, the view held, but it turned %.1f degrees"):format(yaw, turned))
+    expect(view.frames_player, ("with the view at %d, her in the picture"):format(yaw))
     shot("4-up-with-the-view-at-" .. yaw)
 end

@@ -437,6 +437,8 @@ start_from { position = { 318, 48.58, -58 }, records = bag_records({ "Animal Siz
 wait(1)
 take_potion "Animal Size"
 approach "Wisteria"
+-- The spray is offered from where the ride is; up to lifting reach, as the cat is hidden behind her once the view turns.
+walk_to("Wisteria", 1.6)
 turn_camera(player().yaw + 180)
 wait(0.5)
 expect(not active "Magic Poofer/Puff", "no puff yet")
