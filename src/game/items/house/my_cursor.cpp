@@ -100,13 +100,8 @@ std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) 
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
 }
 
-/// Where a piece of that foot, held over the cursor, would stand: on what is below, when its foot fits there, else on
-/// the floor under it, where it slides out from beside what it would not fit on.
-std::optional<Vec3> StandingPoint(const SceneObject& cursor, LayerMask layers, const Bounds& foot) {
-    const Vec3 from = cursor.Position() + kUp * kRayStartMetres;
-    auto below = StandingBelow(from, kRayLengthMetres, layers);
-    if (below && !foot.Empty() && !FootFitsOn(*below, foot))
-        below = StandingBelow(from, kRayLengthMetres, layers & ~MaskOf(layer::kFurniture, layer::kCombinedFurniture));
+std::optional<Vec3> StandingPoint(const SceneObject& cursor, LayerMask layers) {
+    const auto below = StandingBelow(cursor.Position() + kUp * kRayStartMetres, kRayLengthMetres, layers);
     return below ? std::optional(below->point) : std::nullopt;
 }
 
@@ -115,14 +110,6 @@ Bounds SolidBounds(SceneObject& piece) {
     for (const Collider* solid : piece.GetAllInChildren<Collider>())
         if (!solid->isTrigger) box.Include(solid->WorldBounds());
     return box;
-}
-
-/// The middle of the piece's level extent, which bears it: a neighbour it only grazes neither lifts it nor carries it.
-Bounds FootOf(SceneObject& piece) {
-    const Bounds box = SolidBounds(piece);
-    if (box.Empty()) return box;
-    const Vec3 inset = Flat(box.Size()) * (1 - kOverlapShare) * 0.5f;
-    return {box.min + inset, box.max - inset};
 }
 
 void SetColliders(SceneObject& piece, int solidLayer, const PhysicsMaterial& material) {
@@ -350,9 +337,7 @@ void my_cursor::OnFrame() {
     WithdrawWayIn();
     if (!heldPickup || furnitureColors->Shown()) return;
     if (allowOnTop && !heldPickup->isWall && !heldPickup->isCarpet) {
-        // Its foot as held over the cursor, not where it was last shown sliding to.
-        heldPickup->Owner().SetLocalPosition(pickupPos);
-        const auto below = StandingPoint(Owner(), placeMask, FootOf(heldPickup->Owner()));
+        const auto below = StandingPoint(Owner(), placeMask);
         pickupPos = below ? Flat(pickupPos) + kUp * Owner().WorldToLocal(*below).y : defaultPickupPos;
         // On what the piece would be set down, such as a table's top.
         if (marker) marker->SetLocalPosition(kUp * pickupPos.y);
@@ -382,12 +367,14 @@ float my_cursor::OverTheRing() const {
 // does not undo itself; and by each piece's own box, as soft pieces have no solid to be found while the mode is open.
 float my_cursor::RiseOverPieces() const {
     SceneObject& held = heldPickup->Owner();
-    Bounds footprint = FootOf(held);
-    if (footprint.Empty()) return 0;
+    Bounds box = SolidBounds(held);
+    if (box.Empty()) return 0;
     const float above = held.Position().y - Owner().LocalToWorld(pickupPos).y;
-    footprint.min.y -= above;
-    footprint.max.y -= above;
-    float top = footprint.min.y;
+    box.min.y -= above;
+    box.max.y -= above;
+    const Vec3 inset = Flat(box.Size()) * (1 - kOverlapShare) * 0.5f;
+    const Bounds footprint{box.min + inset, box.max - inset};
+    float top = box.min.y;
     for (SceneObject* area : {house->BottomFurniture, house->TopFurniture, house->YardFurniture}) {
         if (!area) continue;
         for (const PickUpItem* piece : area->GetAllInChildren<PickUpItem>()) {
@@ -397,7 +384,7 @@ float my_cursor::RiseOverPieces() const {
             if (other.Overlaps(footprint)) top = std::max(top, other.max.y);
         }
     }
-    return top - footprint.min.y;
+    return top - box.min.y;
 }
 
 float my_cursor::RoomForMarker(Vec3 across) const {

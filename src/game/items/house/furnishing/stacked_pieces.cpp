@@ -1,7 +1,6 @@
 #include "game/items/house/furnishing/stacked_pieces.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "engine/physics/collider.h"
@@ -9,7 +8,6 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/items/house/furnishing/drawn_top.h"
 #include "game/items/pick_up_item.h"
-#include "game/items/tools/icon_maker.h"
 
 namespace mirelo {
 namespace {
@@ -57,14 +55,6 @@ const PickUpItem* StandsOn(const PickUpItem& piece, LayerMask ground) {
     return hit ? hit->collider->Owner().GetInParents<PickUpItem>() : nullptr;
 }
 
-/// The piece's drawn top straight below `at`, looked for from over all that it draws: a look from within its leaves
-/// would meet their underside.
-std::optional<float> TopOf(const MeshRenderer& drawn, const Bounds& box, Vec3 at) {
-    constexpr float kOverMetres = 0.05f;
-    const float from = box.max.y + kOverMetres;
-    return DrawnTopBelow(drawn, Vec3(at.x, from, at.z), from - box.min.y);
-}
-
 /// Walls hang and carpets lie flat, so neither stands on anything.
 bool Stands(const PickUpItem& piece) {
     return !piece.isWall && !piece.isCarpet;
@@ -90,30 +80,6 @@ std::optional<RaycastHit> StandingBelow(Vec3 from, float reach, LayerMask ground
         if (!hit.collider->Owner().GetInParents<PickUpItem>()) break;
     }
     return highest;
-}
-
-bool FootFitsOn(const RaycastHit& top, const Bounds& foot) {
-    // A cushion's gentle dome still bears a chair.
-    constexpr float kLevelMetres = 0.05f;
-    auto* base = top.collider->Owner().GetInParents<PickUpItem>();
-    if (!base) return true;
-    const auto* drawn = base->Owner().Get<MeshRenderer>();
-    if (!drawn || !drawn->mesh) return true;
-    const Bounds box = IconMaker::DrawnBounds(base->Owner());
-    // Where it is set down, and the top as wide as the piece round the top's middle, out to the middles of the piece's
-    // sides: a chair's legs stand on a round cushion though its box's corners would not.
-    const auto* solid = base->Owner().Get<Collider>();
-    const Vec3 middle = solid ? solid->WorldBounds().Center() : top.point, half = foot.Size() * 0.5f;
-    const Vec3 bearing[] = {top.point,
-                            middle,
-                            middle + kRight * half.x,
-                            middle - kRight * half.x,
-                            middle + kForward * half.z,
-                            middle - kForward * half.z};
-    return std::ranges::all_of(bearing, [&](Vec3 at) {
-        const auto height = TopOf(*drawn, box, at);
-        return height && std::abs(*height - top.point.y) <= kLevelMetres;
-    });
 }
 
 std::vector<PickUpItem*> PiecesStandingOn(const PickUpItem& base, std::span<SceneObject* const> areas,

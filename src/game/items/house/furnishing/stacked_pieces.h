@@ -19,12 +19,6 @@ class SceneObject;
 /// that piece itself nor on what carries nothing.
 std::optional<RaycastHit> StandingBelow(Vec3 from, float reach, LayerMask ground, const PickUpItem* except = nullptr);
 
-/// Whether a piece as wide as `foot` would stand on `top`, where a look down meets a piece's drawn top: only where that
-/// top is level as wide round it, not with the piece hanging off its edge, as a lamp's wide cap over a stool's cushion,
-/// nor sunk within the other piece, as a chair in a tree's leaves. What is not a piece, such as a floor, bears
-/// anything.
-bool FootFitsOn(const RaycastHit& top, const Bounds& foot);
-
 /// The pieces below `areas` that stand on `base`, or on one another on it, lowest first. `ground` is what pieces can
 /// stand on.
 std::vector<PickUpItem*> PiecesStandingOn(const PickUpItem& base, std::span<SceneObject* const> areas,
