@@ -110,6 +110,26 @@ expect(#past == 0, "the alert's words on its face, not past its rounded ends: " 
 shot "8-turned-from-the-bed"
 expect(not player().sitting and clock().day == today, "still up, on the same day")
 
+-- With a toy out the bed is not offered, as the toy has the use button: a press says what stands in the way, not that
+-- she should turn to the bed she faces.
+step "with a toy out at the bed, she is told to put it away to sleep"
+start_from { hour = 22, position = BESIDE_THE_BED, records = bag_records { "Yarn Ball" } }
+approach "Basic Bed/Sleeper"
+press "Use Toy"
+wait(0.3)
+expect(toy().out, "the toy is out")
+expect(not sees_label "Save & Sleep", "no offer of the bed over the toy")
+press "Grab" -- thrown, the yarn is out of her hand but the toy still out: no Throw, and still no bed
+wait(2)
+expect(toy().out and not sees_label "Save & Sleep", "the toy out, thrown, and no offer of the bed")
+shot "8a-thrown"
+press "Grab"
+wait_for_alert "Put your toy away to sleep"
+shot "8b-toy-at-the-bed"
+press "Use Toy"
+wait(0.5)
+expect(not toy().out and sees_label "Save & Sleep", "put away, the bed is offered")
+
 -- Lying on her back, her head rests raised on the pillow: what she wears on it, such as cat ears, stands up clear of
 -- the pillow, seen from the bed's foot, rather than sinking out of sight behind her head.
 step "her cat ears show as she lies in bed"

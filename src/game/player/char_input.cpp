@@ -386,7 +386,8 @@ void CharInput::UpdateTalkHint() {
     if (!now.empty()) Use<Alerts>().Show(now, kDefaultAlertSeconds);
 }
 
-// Beside the bed but turned from it, the use button has nothing to act on: it says how to sleep rather than nothing.
+// Beside the bed but turned from it, or with a toy out, which the bed is never offered over, the use button has
+// nothing to act on: it says how to sleep rather than nothing.
 bool CharInput::HintHowToSleep() {
     const char_controller& her = *charplayer;
     if (her.m_Holding || her.tiny || her.sitting || her.Riding() || her.prompt->Offers()) return false;
@@ -395,7 +396,7 @@ bool CharInput::HintHowToSleep() {
         const Collider* box = bed->Owner().GetInChildren<Collider>();
         const Vec3 nearest = box ? box->ClosestPoint(feet) : bed->Owner().Position();
         if (std::abs(nearest.y - feet.y) <= kSameStoreyMetres && Length(Flat(nearest - feet)) <= kBesideBedMetres) {
-            ShowAlert("Turn to face the bed to sleep");
+            ShowAlert(her.ToyShown() ? "Put your toy away to sleep" : "Turn to face the bed to sleep");
             return true;
         }
     }
