@@ -13,7 +13,7 @@ return {
         { always = true }),
     potion(2, "Night", "World", "night", 40, "Uncork it and the stars come out. They don't mind."),
     potion(3, "Day", "World", "day", 40, "Eight in the morning, whenever you feel up to it."),
-    potion(4, "Rain", "World", "rain", 45, "A cloud of your very own. It brings a big friend, and puddles."),
+    potion(4, "Rain", "World", "rain", 45, "A cloud of your very own. It brings a big friend, and puddles. Another sip sends it home."),
     potion(5, "Clear Sky", "World", "clear", 20, "Politely asks your cloud to go home."),
     potion(6, "Snow", "World", "snow", 45, "A small winter that follows you about. Another sip sends it home."),
     potion(40, "Broomstick", "Self", "broom", 300, "Calls a flying broom, or sends it away. Hold Jump to climb.", { always = true }),

@@ -537,6 +537,15 @@ wait_until("the player lands", function() return player().grounded end, 2)
 wait(0.25)
 shot "potion-puddle"
 wait_until("the puddle is splashed away", function() return not find(puddle).active end, 4)
+-- Her own cloud does not come in: it shrinks away at the café's door and is back over her as she steps out again.
+walk_to(DOOR, 0.4, 20)
+walk_to(BY_THE_COOKBOOK, 0.5, 20)
+wait_until("her cloud waits outside", function() return find("Pet Cloud").scale < 0.05 end, 3)
+shot "potion-rain-indoors"
+walk_to(DOOR, 0.4, 20)
+walk_to(LAWN, 0.5, 20)
+wait_until("her cloud back over her", function() return find("Pet Cloud").scale >= 1 end, 4)
+expect(falling_from "Pet Cloud" == "rain", "still raining")
 take_potion "Clear Sky"
 wait_until("the small cloud goes", function() return not active "Pet Cloud" end, 2)
 portrait("clear-sky", 9)

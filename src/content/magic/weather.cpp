@@ -253,7 +253,7 @@ public:
     Ref<LooseFollow> follow;
 };
 
-void AddPetCloud(SceneObject& weather, SceneObject& player) {
+RainCloud& AddPetCloud(SceneObject& weather, SceneObject& player) {
     constexpr float kFallMetres = kPetCloudMetres - kPetCloudDropMetres;
     RainCloud& cloud = AddCloud(weather, "Pet Cloud", 0.3f, 20);
     SceneObject& object = cloud.Owner();
@@ -272,6 +272,7 @@ void AddPetCloud(SceneObject& weather, SceneObject& player) {
     auto& sized = weather.Add<KeptToHerSize>();
     sized.player = player;
     sized.follow = follow;
+    return cloud;
 }
 
 /// Steps are wet near a cloud that rains, whether the weather or a potion brought it.
@@ -331,7 +332,7 @@ void AddWeather(World& world) {
         world.hub.m_TimeDate->rainClouds.emplace_back(cloud);
     }
     AddRainGoal(world.hub.m_Player->Owner(), *world.hub.m_TimeDate->rainClouds.front());
-    AddPetCloud(world.scene.Add("Own Weather"), world.hub.m_Player->Owner());
+    AddPetCloud(world.scene.Add("Own Weather"), world.hub.m_Player->Owner()).walkIns = walkIns;
     WetTheSteps(world.scene);
     auto& round = regional.Add<LocalWeather>();
     for (RainCloud* cloud : world.scene.Root().GetAllInChildren<RainCloud>(Inactive::Include))

@@ -92,7 +92,8 @@ void RainCloud::SetShown(bool shown) {
 }
 
 void RainCloud::OnFrame() {
-    t = MoveTowards(t, precipitating ? 1 : 0, Time::Delta() * transitionSpeed);
+    if (playerCloud) WaitOutsideWhileSheIsIn();
+    t = MoveTowards(t, precipitating && !waitingOutside ? 1 : 0, Time::Delta() * transitionSpeed);
     Owner().SetLocalScale(defaultScale * std::max(t, kGone));
     if (!precipitating && t <= kGone) SetShown(false);
     if (!player) return;
@@ -106,6 +107,26 @@ void RainCloud::OnFrame() {
     CheckCollisions();
     KeepOutOfShelters();
     if (spawnPuddles && !puddles.empty() && !puddleZones.empty()) CheckPuddles();
+}
+
+// Shrunk away, what it lets fall is too small to be seen; only its sound would still come in.
+void RainCloud::WaitOutsideWhileSheIsIn() {
+    const bool indoors = PlayerIndoors();
+    if (indoors == waitingOutside) return;
+    waitingOutside = indoors;
+    if (!audio || !Raining()) return;
+    if (indoors) {
+        audio->Stop();
+    } else {
+        audio->Play();
+    }
+}
+
+bool RainCloud::PlayerIndoors() const {
+    const EnterHouse* house = MireloGlobal::house().Get();
+    if (house && house->insideHouse) return true;
+    return std::ranges::any_of(walkIns,
+                               [](const ShopRoom& walkIn) { return walkIn.shop && walkIn.shop->playerInStore; });
 }
 
 // Showers come and go as the clock's rolls say; a shower over her region must not drift off her in between.

@@ -47,8 +47,12 @@ public:
     /// Whether what it lets fall comes down on the player: her own cloud's always does, a region's shower wherever she
     /// is in that region, and any other cloud's within `metres` of her.
     bool FallsWithin(float metres) const {
-        return playerCloud || (region.Empty() ? distanceToPlayer <= metres : playerInRegion);
+        if (playerCloud) return !waitingOutside;
+        return region.Empty() ? distanceToPlayer <= metres : playerInRegion;
     }
+    /// Her own cloud does not come indoors: it shrinks away at the door, still raining or snowing, and grows in again
+    /// over her as she steps out.
+    bool WaitingOutside() const { return waitingOutside; }
 
     void OnCreate() override;
     void OnFrame() override;
@@ -92,6 +96,8 @@ private:
     void Start(ParticleSystem& wanted, ParticleSystem* other);
     void SetShown(bool shown);
     void KeepOverPlayer();
+    void WaitOutsideWhileSheIsIn();
+    bool PlayerIndoors() const;
     void HideBeforeCutAwayRooms();
     void CheckCollisions();
     void KeepOutOfShelters();
@@ -100,6 +106,7 @@ private:
     LeafPile& FreePuddle();
 
     Vec3 defaultScale{1};
+    bool waitingOutside = false;
     Ref<SceneObject> player;
     int currentZone = 0, checkZone = 0, checkPuddle = 0, testIndex = 0;
     float lastSpawnTime = 0;
