@@ -42,3 +42,15 @@ step "walking on up to the café, the card goes"
 walk_to({ 307, GROUND, -56 }, 0.4)
 wait(0.3)
 expect(not card_shown(), "no card once she has walked on")
+
+-- Passing the post at the screen's left, the card stays clear of the quest cards down that side.
+step "with quests under way, the card keeps clear of their cards"
+start_from { hour = 10, position = { 307.3, GROUND, -63.6 }, quests = {
+    ["The Cat Census"] = { state = "active", entries = { ["1"] = "active" } },
+    ["The Nibbler"] = { state = "active", entries = { ["1"] = "active" } } } }
+face { 309.5, GROUND, -56 }
+wait(1)
+expect(card_shown(), "the card by the signpost")
+expect(active "Quest Tracker", "the quest cards")
+shot "card-beside-quests"
+expect(not overlap(CARD .. "/Card", "Quest Tracker"), "the card clear of the quest cards")

@@ -351,6 +351,9 @@ void KeepCardsClearOfControls(const Scene& scene, QuestTracker& cards) {
     UiRect& column = cards.container->Require<UiRect>();
     HintsStepAsideFor(scene, column);
     if (auto* notices = scene.Root().GetInChildren<NoticeColumn>(Inactive::Include)) notices->beside = column;
+    // The signpost's card, popping up by a post at the screen's left, would slide under them.
+    if (SceneObject* signpost = scene.Root().Find("Signpost Card/Card"))
+        signpost->Require<UIFollowTransform>().keepClearOfPanels.emplace_back(column);
     std::vector<Ref<UiRect>> hints;
     for (const char* name : kBeginnerHints) hints.emplace_back(controls.Require(name).Require<UiRect>());
     const Ref<UiRect> stick = controls.Require("Touch Glass/Base").Require<UiRect>();
