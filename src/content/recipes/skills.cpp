@@ -36,9 +36,10 @@ constexpr float kCardKeysGap = 8;
 constexpr float kCardStartIcon = 40;  // canvas units, as big as a key's glyph
 constexpr float kCardStartText = 28;  // canvas units, as a prompt's label
 // In the counter's measure. She tosses from beside the board, not on the dough: it is solid to above her knees,
-// though its rim is lower than her step, and the toss is in reach from a step off its rim.
+// though its rim is lower than her step. The toss is in reach wherever she looks to stand at it, seen from behind
+// and above: her head over its rim while her front is still a couple of her widths short, as for the pieces there.
 constexpr float kBoardBlockHeight = 0.6f;
-constexpr float kTossReachPastRim = 0.5f;
+constexpr float kTossReachPastRim = 1.4f;
 const Vec2 kPipingWidget{240, 400};                   // the ring, the cream's swing above it and the prompt below
 const Vec2 kBesideRider{190, 0};                      // canvas units, from her middle to the widget's
 constexpr Color kWaitingFill = Color::Hex(0xcbbfd6);  // a progress bar that stands still
