@@ -1,5 +1,5 @@
 -- Walked straight at the pizza's board until its rim stops her, she stands at the dough: its toss is offered there and
--- the card names its key, from whichever side she comes.
+-- the card names its key, from whichever side she comes; offered a step off, she steps up to the rim to toss it.
 
 start_from { position = { 297, 48.6, -72 }, money = 300 }
 open_shop "general"
@@ -70,3 +70,6 @@ expect_the_toss(("%.1f of her sizes from the dough, at it in the picture"):forma
 shot "at_the_board_in_the_picture"
 press "Grab"
 wait_until("the toss begins from there", function() return cooking().testing end, 2)
+wait(1)
+expect(flat_distance(player(), find "Dough Ball") / find("Player").scale < 1.6, "she steps up to the rim to toss it")
+shot "stepped_up"

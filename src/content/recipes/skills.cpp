@@ -39,7 +39,10 @@ constexpr float kCardStartText = 28;  // canvas units, as a prompt's label
 // though its rim is lower than her step. The toss is in reach wherever she looks to stand at it, seen from behind
 // and above: her head over its rim while her front is still a couple of her widths short, as for the pieces there.
 constexpr float kBoardBlockHeight = 0.6f;
-constexpr float kTossReachPastRim = 1.4f;
+constexpr float kTossReachPastRim = 1.2f;
+// Offered a step off, she steps up to the rim to toss it: her middle this far past it, facing the dough.
+constexpr float kTossStandPastRim = 0.3f;
+constexpr float kTossStepUpSpeed = 0.5f;              // metres a second, shrunk
 const Vec2 kPipingWidget{240, 400};                   // the ring, the cream's swing above it and the prompt below
 const Vec2 kBesideRider{190, 0};                      // canvas units, from her middle to the widget's
 constexpr Color kWaitingFill = Color::Hex(0xcbbfd6);  // a progress bar that stands still
@@ -205,6 +208,16 @@ void AddTossing(FoodStep& step, const Vessel& board) {
     const float reach = 2 * (board.kind.radius + kTossReachPastRim);
     UseObject& use = AddControls(step, board.object.AddChild("Dough Ball"), "Toss", {reach, 1, reach}, "icons/hand");
     use.DoAnimation = "Cheer";
+    SceneObject& spot = board.object.AddChild("Toss Spot");
+    use.moveToPosition = true;
+    use.moveToTarget = spot;
+    use.posSpeed = kTossStepUpSpeed;
+    use.OnUse.Wire(spot, [&spot, &object = board.object, stand = board.kind.radius + kTossStandPastRim] {
+        const Vec3 her = object.WorldToLocal(MireloGlobal::player()->Owner().Position());
+        const Vec3 out = Length(Flat(her)) > 0 ? Normalized(Flat(her)) : -kForward;
+        spot.SetLocalPosition(out * stand);
+        spot.SetRotation(LookRotation(Flat(object.Position() - spot.Position())));
+    });
 
     FoodQTE& qte = AddQte(step, use, InputAction::MoveHorizontal, "Spin!", "rotate_right", "Walk up to the dough!");
     qte.control->Owner().Require("Touch Button").Require<UiActionButton>().interactable = false;
