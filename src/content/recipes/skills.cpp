@@ -241,6 +241,8 @@ void AddTossing(FoodStep& step, const Vessel& board) {
         MireloGlobal::poofer()->PoofInRadius(crust);
         step.ScorePoints(kSkillPoints);
     });
+    // Its reach goes well past the board, and the board is carried on to the belt: the tossed dough reaches no more.
+    qte.OnFinish.Wire(use, [&use] { use.Owner().Require<BoxCollider>().SetEnabled(false); });
 }
 
 void AddSimmering(FoodStep& step, const Vessel& pot, Color cooked) {
