@@ -1,15 +1,7 @@
 -- Walked straight at the pizza's board until its rim stops her, she stands at the dough: its toss is offered there and
 -- the card names its key, from whichever side she comes; offered a step off, she steps up to the rim to toss it.
 
-start_from { position = { 297, 48.6, -72 }, money = 300 }
-open_shop "general"
-buy "Pizza Recipe"
-press "UICancel"
-wait_until_free()
-walk_to({ 308, 48.58, -50 }, 0.4, 90)
-walk_to(BY_THE_COOKBOOK)
-open_cookbook_page "Savory"
-start_recipe "Pizza Toss"
+begin_pizza()
 wait(0.5)
 
 -- Seen from behind and above, she looks to stand at the board once her head covers its near rim by a tenth of her

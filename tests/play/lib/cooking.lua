@@ -1533,9 +1533,8 @@ function tea_bars()
     return bars
 end
 
--- Buys the pizza's card, walks to the book and cooks it up to the toppings, the dough stretched by this device's
--- own controls.
-function start_pizza()
+-- Buys the pizza's card, walks to the book and begins it, the dough on its board not yet tossed.
+function begin_pizza()
     start_from { position = { 297, 48.6, -72 }, money = 300 }
     open_shop "general"
     buy "Pizza Recipe"
@@ -1545,6 +1544,11 @@ function start_pizza()
     walk_to(BY_THE_COOKBOOK)
     open_cookbook_page "Savory"
     start_recipe "Pizza Toss"
+end
+
+-- As `begin_pizza`, and cooks it up to the toppings, the dough stretched by this device's own controls.
+function start_pizza()
+    begin_pizza()
     toss_and_stretch_dough()
 end
 
