@@ -31,6 +31,13 @@ namespace {
 constexpr float kDefaultReachMetres = 0.4f;
 constexpr float kDefaultWalkSeconds = 60;
 constexpr float kStoppingSeconds = 0.11f;
+// Stood short of a tight goal time after time for this long, she closes in on it by short presses, as a player would:
+// walked on, she may turn circles round it.
+constexpr float kCirclingSeconds = 10;
+constexpr float kTapMetres = 0.3f;  // of her size, from the goal
+constexpr int kTapFrames = 2;
+constexpr int kMostTaps = 12;
+constexpr float kTapPush = 0.55f;
 constexpr float kCornerMetres = 0.35f;
 constexpr float kSnagMetres = 0.5f;
 constexpr int kFramesPerPlan = 20;
@@ -566,12 +573,27 @@ void Steer(Play& play, Vec3 direction) {
     play.Move(push);
 }
 
+namespace {
+
+/// Stood a little short of the goal, closes in on it by short presses.
+void TapTowards(Play& play, const std::function<Vec3()>& goal, float reach) {
+    const auto left = [&] { return Length(Flat(goal() - Here())); };
+    for (int tap = 0; tap < kMostTaps && left() > reach && left() < kTapMetres * Size(); ++tap) {
+        Steer(play, Normalized(Flat(goal() - Here())) * kTapPush);
+        play.RunFrames(kTapFrames);
+        Stand(play);
+    }
+}
+
+}  // namespace
+
 void WalkTo(Play& play, const std::function<Vec3()>& goal, float reach, float seconds,
             const std::function<bool()>& done) {
     const auto left = [&] { return Length(Flat(goal() - Here())); };
     Route corners;
     std::vector<Vec3> snags;  // where something was in the way
     Vec3 checkpoint = Here();
+    std::optional<float> firstStoodShort;
     const float deadline = Time::RealNow() + seconds;
     for (int frame = 0; !(done && done()); ++frame) {
         if (Time::RealNow() > deadline) {
@@ -581,6 +603,10 @@ void WalkTo(Play& play, const std::function<Vec3()>& goal, float reach, float se
         }
         if (reach > 0 && left() - Speed() * Size() * kStoppingSeconds <= reach * 0.75f) {
             Stand(play);
+            if (left() > reach) {
+                if (!firstStoodShort) firstStoodShort = Time::RealNow();
+                if (Time::RealNow() - *firstStoodShort > kCirclingSeconds) TapTowards(play, goal, reach);
+            }
             if (left() <= reach) return;
             checkpoint = Vec3(kInfinity);
         }
