@@ -1,5 +1,6 @@
 -- Walked straight at the pizza's board until its rim stops her, she stands at the dough: its toss is offered there and
--- the card names its key, from whichever side she comes; offered a step off, she steps up to the rim to toss it.
+-- the card names its key, from whichever side she comes; offered a step off, she steps up to the rim to toss it, and
+-- there the sauce fetched after may be poured.
 
 begin_pizza()
 wait(0.5)
@@ -65,3 +66,15 @@ wait_until("the toss begins from there", function() return cooking().testing end
 wait(1)
 expect(flat_distance(player(), find "Dough Ball") / find("Player").scale < 1.6, "she steps up to the rim to toss it")
 shot "stepped_up"
+
+step "stretched, she fetches the sauce and, back where she tossed, may pour it there"
+stretch_dough()
+local tossed_at = player()
+use "Tomato Sauce Jar"
+wait_until("she lifts the sauce", function() return player().holding == "Tomato Sauce Jar" end, 2)
+wait(0.5)
+walk_to(tossed_at, 0.01 * find("Player").scale)
+face "Pizza Base"
+wait(0.3)
+expect(pour_offered(), "the pour offered where she tossed the dough")
+shot "back_with_the_sauce"

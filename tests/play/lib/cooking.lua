@@ -111,6 +111,11 @@ end
 -- Tosses the pizza's dough and stretches it, by the keys in turn or the stick circled, on to the next step.
 function toss_and_stretch_dough()
     begin_test "Dough Ball"
+    stretch_dough()
+end
+
+-- The dough tossed, stretches it by this device's own controls.
+function stretch_dough()
     local frame, tap_frames = 0, FRAMES_PER_SECOND // 2
     wait_until("the dough is stretched", function()
         frame = frame + 1
