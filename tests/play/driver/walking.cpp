@@ -34,6 +34,7 @@ constexpr float kStoppingSeconds = 0.11f;
 // Stood short of a tight goal time after time for this long, she closes in on it by short presses, as a player would:
 // walked on, she may turn circles round it.
 constexpr float kCirclingSeconds = 10;
+constexpr float kTightMetres = 0.01f;  // a goal this tight; a looser one is met by stopping anywhere near
 constexpr float kTapMetres = 0.3f;  // of her size, from the goal
 constexpr int kTapFrames = 2;
 constexpr int kMostTaps = 12;
@@ -603,7 +604,7 @@ void WalkTo(Play& play, const std::function<Vec3()>& goal, float reach, float se
         }
         if (reach > 0 && left() - Speed() * Size() * kStoppingSeconds <= reach * 0.75f) {
             Stand(play);
-            if (left() > reach) {
+            if (left() > reach && reach <= kTightMetres) {
                 if (!firstStoodShort) firstStoodShort = Time::RealNow();
                 if (Time::RealNow() - *firstStoodShort > kCirclingSeconds) TapTowards(play, goal, reach);
             }
