@@ -229,6 +229,7 @@ SceneObject* ContextPrompt::LiftedOnTurning() const {
 // Each is counted as one more thing in reach; what lies at her back is left to the trigger before her.
 void ContextPrompt::OfferPiecesRoundHer() {
     otherPieceFaced = false;
+    underHandMetres = kInfinity;
     if (!player->tiny || !playerAvailable) return;
     const SceneObject& her = player->Owner();
     const float scale = her.WorldScale().y;
@@ -248,6 +249,7 @@ void ContextPrompt::OfferPiecesRoundHer() {
             continue;
         offered.push_back(piece);
         if (&piece->Owner() != lastChoice && FacingMiddleOf(*piece) >= kFacingCosine) otherPieceFaced = true;
+        if (PieceUnderHerHand(*piece)) underHandMetres = std::min(underHandMetres, MetresToMiddle(*piece));
     }
     for (Collider* piece : offered) Consider(*piece);
 }
@@ -671,7 +673,8 @@ Vec3 ContextPrompt::WayTo(const Collider& other) const {
 // about as near; anyone before her before one at her back. Among the pieces on the counter the marked one is what the
 // recipe asks for and what she walked to, so it comes first, but for a piece her hand is on, and after any before or
 // beside her when it lies behind her. What the step asks for at a station she faces, as the bellows to pump, comes
-// before even a piece under her hand: that is mostly the jar she has just set down there.
+// before even a piece under her hand: that is mostly the jar she has just set down there. But not before one between
+// her and the station, as the jar she has just set down by the pot and turned back to: her hand is on that.
 ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const Vec3 way = WayTo(other);
     const float distance = Length(way);
@@ -705,7 +708,8 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
 }
 
 bool ContextPrompt::StationAsked(const Collider& other, bool marked) const {
-    return marked && player->tiny && !PieceOnCounter(other) && FacingMiddleOf(other) >= kFacingCosine;
+    return marked && player->tiny && !PieceOnCounter(other) && FacingMiddleOf(other) >= kFacingCosine &&
+           MetresToMiddle(other) <= underHandMetres;
 }
 
 // The marker may sit on the thing, on what holds it, or float over it as its own child, as over a jar or the bowl.
@@ -723,8 +727,12 @@ bool ContextPrompt::PieceOnCounter(const Collider& other) const {
 
 // By its middle, as she sees it, as for which way it lies.
 bool ContextPrompt::PieceUnderHerHand(const Collider& other) const {
-    const float metres = Length(Flat(other.WorldBounds().Center() - player->Owner().Position()));
-    return metres < kUnderHandMetres * player->Owner().WorldScale().y && FacingMiddleOf(other) >= kSquarelyCosine;
+    return MetresToMiddle(other) < kUnderHandMetres * player->Owner().WorldScale().y &&
+           FacingMiddleOf(other) >= kSquarelyCosine;
+}
+
+float ContextPrompt::MetresToMiddle(const Collider& other) const {
+    return Length(Flat(other.WorldBounds().Center() - player->Owner().Position()));
 }
 
 // A thing at her side or back, however close it presses, gives way to one she faces: a cat let down beside her does

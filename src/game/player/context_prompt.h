@@ -202,12 +202,15 @@ private:
     bool Aside(const Collider& other, bool kept) const;
     /// A marker points to it, as to an ingredient the recipe still wants.
     static bool Marked(const SceneObject& thing);
-    /// Shrunk, a station she faces that a marker points to, as the bellows when the step is to pump.
+    /// Shrunk, a station she faces that a marker points to, as the bellows when the step is to pump, with no piece
+    /// under her hand nearer her than it.
     bool StationAsked(const Collider& other, bool marked) const;
     /// Shrunk, she takes food or a thing to carry from the counter.
     bool PieceOnCounter(const Collider& other) const;
     /// Shrunk, a piece she faces squarely with her hand all but on it.
     bool PieceUnderHerHand(const Collider& other) const;
+    /// Level metres from her to the middle of what it draws in the physics world.
+    float MetresToMiddle(const Collider& other) const;
     /// How squarely she faces a piece's middle, as the cosine of the turn to it.
     float FacingMiddleOf(const Collider& piece) const;
     std::optional<Offer> OfferOf(SceneObject& thing) const;
@@ -233,6 +236,8 @@ private:
     std::optional<Vec3> facedWay;
     /// Shrunk, whether a piece in reach other than the one offered already lies before her face in this step.
     bool otherPieceFaced = false;
+    /// Shrunk, metres level from her to the middle of the nearest piece under her hand in this step; endless for none.
+    float underHandMetres = kInfinity;
     Ref<SceneObject> lastChoice;
     Ref<SceneObject> lastTalk;
     /// What was in her hands in the last step, and the last thing she let out of them.

@@ -605,6 +605,34 @@ TEST_F(Stations, TheMarkedPieceInReachIsOfferedButForOneUnderHerHand) {
     }
 }
 
+// The bellows the step asks her to pump take the grab button from the jar she has just set down before them, but not
+// from one she has set down by the pot and turned back to, squarely under her hand with the bellows beyond it.
+TEST_F(Stations, APieceUnderHerHandBeforeTheAskedStationIsOfferedOverIt) {
+    Ref<SceneObject> pot;
+    Cook([&pot](SceneObject& root) {
+        const Vessel vessel = AddVessel(root, "Pot", {"pot", 1, 0.4f, kWhite}, {});
+        AddSimmering(AddStep(root, "Simmer", root), vessel, kWhite);
+        pot = vessel.object;
+    });
+    char_controller& player = *MireloGlobal::player();
+    const Collider& bellows = pot->Require("Bellows").Require<Collider>();
+    // Degrees the bellows' middle lies off the way she faces, and her metres to it and to the jar's middle ahead.
+    for (const auto& [bellowsOff, bellowsMetres, jarMetres, jarOffered] :
+         {std::tuple{20.0f, 1.2f, 0.5f, true}, {10.0f, 0.45f, 0.55f, false}}) {
+        SCOPED_TRACE(fmt::format("bellows {} degrees off, {} m; the jar {} m", bellowsOff, bellowsMetres, jarMetres));
+        const Vec3 her =
+            bellows.WorldBounds().Center() - AngleAxis(bellowsOff, kUp) * kForward * bellowsMetres * kKitchenScale;
+        player.Owner().SetPose({her.x, pot->Position().y, her.z}, Quat());
+        player.rigidbody->velocity = {};
+        IngredientObject& jar = *manager->ingredientSpawner->SpawnObject(
+            Egg, player.Owner().Position() + kForward * jarMetres * kKitchenScale, Quat());
+        jar.rb->isKinematic = true;
+        RunFrames(4);
+        EXPECT_EQ(player.prompt->currentTarget, jarOffered ? &jar.Owner() : &bellows.Owner());
+        jar.Owner().SetActive(false);
+    }
+}
+
 // The marked piece offered as she faces it a step off stays offered as she turns until it lies at her side, where it
 // still looks within reach; not once it is behind her. One first seen at her side that far off is not offered.
 TEST_F(Stations, AMarkedPieceOfferedStaysSoAsSheTurnsItToHerSide) {
