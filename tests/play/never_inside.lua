@@ -97,6 +97,79 @@ for _, piece in ipairs { { "Succulent", "Succulent Pot", POT, IN_CAFE }, { "Succ
     shot(("beside-the-%s-at-%.0f"):format((name:gsub(" ", "-")), where[2]))
 end
 
+-- A piece rides on another only where the top is as wide as it: a chair on a stool's cushion does, but a lamp's wide
+-- cap hangs over it, and a tree's top is leaves.
+step "a lamp put down over a stool and a chair over the lemon tree stand on the floor beside them"
+local STOOL, TREE = { 305.35, FLOOR, -46.3 }, { 306.3, FLOOR, -47.1 }
+local function box_into(a, b)
+    return math.min(a.max.x - b.min.x, b.max.x - a.min.x, a.max.z - b.min.z, b.max.z - a.min.z)
+end
+local TOUCHING = 0.07 -- pieces may touch, and sit a little into one another
+-- What the piece must keep out of: all the stool, but only the tree's pot and trunk, as a chair may tuck in under its
+-- leaves.
+local TREE_POT = 0.22
+local function kept_out_of(under, piece)
+    if under ~= "Citrus Tree" then return piece.box end
+    return { min = { x = piece.x - TREE_POT, z = piece.z - TREE_POT }, max = { x = piece.x + TREE_POT, z = piece.z + TREE_POT } }
+end
+start_from { money = 200, hour = 10, position = IN_CAFE,
+    records = bag_records { { "Mushroom Lamp", 1 }, { "Lilypad Chair", 1 } } }
+start_decorating()
+for _, case in ipairs { { "Mushroom", "Mushroom Lamp", "Basic Stool", STOOL }, { "Lilypad", "Lilypad Chair", "Citrus Tree", TREE } } do
+    local set, name, under, at = table.unpack(case)
+    place_piece(set, name, at)
+    local placed = nearest_named(name, at)
+    expect_near(placed.y, FLOOR, 0.02, ("the %s on the floor, not up on the %s"):format(name, under))
+    local into = box_into(placed.box, kept_out_of(under, nearest_named(under, at)))
+    expect(into < TOUCHING, ("the %s clear of the %s, not %.2f m into it"):format(name, under, into))
+    shot(("%s-beside-the-%s"):format(name:gsub(" ", "-"), under:gsub(" ", "-")))
+end
+slide_to(STOOL)
+stop_decorating()
+wait(0.5)
+expect_clear("after the lamp by the stool")
+expect(not seen_in(pieces_named("Mushroom Lamp")[1]), "her seen past the lamp, not in it")
+shot "beside-the-lamp"
+
+-- Where the top is as wide as it, a piece rides on it: a vase on the table, beside the one already there rather than up
+-- on its blooms; a vase on either seat of the sofa, each a cushion of its own; a pot on the shelf's top.
+step "a vase put down over the table's vase stands on the table beside it, one over the sofa on its cushion, a pot on the shelf"
+local TABLE_TOP, CUSHION, SHELF_TOP = 0.68, 0.42, 1.18
+local ON_TOP = 0.05 -- a cushion's dome
+local SHELF = { 309.5, FLOOR, -43.5 } -- out in the room: the one under the stairs is kept clear of pieces in hand
+local cases = {
+    { "Flower", "Flower Vase", "Basic Table", { 304.4, FLOOR, -46.3 }, TABLE_TOP, -20 },
+    { "Flower", "Flower Vase", "Cute Sofa", { 302.98, FLOOR, -42.94 }, CUSHION, 30 },
+    { "Flower", "Flower Vase", "Cute Sofa", { 302.98, FLOOR, -42.26 }, CUSHION, 30 },
+    { "Succulent", "Succulent Pot", "Basic Shelf", { SHELF[1] + 0.3, FLOOR, SHELF[3] }, SHELF_TOP, 0 },
+}
+local function placed_anew(name, before)
+    for _, piece in ipairs(pieces_named(name)) do
+        local known = false
+        for _, old in ipairs(before) do known = known or flat_distance(piece, old) < 0.01 end
+        if not known then return piece end
+    end
+end
+start_from { money = 200, hour = 10, position = IN_CAFE,
+    records = bag_records { { "Flower Vase", 3 }, { "Succulent Pot", 1 }, { "Basic Shelf", 1 } } }
+start_decorating()
+place_piece("Basic", "Basic Shelf", SHELF)
+for _, case in ipairs(cases) do
+    local set, name, under, at, height, view = table.unpack(case)
+    local before = pieces_named(name)
+    place_piece(set, name, at)
+    local placed, base = placed_anew(name, before), nearest_named(under, at)
+    expect(placed, ("a new %s put down"):format(name))
+    expect_near(placed.y - base.y, height, ON_TOP, ("the %s up on the %s's top"):format(name, under))
+    for _, other in ipairs(before) do
+        local into = box_into(nearest_named(name, placed).box, nearest_named(name, other).box)
+        expect(into < TOUCHING, ("the %s clear of the one there, not %.2f m into it"):format(name, into))
+    end
+    turn_camera(view)
+    wait(0.5)
+    shot(("%s-on-the-%s-at-%.1f"):format(name:gsub(" ", "-"), under:gsub(" ", "-"), at[3]))
+end
+
 step "walked into the crates, the toy stall and the watering can from every side, she stays outside them"
 for _, thing in ipairs { "Malcolm", "Oliver", "Watering Can" } do
     for heading = 0, 330, 30 do

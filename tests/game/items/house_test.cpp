@@ -156,6 +156,14 @@ protected:
         return false;
     }
 
+    /// Further into one another than pieces may touch.
+    static bool Overlap(const PickUpItem& a, const PickUpItem& b) {
+        constexpr float kTouchMetres = 0.03f;
+        const Bounds one = a.col->WorldBounds(), other = b.col->WorldBounds();
+        const Vec3 into = glm::min(one.max, other.max) - glm::max(one.min, other.min);
+        return std::min({into.x, into.y, into.z}) > kTouchMetres;
+    }
+
     /// Where a place is in the piece's own space.
     static Vec3 OnPiece(const PickUpItem& piece, const PickUpItem& other) {
         return piece.Owner().WorldToLocal(other.Owner().Position());
@@ -1214,12 +1222,6 @@ TEST_F(House, TheMarkerShowsNothingPastAWallAndStandsWhereTheHeldPieceWouldGo) {
 // A chair put down half inside a stool slides out to stand beside it, where it was shown while in hand; one clear of
 // it, or on it, stays as put.
 TEST_F(House, APiecePutDownInsideAnotherSlidesOutToTheNearestSpotBesideIt) {
-    const auto overlap = [](const PickUpItem& a, const PickUpItem& b) {
-        constexpr float kTouchMetres = 0.03f;
-        const Bounds one = a.col->WorldBounds(), other = b.col->WorldBounds();
-        const Vec3 into = glm::min(one.max, other.max) - glm::max(one.min, other.min);
-        return std::min({into.x, into.y, into.z}) > kTouchMetres;
-    };
     struct Case {
         const char* name;
         Vec3 fromStool;
@@ -1241,7 +1243,7 @@ TEST_F(House, APiecePutDownInsideAnotherSlidesOutToTheNearestSpotBesideIt) {
         cursor.Selection();
         RunFrames(2);
         ASSERT_FALSE(cursor.heldPickup);
-        EXPECT_FALSE(overlap(chair, stool));
+        EXPECT_FALSE(Overlap(chair, stool));
         EXPECT_LT(Distance(Flat(chair.Owner().Position()), shown), 0.001f) << "where it was shown in hand";
         EXPECT_NEAR(chair.Owner().Position().y, kIndoors.y, 0.05f) << "on the floor";
         const float slid = Distance(Flat(chair.Owner().Position()), aimed);
@@ -1255,16 +1257,56 @@ TEST_F(House, APiecePutDownInsideAnotherSlidesOutToTheNearestSpotBesideIt) {
         Destroy(chair.Owner()), Destroy(stool.Owner());
         RunFrames(2);
     }
-    // Over the middle of the table's top, a vase rides on it and is set down there.
+    // Over the middle of the table's top, where a vase stands already, a vase rides on the table, not up on the other
+    // one's blooms, and is set down there beside it.
     GoTo(kIndoors);
     const PickUpItem& table = PieceIn(*house.BottomFurniture, "Basic Table");
+    const PickUpItem& other = PieceIn(*house.BottomFurniture, "Flower Vase");
     PickUpItem& vase = Spawn("Flower Vase");
     cursor.Owner().SetPosition(table.Owner().Position());
     RunFrames(2);
     const Vec3 aimed = Flat(vase.Owner().Position());
     cursor.Selection();
     EXPECT_LT(Distance(Flat(vase.Owner().Position()), aimed), 0.001f);
-    EXPECT_GT(vase.Owner().Position().y, table.Owner().Position().y + 0.5f);
+    EXPECT_NEAR(vase.Owner().Position().y, other.Owner().Position().y, 0.02f) << "on the table's top";
+    EXPECT_FALSE(Overlap(vase, other));
+}
+
+// Held over another piece, a piece rides on it only where that one's top bears it, level as wide as it; else it stands
+// on what is next below, and out from beside the other piece.
+TEST_F(House, APieceHeldOverAnotherStandsOnItOnlyWhereItsTopBearsIt) {
+    struct Case {
+        const char* piece;
+        const char* under;
+        Vec3 fromMiddle;
+        float standsOver;  // of what is under it
+    };
+    constexpr float kShelfMetres = 1.18f, kCushionMetres = 0.42f, kFloorMetres = 0;
+    for (const auto& [piece, under, fromMiddle, standsOver] :
+         {Case{"Mushroom Lamp", "Basic Stool", {}, kFloorMetres},
+          {"Lilypad Chair", "Citrus Tree", {}, kFloorMetres},
+          {"Basic Chair", "Basic Stool", kRight * 0.08f, kCushionMetres},
+          {"Basic Chair", "Basic Stool", -kForward * 0.08f, kCushionMetres},
+          {"Succulent Pot", "Basic Shelf", {}, kShelfMetres},
+          {"Flower Vase", "Cute Sofa", kRight * 0.45f, kCushionMetres},
+          {"Flower Vase", "Cute Sofa", -kRight * 0.45f, kCushionMetres}}) {
+        SCOPED_TRACE(std::string(piece) + " over " + under);
+        GoTo(kIndoors);
+        const PickUpItem& base = Place(under);
+        PickUpItem& held = Spawn(piece);
+        cursor.Owner().SetPosition(base.Owner().Position() + fromMiddle);
+        RunFrames(2);
+        cursor.Selection();
+        RunFrames(2);
+        ASSERT_FALSE(cursor.heldPickup) << "put down";
+        EXPECT_NEAR(held.Owner().Position().y - base.Owner().Position().y, standsOver, 0.06f);
+        if (standsOver == kFloorMetres) {
+            EXPECT_FALSE(Overlap(held, base)) << "beside it, not inside it";
+        }
+        cursor.CloseCursor();
+        Destroy(held.Owner()), Destroy(base.Owner());
+        RunFrames(2);
+    }
 }
 
 // Carried over a seat, a piece rides on the cushion as it is drawn, neither sunk into it nor up on the box round the

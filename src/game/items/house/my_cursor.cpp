@@ -100,8 +100,10 @@ std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) 
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
 }
 
-std::optional<Vec3> StandingPoint(const SceneObject& cursor, LayerMask layers) {
-    const auto below = StandingBelow(cursor.Position() + kUp * kRayStartMetres, kRayLengthMetres, layers);
+/// Where the piece held over the cursor, with that foot, would stand: on what is below where its foot fits, else on
+/// what is next below, such as the floor, where it slides out from beside what it would not fit on.
+std::optional<Vec3> StandingPoint(const SceneObject& cursor, LayerMask layers, const Bounds& foot) {
+    const auto below = BearingBelow(cursor.Position() + kUp * kRayStartMetres, kRayLengthMetres, layers, foot);
     return below ? std::optional(below->point) : std::nullopt;
 }
 
@@ -110,6 +112,14 @@ Bounds SolidBounds(SceneObject& piece) {
     for (const Collider* solid : piece.GetAllInChildren<Collider>())
         if (!solid->isTrigger) box.Include(solid->WorldBounds());
     return box;
+}
+
+/// The middle of the piece's level extent, which bears it: a neighbour it only grazes neither lifts it nor carries it.
+Bounds FootOf(SceneObject& piece) {
+    const Bounds box = SolidBounds(piece);
+    if (box.Empty()) return box;
+    const Vec3 inset = Flat(box.Size()) * (1 - kOverlapShare) * 0.5f;
+    return {box.min + inset, box.max - inset};
 }
 
 void SetColliders(SceneObject& piece, int solidLayer, const PhysicsMaterial& material) {
@@ -337,7 +347,9 @@ void my_cursor::OnFrame() {
     WithdrawWayIn();
     if (!heldPickup || furnitureColors->Shown()) return;
     if (allowOnTop && !heldPickup->isWall && !heldPickup->isCarpet) {
-        const auto below = StandingPoint(Owner(), placeMask);
+        // Its foot as held over the cursor, not where it was last shown sliding to.
+        heldPickup->Owner().SetLocalPosition(pickupPos);
+        const auto below = StandingPoint(Owner(), placeMask, FootOf(heldPickup->Owner()));
         pickupPos = below ? Flat(pickupPos) + kUp * Owner().WorldToLocal(*below).y : defaultPickupPos;
         // On what the piece would be set down, such as a table's top.
         if (marker) marker->SetLocalPosition(kUp * pickupPos.y);
@@ -367,14 +379,12 @@ float my_cursor::OverTheRing() const {
 // does not undo itself; and by each piece's own box, as soft pieces have no solid to be found while the mode is open.
 float my_cursor::RiseOverPieces() const {
     SceneObject& held = heldPickup->Owner();
-    Bounds box = SolidBounds(held);
-    if (box.Empty()) return 0;
+    Bounds footprint = FootOf(held);
+    if (footprint.Empty()) return 0;
     const float above = held.Position().y - Owner().LocalToWorld(pickupPos).y;
-    box.min.y -= above;
-    box.max.y -= above;
-    const Vec3 inset = Flat(box.Size()) * (1 - kOverlapShare) * 0.5f;
-    const Bounds footprint{box.min + inset, box.max - inset};
-    float top = box.min.y;
+    footprint.min.y -= above;
+    footprint.max.y -= above;
+    float top = footprint.min.y;
     for (SceneObject* area : {house->BottomFurniture, house->TopFurniture, house->YardFurniture}) {
         if (!area) continue;
         for (const PickUpItem* piece : area->GetAllInChildren<PickUpItem>()) {
@@ -384,7 +394,7 @@ float my_cursor::RiseOverPieces() const {
             if (other.Overlaps(footprint)) top = std::max(top, other.max.y);
         }
     }
-    return top - box.min.y;
+    return top - footprint.min.y;
 }
 
 float my_cursor::RoomForMarker(Vec3 across) const {

@@ -1,6 +1,7 @@
 #include "game/items/house/furnishing/stacked_pieces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/physics/collider.h"
@@ -8,6 +9,7 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/items/house/furnishing/drawn_top.h"
 #include "game/items/pick_up_item.h"
+#include "game/items/tools/icon_maker.h"
 
 namespace mirelo {
 namespace {
@@ -55,6 +57,72 @@ const PickUpItem* StandsOn(const PickUpItem& piece, LayerMask ground) {
     return hit ? hit->collider->Owner().GetInParents<PickUpItem>() : nullptr;
 }
 
+/// The piece's drawn top straight below `at`, looked for from over all that it draws: a look from within its leaves
+/// would meet their underside.
+std::optional<float> TopOf(const MeshRenderer& drawn, const Bounds& box, Vec3 at) {
+    constexpr float kOverMetres = 0.05f;
+    const float from = box.max.y + kOverMetres;
+    return DrawnTopBelow(drawn, Vec3(at.x, from, at.z), from - box.min.y);
+}
+
+/// Along one way, the nearest to `want` that keeps a foot `half` as wide within `low`..`high`; the middle when it is
+/// wider.
+float Within(float want, float low, float high, float half) {
+    return low + half <= high - half ? std::clamp(want, low + half, high - half) : (low + high) / 2;
+}
+
+/// What a piece would bear on, as near `at` as its whole foot can be over the top `box`: the spot itself on a wide top,
+/// as one seat of a sofa, and the middle of a top hardly wider than the piece, as a stool's cushion under a chair.
+Vec3 BearingMiddle(const Bounds& box, const Bounds& foot, Vec3 at) {
+    // A round top reaches its box's sides only at their middles.
+    constexpr float kShortOfEdgeMetres = 0.05f;
+    const Vec3 half = foot.Size() * 0.5f + Vec3(kShortOfEdgeMetres);
+    return {Within(at.x, box.min.x, box.max.x, half.x), at.y, Within(at.z, box.min.z, box.max.z, half.z)};
+}
+
+/// Whether a piece as wide as `foot` would stand on `top`, where a look down meets a piece's drawn top: only where that
+/// top is level as wide round it, not with the piece hanging off its edge, as a lamp's wide cap over a stool's cushion,
+/// nor sunk within the other piece, as a chair in a tree's leaves. What is not a piece, such as a floor, bears
+/// anything.
+bool FootFitsOn(const RaycastHit& top, const Bounds& foot) {
+    // A cushion's gentle dome still bears a chair.
+    constexpr float kLevelMetres = 0.05f;
+    auto* base = top.collider->Owner().GetInParents<PickUpItem>();
+    if (!base) return true;
+    const auto* drawn = base->Owner().Get<MeshRenderer>();
+    if (!drawn || !drawn->mesh) return true;
+    const Bounds box = IconMaker::DrawnBounds(base->Owner());
+    // Where it is set down, and the top as wide as the piece round where it would bear, out to the middles of the
+    // piece's sides: a chair's legs stand on a round cushion though its box's corners would not.
+    const auto* solid = base->Owner().Get<Collider>();
+    const Vec3 middle = BearingMiddle(solid ? solid->WorldBounds() : box, foot, top.point);
+    const Vec3 half = foot.Size() * 0.5f;
+    const Vec3 bearing[] = {top.point,
+                            middle,
+                            middle + kRight * half.x,
+                            middle - kRight * half.x,
+                            middle + kForward * half.z,
+                            middle - kForward * half.z};
+    return std::ranges::all_of(bearing, [&](Vec3 at) {
+        const auto height = TopOf(*drawn, box, at);
+        return height && std::abs(*height - top.point.y) <= kLevelMetres;
+    });
+}
+
+/// The tops of what stands straight below `from`, within `reach`, as `StandingBelow` finds them, highest first, down to
+/// the first thing that is not a piece, such as a floor.
+std::vector<RaycastHit> TopsBelow(Vec3 from, float reach, LayerMask ground, const PickUpItem* except) {
+    std::vector<RaycastHit> tops;
+    for (const RaycastHit& hit : Use<Physics>().RaycastAll(from, -kUp, reach, ground)) {
+        if (except && !Holds(*hit.collider, *except)) continue;
+        if (const auto met = DrawnHit(hit, from, reach)) tops.push_back(*met);
+        // Nothing under the first thing that is not a piece, such as a floor, is stood on.
+        if (!hit.collider->Owner().GetInParents<PickUpItem>()) break;
+    }
+    std::ranges::sort(tops, {}, &RaycastHit::distance);
+    return tops;
+}
+
 /// Walls hang and carpets lie flat, so neither stands on anything.
 bool Stands(const PickUpItem& piece) {
     return !piece.isWall && !piece.isCarpet;
@@ -71,15 +139,14 @@ bool FootInsideSomething(const PickUpItem& piece, LayerMask ground) {
 }  // namespace
 
 std::optional<RaycastHit> StandingBelow(Vec3 from, float reach, LayerMask ground, const PickUpItem* except) {
-    std::optional<RaycastHit> highest;
-    for (const RaycastHit& hit : Use<Physics>().RaycastAll(from, -kUp, reach, ground)) {
-        if (except && !Holds(*hit.collider, *except)) continue;
-        const auto met = DrawnHit(hit, from, reach);
-        if (met && (!highest || met->distance < highest->distance)) highest = met;
-        // Nothing under the first thing that is not a piece, such as a floor, is stood on.
-        if (!hit.collider->Owner().GetInParents<PickUpItem>()) break;
-    }
-    return highest;
+    const auto tops = TopsBelow(from, reach, ground, except);
+    return tops.empty() ? std::nullopt : std::optional(tops.front());
+}
+
+std::optional<RaycastHit> BearingBelow(Vec3 from, float reach, LayerMask ground, const Bounds& foot) {
+    for (const RaycastHit& top : TopsBelow(from, reach, ground, nullptr))
+        if (foot.Empty() || FootFitsOn(top, foot)) return top;
+    return std::nullopt;
 }
 
 std::vector<PickUpItem*> PiecesStandingOn(const PickUpItem& base, std::span<SceneObject* const> areas,
