@@ -131,14 +131,16 @@ expect_clear("after the lamp by the stool")
 expect(not seen_in(pieces_named("Mushroom Lamp")[1]), "her seen past the lamp, not in it")
 shot "beside-the-lamp"
 
--- Where the top is as wide as it, a piece rides on it: a vase on the table, beside the one already there rather than up
--- on its blooms; a vase on either seat of the sofa, each a cushion of its own; a pot on the shelf's top.
-step "a vase put down over the table's vase stands on the table beside it, one over the sofa on its cushion, a pot on the shelf"
+-- Where the top is as wide as it, a piece rides on it: a vase or a curio on the table, beside the vase already there
+-- rather than up on its blooms or down in it; a vase on either seat of the sofa, each a cushion of its own; a pot on the
+-- shelf's top.
+step "a vase or a cactus cat put down over the table's vase stands on the table beside it, a vase over the sofa on its cushion, a pot on the shelf"
 local TABLE_TOP, CUSHION, SHELF_TOP = 0.68, 0.42, 1.18
 local ON_TOP = 0.05 -- a cushion's dome
 local SHELF = { 309.5, FLOOR, -43.5 } -- out in the room: the one under the stairs is kept clear of pieces in hand
 local cases = {
     { "Flower", "Flower Vase", "Basic Table", { 304.4, FLOOR, -46.3 }, TABLE_TOP, -20 },
+    { "Succulent", "Succulent Cactus Cat", "Basic Table", { 304.4, FLOOR, -46.3 }, TABLE_TOP, -20 },
     { "Flower", "Flower Vase", "Cute Sofa", { 302.98, FLOOR, -42.94 }, CUSHION, 30 },
     { "Flower", "Flower Vase", "Cute Sofa", { 302.98, FLOOR, -42.26 }, CUSHION, 30 },
     { "Succulent", "Succulent Pot", "Basic Shelf", { SHELF[1] + 0.3, FLOOR, SHELF[3] }, SHELF_TOP, 0 },
@@ -151,7 +153,7 @@ local function placed_anew(name, before)
     end
 end
 start_from { money = 200, hour = 10, position = IN_CAFE,
-    records = bag_records { { "Flower Vase", 3 }, { "Succulent Pot", 1 }, { "Basic Shelf", 1 } } }
+    records = bag_records { { "Flower Vase", 3 }, { "Succulent Cactus Cat", 1 }, { "Succulent Pot", 1 }, { "Basic Shelf", 1 } } }
 start_decorating()
 place_piece("Basic", "Basic Shelf", SHELF)
 for _, case in ipairs(cases) do
@@ -161,9 +163,11 @@ for _, case in ipairs(cases) do
     local placed, base = placed_anew(name, before), nearest_named(under, at)
     expect(placed, ("a new %s put down"):format(name))
     expect_near(placed.y - base.y, height, ON_TOP, ("the %s up on the %s's top"):format(name, under))
-    for _, other in ipairs(before) do
-        local into = box_into(nearest_named(name, placed).box, nearest_named(name, other).box)
-        expect(into < TOUCHING, ("the %s clear of the one there, not %.2f m into it"):format(name, into))
+    for _, vase in ipairs(pieces_named "Flower Vase") do
+        if flat_distance(vase, placed) > 0.01 then
+            local into = box_into(drawn_bounds(nearest_named(name, placed)), drawn_bounds(nearest_named("Flower Vase", vase)))
+            expect(into < TOUCHING, ("the %s clear of the vase there, not %.2f m into it"):format(name, into))
+        end
     end
     turn_camera(view)
     wait(0.5)

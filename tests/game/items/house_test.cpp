@@ -1257,19 +1257,25 @@ TEST_F(House, APiecePutDownInsideAnotherSlidesOutToTheNearestSpotBesideIt) {
         Destroy(chair.Owner()), Destroy(stool.Owner());
         RunFrames(2);
     }
-    // Over the middle of the table's top, where a vase stands already, a vase rides on the table, not up on the other
-    // one's blooms, and is set down there beside it.
-    GoTo(kIndoors);
-    const PickUpItem& table = PieceIn(*house.BottomFurniture, "Basic Table");
-    const PickUpItem& other = PieceIn(*house.BottomFurniture, "Flower Vase");
-    PickUpItem& vase = Spawn("Flower Vase");
-    cursor.Owner().SetPosition(table.Owner().Position());
-    RunFrames(2);
-    const Vec3 aimed = Flat(vase.Owner().Position());
-    cursor.Selection();
-    EXPECT_LT(Distance(Flat(vase.Owner().Position()), aimed), 0.001f);
-    EXPECT_NEAR(vase.Owner().Position().y, other.Owner().Position().y, 0.02f) << "on the table's top";
-    EXPECT_FALSE(Overlap(vase, other));
+    // Over the middle of the table's top, where a vase stands already, a vase or a curio rides on the table, neither up
+    // on the vase's blooms nor down inside it, and is set down there beside it.
+    for (const char* name : {"Flower Vase", "Succulent Cactus Cat"}) {
+        SCOPED_TRACE(name);
+        GoTo(kIndoors);
+        const PickUpItem& table = PieceIn(*house.BottomFurniture, "Basic Table");
+        const PickUpItem& vase = PieceIn(*house.BottomFurniture, "Flower Vase");
+        PickUpItem& piece = Spawn(name);
+        cursor.Owner().SetPosition(table.Owner().Position());
+        RunFrames(2);
+        const Vec3 aimed = Flat(piece.Owner().Position());
+        cursor.Selection();
+        EXPECT_LT(Distance(Flat(piece.Owner().Position()), aimed), 0.001f);
+        EXPECT_NEAR(piece.Owner().Position().y, vase.Owner().Position().y, 0.02f) << "on the table's top";
+        EXPECT_FALSE(Overlap(piece, vase));
+        cursor.CloseCursor();
+        Destroy(piece.Owner());
+        RunFrames(2);
+    }
 }
 
 // Held over another piece, a piece rides on it only where that one's top bears it, level as wide as it; else it stands
