@@ -132,8 +132,8 @@ expect(not seen_in(pieces_named("Mushroom Lamp")[1]), "her seen past the lamp, n
 shot "beside-the-lamp"
 
 -- Where the top is as wide as it, a piece rides on it: a vase or a curio on the table, beside the vase already there
--- rather than up on its blooms or down in it; a vase on either seat of the sofa, each a cushion of its own; a pot on the
--- shelf's top.
+-- rather than up on its blooms or down in it; a vase on a seat of the sofa, and one bridging the seam between its
+-- cushions; a pot on the shelf's top.
 step "a vase or a cactus cat put down over the table's vase stands on the table beside it, a vase over the sofa on its cushion, a pot on the shelf"
 local TABLE_TOP, CUSHION, SHELF_TOP = 0.68, 0.42, 1.18
 local ON_TOP = 0.05 -- a cushion's dome
@@ -142,7 +142,7 @@ local cases = {
     { "Flower", "Flower Vase", "Basic Table", { 304.4, FLOOR, -46.3 }, TABLE_TOP, -20 },
     { "Succulent", "Succulent Cactus Cat", "Basic Table", { 304.4, FLOOR, -46.3 }, TABLE_TOP, -20 },
     { "Flower", "Flower Vase", "Cute Sofa", { 302.98, FLOOR, -42.94 }, CUSHION, 30 },
-    { "Flower", "Flower Vase", "Cute Sofa", { 302.98, FLOOR, -42.26 }, CUSHION, 30 },
+    { "Flower", "Flower Vase", "Cute Sofa", { 302.98, FLOOR, -42.6 }, CUSHION, 30 }, -- over the seam between its cushions
     { "Succulent", "Succulent Pot", "Basic Shelf", { SHELF[1] + 0.3, FLOOR, SHELF[3] }, SHELF_TOP, 0 },
 }
 local function placed_anew(name, before)

@@ -1294,6 +1294,7 @@ TEST_F(House, APieceHeldOverAnotherStandsOnItOnlyWhereItsTopBearsIt) {
           {"Basic Chair", "Basic Stool", kRight * 0.08f, kCushionMetres},
           {"Basic Chair", "Basic Stool", -kForward * 0.08f, kCushionMetres},
           {"Succulent Pot", "Basic Shelf", {}, kShelfMetres},
+          {"Flower Vase", "Cute Sofa", {}, kCushionMetres},  // over the seam between its cushions
           {"Flower Vase", "Cute Sofa", kRight * 0.45f, kCushionMetres},
           {"Flower Vase", "Cute Sofa", -kRight * 0.45f, kCushionMetres}}) {
         SCOPED_TRACE(std::string(piece) + " over " + under);

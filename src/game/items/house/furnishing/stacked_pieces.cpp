@@ -1,6 +1,7 @@
 #include "game/items/house/furnishing/stacked_pieces.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -80,17 +81,20 @@ Vec3 BearingMiddle(const Bounds& box, const Bounds& foot, Vec3 at) {
     return {Within(at.x, box.min.x, box.max.x, half.x), at.y, Within(at.z, box.min.z, box.max.z, half.z)};
 }
 
-/// Whether a piece as wide as `foot` would stand on `top`, where a look down meets a piece's drawn top: only where that
-/// top is level as wide round it, not with the piece hanging off its edge, as a lamp's wide cap over a stool's cushion,
-/// nor sunk within the other piece, as a chair in a tree's leaves. What is not a piece, such as a floor, bears
-/// anything.
-bool FootFitsOn(const RaycastHit& top, const Bounds& foot) {
-    // A cushion's gentle dome still bears a chair.
+/// The height at which a piece as wide as `foot` would rest on `top`, where a look down meets a piece's drawn top: the
+/// highest of what it bears on, where that top reaches level out to both ends of the piece's one way or its other, and
+/// the rest of it lies not far below, as under a vase bridging the seam between a sofa's cushions. Nothing where the
+/// piece would hang off the top's edge, as a lamp's wide cap over a stool's cushion, balance on a crown or a ridge, as
+/// a chair on a tree's leaves or a vase on a sofa's back, or sink within the other piece, as into a tree's leaves. What
+/// is not a piece, such as a floor, bears anything where it is met.
+std::optional<float> BearingHeight(const RaycastHit& top, const Bounds& foot) {
+    // A cushion's gentle dome still bears a chair; the seam between two is bridged.
     constexpr float kLevelMetres = 0.05f;
+    constexpr float kSeamMetres = 0.15f;
     auto* base = top.collider->Owner().GetInParents<PickUpItem>();
-    if (!base) return true;
+    if (!base) return top.point.y;
     const auto* drawn = base->Owner().Get<MeshRenderer>();
-    if (!drawn || !drawn->mesh) return true;
+    if (!drawn || !drawn->mesh) return top.point.y;
     const Bounds box = IconMaker::DrawnBounds(base->Owner());
     // Where it is set down, and the top as wide as the piece round where it would bear, out to the middles of the
     // piece's sides: a chair's legs stand on a round cushion though its box's corners would not.
@@ -103,10 +107,18 @@ bool FootFitsOn(const RaycastHit& top, const Bounds& foot) {
                             middle - kRight * half.x,
                             middle + kForward * half.z,
                             middle - kForward * half.z};
-    return std::ranges::all_of(bearing, [&](Vec3 at) {
-        const auto height = TopOf(*drawn, box, at);
-        return height && std::abs(*height - top.point.y) <= kLevelMetres;
-    });
+    std::array<float, std::size(bearing)> heights{};
+    for (std::size_t spot = 0; spot < heights.size(); ++spot) {
+        const auto height = TopOf(*drawn, box, bearing[spot]);
+        if (!height) return std::nullopt;
+        heights[spot] = *height;
+    }
+    if (std::abs(heights[0] - top.point.y) > kLevelMetres) return std::nullopt;
+    const float rest = std::ranges::max(heights);
+    const auto level = [&](std::size_t spot) { return rest - heights[spot] <= kLevelMetres; };
+    const bool bears = (level(2) && level(3)) || (level(4) && level(5));
+    const bool bridged = std::ranges::all_of(heights, [rest](float height) { return rest - height <= kSeamMetres; });
+    return bears && bridged ? std::optional(rest) : std::nullopt;
 }
 
 /// The tops of what stands straight below `from`, within `reach`, as `StandingBelow` finds them, highest first, down to
@@ -144,8 +156,14 @@ std::optional<RaycastHit> StandingBelow(Vec3 from, float reach, LayerMask ground
 }
 
 std::optional<RaycastHit> BearingBelow(Vec3 from, float reach, LayerMask ground, const Bounds& foot) {
-    for (const RaycastHit& top : TopsBelow(from, reach, ground, nullptr))
-        if (foot.Empty() || FootFitsOn(top, foot)) return top;
+    for (RaycastHit top : TopsBelow(from, reach, ground, nullptr)) {
+        if (foot.Empty()) return top;
+        if (const auto rest = BearingHeight(top, foot)) {
+            top.distance -= *rest - top.point.y;
+            top.point.y = *rest;
+            return top;
+        }
+    }
     return std::nullopt;
 }
 

@@ -20,10 +20,10 @@ class SceneObject;
 std::optional<RaycastHit> StandingBelow(Vec3 from, float reach, LayerMask ground, const PickUpItem* except = nullptr);
 
 /// Where a piece with a foot as wide as `foot`, set down straight below `from`, would stand: as `StandingBelow`, but on
-/// the highest top that bears it, level as wide round where it would bear; not with the piece hanging off its edge, as
-/// a lamp's wide cap over a stool's cushion, nor sunk within it, as a chair in a tree's leaves. Under what does not
-/// bear it, as a vase standing on a table, on what is next below. What is not a piece, such as a floor, bears anything;
-/// with an empty foot, what is met first.
+/// the highest top that bears it, level as wide round where it would bear, bridging a seam between cushions; not with
+/// the piece hanging off its edge, as a lamp's wide cap over a stool's cushion, nor on a crown or sunk within it, as a
+/// chair in a tree's leaves. Under what does not bear it, as a vase standing on a table, on what is next below. What is
+/// not a piece, such as a floor, bears anything; with an empty foot, what is met first.
 std::optional<RaycastHit> BearingBelow(Vec3 from, float reach, LayerMask ground, const Bounds& foot);
 
 /// The pieces below `areas` that stand on `base`, or on one another on it, lowest first. `ground` is what pieces can
