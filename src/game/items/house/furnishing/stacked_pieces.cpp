@@ -101,22 +101,23 @@ std::optional<float> BearingHeight(const RaycastHit& top, const Bounds& foot) {
     const auto* solid = base->Owner().Get<Collider>();
     const Vec3 middle = BearingMiddle(solid ? solid->WorldBounds() : box, foot, top.point);
     const Vec3 half = foot.Size() * 0.5f;
-    const Vec3 bearing[] = {top.point,
-                            middle,
-                            middle + kRight * half.x,
-                            middle - kRight * half.x,
-                            middle + kForward * half.z,
-                            middle - kForward * half.z};
-    std::array<float, std::size(bearing)> heights{};
-    for (std::size_t spot = 0; spot < heights.size(); ++spot) {
+    enum Spot { kMet, kMiddle, kRightEnd, kLeftEnd, kFrontEnd, kBackEnd, kSpots };
+    const Vec3 bearing[kSpots] = {top.point,
+                                  middle,
+                                  middle + kRight * half.x,
+                                  middle - kRight * half.x,
+                                  middle + kForward * half.z,
+                                  middle - kForward * half.z};
+    std::array<float, kSpots> heights{};
+    for (int spot = kMet; spot < kSpots; ++spot) {
         const auto height = TopOf(*drawn, box, bearing[spot]);
         if (!height) return std::nullopt;
         heights[spot] = *height;
     }
-    if (std::abs(heights[0] - top.point.y) > kLevelMetres) return std::nullopt;
+    if (std::abs(heights[kMet] - top.point.y) > kLevelMetres) return std::nullopt;
     const float rest = std::ranges::max(heights);
-    const auto level = [&](std::size_t spot) { return rest - heights[spot] <= kLevelMetres; };
-    const bool bears = (level(2) && level(3)) || (level(4) && level(5));
+    const auto level = [&](Spot spot) { return rest - heights[spot] <= kLevelMetres; };
+    const bool bears = (level(kRightEnd) && level(kLeftEnd)) || (level(kFrontEnd) && level(kBackEnd));
     const bool bridged = std::ranges::all_of(heights, [rest](float height) { return rest - height <= kSeamMetres; });
     return bears && bridged ? std::optional(rest) : std::nullopt;
 }
