@@ -169,13 +169,16 @@ void AddRoofOverWalls(SceneObject& home) {
     box.size = {drawn.Size().x, drawn.max.y - walls.max.y, drawn.Size().z};
 }
 
-/// So that the camera can follow the player in.
+/// So that the camera can follow the player in, and see her where she flies up into the roof itself, which would
+/// otherwise fill the picture with its flat underside.
 void AddFadingRoof(SceneObject& shop) {
     SceneObject& top = shop.Require("Roof");
     auto& roof = top.Require<MeshRenderer>();
     const Vec3 size = roof.mesh->bounds.Size();
     SceneObject& inside = shop.AddChild("Inside");
     AddZone(inside, layer::kTrigger, {0, size.y / 2, 0}, {size.x - 2, size.y, size.z - 2});
+    const Bounds tiles = InOwnFrame(shop, top, roof.mesh->bounds);
+    AddZone(inside, layer::kTrigger, tiles.Center(), tiles.Size());
     auto& trigger = inside.Add<OpacityTrigger>();
     trigger.Bottle = roof;
     trigger.m_Opaque = roof.material;

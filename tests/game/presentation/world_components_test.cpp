@@ -141,17 +141,25 @@ TEST_F(WorldComponentsTest, DistanceSwitchesObjectsAndFadesColours) {
     EXPECT_EQ(switchedOff, 1);
 }
 
-TEST_F(WorldComponentsTest, ARendererIsSeeThroughWhileThePlayerIsInside) {
+// A shop's room and the roof over it are two boxes: flown up from one into the other, the roof stayed solid round her.
+TEST_F(WorldComponentsTest, ARendererIsSeeThroughWhileThePlayerIsInAnyOfItsBoxes) {
     SceneObject& bottle = NewObject();
     AddTrigger(bottle);
+    BoxCollider& roof = AddTrigger(bottle);
+    roof.center = {1.5f, 0, 0};
+    roof.Refresh();
     auto& trigger = bottle.Add<OpacityTrigger>();
     trigger.Bottle = bottle.Add<MeshRenderer>();
     trigger.m_Opaque = Material::Toon();
     trigger.m_Transparent = Material::Toon(kClear);
-    WalkTo(0);
-    EXPECT_EQ(trigger.Bottle->material, trigger.m_Transparent);
+    for (const float x : {0.0f, 0.8f, 2.0f}) {
+        WalkTo(x);
+        EXPECT_EQ(trigger.Bottle->material, trigger.m_Transparent) << "at " << x;
+    }
     WalkTo(5);
     EXPECT_EQ(trigger.Bottle->material, trigger.m_Opaque);
+    WalkTo(2);
+    EXPECT_EQ(trigger.Bottle->material, trigger.m_Transparent) << "in again";
 }
 
 // Reeds had no collider, and stood up inside her as she walked through them.

@@ -8,7 +8,7 @@ namespace mirelo {
 
 class Renderer;
 
-/// Makes a renderer see-through while the player is inside this trigger.
+/// Makes a renderer see-through while the player is inside this trigger, in any of its boxes.
 class OpacityTrigger : public Component, public PhysicsListener {
 public:
     Ref<Renderer> Bottle;
@@ -17,11 +17,15 @@ public:
     /// What stands for it to the camera outside, which would hold the camera down onto the player while she is in.
     Ref<Collider> outsideShape;
 
-    void OnTriggerEnter(Collider& other) override { Wear(m_Transparent, other); }
-    void OnTriggerExit(Collider& other) override { Wear(m_Opaque, other); }
+    void OnTriggerEnter(Collider& other) override { Visit(other, 1); }
+    void OnTriggerExit(Collider& other) override { Visit(other, -1); }
 
 private:
-    void Wear(const MaterialPtr& material, const Collider& visitor);
+    /// Stepping from one box into the next, she enters the next before she leaves the first.
+    void Visit(const Collider& visitor, int boxes);
+    void Wear(const MaterialPtr& material);
+
+    int boxesHerIn = 0;
 };
 
 }  // namespace mirelo
