@@ -88,6 +88,9 @@ constexpr float kOverHerDegrees = 5;  // past the steepest rise
 // Held in nearer her head than this by what stands behind her, as backed onto the café's front past its low hedge, her
 // hair fills half the picture, though her feet still show at its foot: at her full size.
 constexpr float kAllHairMetres = 1;
+// Riding a big cat backed onto that hedge, the lens was held in over the cat's head, twice as far from hers as hair
+// fills the picture on foot, and the picture was all cat and grass.
+constexpr float kAllMountMetres = 2;
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
 // grass and shrinks with her.
 constexpr float kGroundClearanceHeights = 0.3f;
@@ -553,8 +556,8 @@ void my_Cam::MoveFollowedPoint(float deltaTime) {
 void my_Cam::Follow(float deltaTime) {
     distance = MoveTowards(distance, distanceTarget + throwWatch.PullBack(), zoomSpeed * deltaTime);
 
-    Vec3 centre =
-        smoothPosition + rotation * (target_Offset + kRight * clearOfButtons.Metres()) + kUp * throwWatch.Rise();
+    Vec3 centre = smoothPosition + rotation * (SidewaysHeldIn(target_Offset) + kRight * clearOfButtons.Metres()) +
+                  kUp * throwWatch.Rise();
     const Vec3 back = rotation * -kForward;
     const bool blocked = blockingLayers != kAllLayers;
     if (blocked) {
@@ -572,6 +575,13 @@ void my_Cam::Follow(float deltaTime) {
     if (blocked) position = LiftedOffTheGround(position + LeanTowardsTheLens(position, deltaTime));
     position.y = std::max(position.y, seaLevel);
     Owner().SetPosition(position);
+}
+
+// Held in close by a wall, a look past her side, as from a saddle, left her at the picture's edge over a screen of
+// grass: the sideways part shrinks with the zoom, so that it keeps the share of the picture it has at full zoom.
+Vec3 my_Cam::SidewaysHeldIn(Vec3 fromTarget) const {
+    if (distanceTarget > 0) fromTarget.x *= Clamp(distance / distanceTarget, 0.0f, 1.0f);
+    return fromTarget;
 }
 
 // Looking up at her, the lens would sink into the grass, or under a bank behind her: the view tilts no lower than
@@ -618,8 +628,9 @@ float my_Cam::SteepestView() const {
     return std::max(y, std::min(yMaxLimit, kSteepestRiseDegrees));
 }
 
+// Her size as drawn: seated on a big cat she is held by it, and her own scale is a share of its.
 float my_Cam::HerSize() const {
-    return p_Control ? p_Control->Owner().LocalScale().x : 1;
+    return p_Control ? p_Control->Owner().WorldScale().x : 1;
 }
 
 float my_Cam::GroundClearance() const {
@@ -757,7 +768,13 @@ void my_Cam::TurnOffTheWall(float deltaTime) {
     const float toHead = Distance(Owner().Position(), HerHead());
     const bool heldIn = toHead < distanceTarget;
     const bool allHair = heldIn && toHead < kAllHairMetres * HerSize();
-    const bool inHerHair = toHead < kHairMetres * HerSize() && (overHer || !FramesHer() || allHair);
+    const bool pressed = toHead < kHairMetres * HerSize() && (overHer || !FramesHer());
+    // Riding, a lens held in looks down over the mount's head rather than at her: standing there, the view turns off
+    // the wall too. Riding along a wall, it keeps the way she turned it.
+    const bool standing = Length(walking) < kLeaningPace;
+    const bool overTheMount = p_Control && p_Control->Mounted() && standing && heldIn &&
+                              (toHead < kAllMountMetres * HerSize() || overHer || !FramesHer());
+    const bool inHerHair = allHair || pressed || overTheMount;
     pinnedFor = inHerHair ? pinnedFor + deltaTime : 0;
     if (!offTheWall && pinnedFor >= kPinnedSeconds) {
         const auto roomy = [&](float yaw) { return RoomBehind(Euler(y, yaw, 0)) >= kHairRoomMetres; };

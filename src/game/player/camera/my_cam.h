@@ -206,6 +206,8 @@ private:
     float GroundSeenAhead() const;  ///< metres
     void MoveFollowedPoint(float deltaTime);
     void Follow(float deltaTime);
+    /// The offset from the target, with what of it looks past her side brought in as far as the lens is held in.
+    Vec3 SidewaysHeldIn(Vec3 fromTarget) const;
     float GroundClearance() const;  ///< metres
     LayerMask Ground() const;
     /// `ahead` of where she is, as she will be.
