@@ -7,6 +7,10 @@ local SETTLE = 1.5 -- seconds: the swing and the step back are over
 local SPEAKER_FACE_DEGREES = 78 -- off their face's front, at most: three-quarters, short of profile
 local HER_FACE_DEGREES = 112 -- off hers: her profile, or a little past it
 local EDGE_SHARE = 0.05 -- of the picture, kept clear at the top and either side
+-- Of the picture's width: the point between the two heads lies this near its middle, so that a speaker a couple of
+-- metres off does not stand at its edge; and nearer still in a usual talk, where only a counter or a corner does not
+-- leave the lens room to centre on the two.
+local MIDDLE_SHARE, USUAL_MIDDLE_SHARE = 0.1, 0.03
 -- Degrees the view looks down on the two: about their eye level in three talks of four, at a stall or a counter too,
 -- and never so steep that it reads as hair and hats.
 local EYE_LEVEL, EYE_LEVEL_SHARE, STEEPEST = 15, 0.75, 45.5
@@ -21,13 +25,20 @@ local VISITS = {
 }
 
 local faults = {}
-local talks, at_eye_level = 0, 0
+local talks, at_eye_level, off_middle_in_all = 0, 0, 0
 
 -- Degrees between where a head faces and the way to the lens, on the ground.
 local function off_its_front(head)
     local at, lens = find(head), camera()
     local to_lens = math.deg(math.atan(lens.x - at.x, lens.z - at.z))
     return math.abs((at.yaw - to_lens + 540) % 360 - 180)
+end
+
+-- How far off the picture's middle the point between the two heads lies, as a share of its width.
+local function pair_off_middle(name)
+    local screen = screen_box "Talk Screen"
+    local theirs, hers = on_screen(name .. "/Head"), on_screen "Player/Head"
+    return math.abs((theirs.x + hers.x) / 2 - screen.left - (screen.right - screen.left) / 2) / (screen.right - screen.left)
 end
 
 -- What keeps a head from reading in the picture, if anything.
@@ -53,6 +64,9 @@ local function look_at(name, where)
     local speaker_off, her_off = off_its_front(name .. "/Head"), off_its_front "Player/Head"
     if speaker_off > SPEAKER_FACE_DEGREES then checks[#checks + 1] = { name .. "'s face turned away by", speaker_off } end
     if her_off > HER_FACE_DEGREES then checks[#checks + 1] = { "her face turned away by", her_off } end
+    local off_middle = pair_off_middle(name)
+    off_middle_in_all = off_middle_in_all + off_middle
+    if off_middle > MIDDLE_SHARE then checks[#checks + 1] = { "the two off the picture's middle by", off_middle } end
     local pitch = camera().pitch
     if pitch > STEEPEST then checks[#checks + 1] = { "looked down on from", pitch } end
     talks = talks + 1
@@ -103,6 +117,8 @@ for _, visit in ipairs(VISITS) do
 end
 
 expect(#faults == 0, "both faces in every talk's view: " .. table.concat(faults, "; "))
+expect(off_middle_in_all / talks < USUAL_MIDDLE_SHARE,
+    ("the two about the picture's middle, not %.2f of its width off it in a usual talk"):format(off_middle_in_all / talks))
 print(("talks seen from about their eye level: %d of %d"):format(at_eye_level, talks))
 expect(at_eye_level >= EYE_LEVEL_SHARE * talks,
     ("talks seen from about their eye level: %d of %d"):format(at_eye_level, talks))

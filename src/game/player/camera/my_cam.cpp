@@ -481,6 +481,12 @@ float my_Cam::FeetTiltWanted(Quat view) const {
 
 Vec3 my_Cam::UpdateFocus(float deltaTime) {
     const Vec3 followed = target->Position();
+    // A second focus, as in a talk, draws the view even in the house.
+    if (dualFocus) {
+        secondaryTarget = dualFocus;
+        focus = MoveTowards(focus, 0, followSpeed * deltaTime * kFocusFadeShare);
+        return Between(followed, *dualFocus, dualFocusShare);
+    }
     if (p_Control && p_Control->m_House) {
         secondaryTarget = p_Control->m_House;
         focus = InverseLerp(kHouseFocusNear, kHouseFocusFar, distance);
@@ -488,16 +494,17 @@ Vec3 my_Cam::UpdateFocus(float deltaTime) {
         return Lerp(followed, housePoint, HousePull(housePoint - followed, deltaTime));
     }
     focus = MoveTowards(focus, 0, followSpeed * deltaTime * kFocusFadeShare);
-    if (!dualFocus) return followed;
-    secondaryTarget = dualFocus;
-    return Lerp(followed, dualFocus->Position(), 0.5f);
+    return followed;
+}
+
+Vec3 my_Cam::Between(Vec3 followed, const SceneObject& second, float share) {
+    return Lerp(followed, second.Position(), share);
 }
 
 // How far the house's point draws the view: by the zoom with a second focus. On its own, only while she walks towards
 // the point on its floor and it lies back towards the lens, where the picture does not show it, and eased, so that
 // standing, turning, upstairs or going about the room the view stays on her; zoomed in close it stays on her too.
 float my_Cam::HousePull(Vec3 toHousePoint, float deltaTime) {
-    if (dualFocus) return focus;
     const Vec3 way = Flat(toHousePoint);
     const bool onItsFloor = std::abs(toHousePoint.y) < kSameFloorMetres;
     const bool towards = houseFocusAlone && onItsFloor && Length(walking) >= kLeaningPace && Length(way) > 0 &&

@@ -70,6 +70,8 @@ public:
     Vec3 Walking() const { return walking; }
     /// Hands the screen and the ears to another camera, or takes them back.
     void TempToggle(bool tog);
+    /// The point that share of the way from the followed one to a second focus, which the view centres on.
+    static Vec3 Between(Vec3 followed, const SceneObject& second, float share);
     /// The zoom of whichever camera is in use.
     float GetDistance() const;
     void SetDistance(float newDist);
@@ -121,14 +123,17 @@ public:
     Ref<SceneObject> fixedTarget;
     bool swapMoveCam = false;  ///< `overrideControl` turns the camera
     Vec2 overrideControl;
-    Ref<SceneObject> dualFocus;  ///< a second thing to keep in view
+    /// A second thing to keep in view, such as whom she talks to: the view centres on a point between the two, this
+    /// share of the way to it.
+    Ref<const SceneObject> dualFocus;
+    float dualFocusShare = 0.5f;
     float forceZoom = -1;
     float ManualZoom = 0;  ///< metres a frame
 
     // Following
     Ref<SceneObject> target;
     Ref<SceneObject> tempTarget;  ///< parked while another is followed
-    Ref<SceneObject> secondaryTarget;
+    Ref<const SceneObject> secondaryTarget;
     Ref<SceneObject> rotationSpace;  ///< optional: its up axis tilts the orbit
     UpdateMode updateMode = UpdateMode::LateFrame;
     bool smoothFollow = false;

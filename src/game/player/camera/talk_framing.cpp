@@ -84,6 +84,8 @@ constexpr float kMovedMetres = 0.3f;
 // within this swing, which leaves a right angle's framing on the near side in reach from any view.
 constexpr float kShortSwingDegrees = 120;
 constexpr float kAnySwingDegrees = 180;
+// Of the way from her to the speaker, the point that the view centres on: between the two first.
+constexpr float kPairShares[] = {0.5f, 0.25f, 0};
 
 using Care = TalkFraming::Care;
 
@@ -199,7 +201,18 @@ bool TalkFraming::FrameNow(const SceneObject& speaker) {
     swing.Stop();
     // Tried afresh only once they have moved on, whether or not a view was found here.
     Remember(speaker);
-    const bool found = FrameNearEyeLevel(speaker) || FrameFaceToFace(speaker) || FrameHeads(speaker);
+    // Centred on her alone, a speaker a couple of metres off stood at the picture's edge: a view centred on the two is
+    // taken first, and one nearer her where no such view is as good, as behind a counter or in a corner with too little
+    // room behind the two.
+    bool found = false;
+    for (const auto frame : {&TalkFraming::FrameNearEyeLevel, &TalkFraming::FrameFaceToFace, &TalkFraming::FrameHeads})
+        for (const float share : kPairShares)
+            if (!found) {
+                pairShare = share;
+                found = (this->*frame)(speaker);
+            }
+    cam->dualFocus = found && pairShare > 0 ? &BodyOf(speaker) : nullptr;
+    cam->dualFocusShare = pairShare;
     mindPanels = true;
     return found;
 }
@@ -328,6 +341,7 @@ void TalkFraming::SwingBy(float turn, float pitch, float zoom) {
 
 void TalkFraming::Release() {
     cam->talkRotation.reset();
+    cam->dualFocus = nullptr;
     // Put somewhere afresh meanwhile, as shrunk onto the counter to cook, she keeps the view she was given there.
     if (cam->viewsPut != putWhenFramed) viewBefore.reset(), zoomBefore.reset();
     // Zoomed herself meanwhile, she keeps her own.
@@ -342,7 +356,7 @@ void TalkFraming::Release() {
 
 bool TalkFraming::Shows(const SceneObject& speaker, float yaw, float pitch, float leastMetres, Care care) const {
     const Quat view = Euler(pitch, yaw, 0);
-    const Vec3 centre = cam->target->Position() + view * cam->offset, back = view * -kForward;
+    const Vec3 centre = Orbited(speaker) + view * cam->offset, back = view * -kForward;
     const float zoom = TalkDistance();
     const auto wall = Use<Physics>().SphereCast(centre, kLensMetres, back, zoom, obstacles | walls);
     const float room = wall ? wall->distance : zoom;
@@ -429,6 +443,12 @@ bool TalkFraming::PostBehind(Vec3 eye, Vec3 head) const {
     return Use<Physics>()
         .SphereCast(head, kPostSightMetres, Normalized(head - eye), kPastHeadMetres, posts)
         .has_value();
+}
+
+// The automatic camera stays on her.
+Vec3 TalkFraming::Orbited(const SceneObject& speaker) const {
+    const Vec3 her = cam->target->Position();
+    return cam->updateShadersOnly ? her : my_Cam::Between(her, BodyOf(speaker), pairShare);
 }
 
 const SceneObject& TalkFraming::BodyOf(const SceneObject& speaker) {

@@ -107,6 +107,8 @@ private:
     LayerMask Bystanders() const;
     /// Where the picture taken from there shows a point stands clear of the talk's panels and within the picture.
     bool ClearOfPanels(Quat view, Vec3 eye, Vec3 point) const;
+    /// The point that the view orbits in the talk, before the camera's offset.
+    Vec3 Orbited(const SceneObject& speaker) const;
     /// The villager whose part, such as the trigger talked to, the speaker is.
     static const SceneObject& BodyOf(const SceneObject& speaker);
     Vec3 FaceOf(const SceneObject& speaker) const;
@@ -146,6 +148,7 @@ private:
     /// Off while a view already set is looked at: a passer-by walking through it is let pass.
     bool mindBystanders = true;
     float steepest = kInfinity;  ///< degrees: the steepest pitch a framing is looked for at
+    float pairShare = 0;         ///< of the way from her to the speaker, the point that the view centres on
 };
 
 }  // namespace mirelo
