@@ -6,7 +6,7 @@
 local GROUND = 48.55
 local HEDGE_Z = -50.6 -- the cat's middle, backed up to the hedge along the café's front
 local HEAD = 1.7 -- metres over her seat to the top of her hair
-local ROOMY = 2.5 -- metres from the lens to her head: the cat's head no longer fills the picture
+local ROOMY = 2 -- metres from the lens to her head: the cat fills no more than a corner of the picture
 local ROOMY_LET_BE = 1.5 -- and after she turned it there herself, with her whole in the picture
 local STEEPEST = 55 -- degrees down: steeper, the view looks down on her hair
 
