@@ -699,6 +699,24 @@ TEST_F(Cameras, ATalkGivesBackTheViewItSwungAwayFrom) {
     EXPECT_NEAR(DeltaAngle(put, Yaw()), 0, kBackDegrees) << "put afresh as the talk ended";
 }
 
+// Centred on her, a speaker a couple of metres off stood at the picture's edge: the talk centres on the two, and once
+// it ends the view is hers again.
+TEST_F(Cameras, ATalkIsCentredOnTheTwo) {
+    constexpr float kMiddleShare = 0.03f;  // of the picture's width
+    TalkFraming& framing = AddTalkFraming();
+    const SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * 2.0f); });
+    cam->x = YawOf(kForward), cam->y = 10;
+    RunSeconds(0.5f);
+    Dialogue().StartConversation("Hello");
+    framing.Frame(speaker);
+    RunSeconds(1.5f);
+    const auto across = [&](Vec3 point) { return cam->cam->WorldToViewport(point + kUp * cam->offset.y).x; };
+    EXPECT_NEAR((across(Position()) + across(speaker.Position())) / 2, 0.5f, kMiddleShare);
+    Dialogue().StopConversation();
+    framing.Release();
+    EXPECT_FALSE(cam->dualFocus);
+}
+
 // Looking at her face as a talk begins, the tidiest framing may be on the far side of her: the view swings round on
 // the near side to a framing there rather than right round past her back.
 TEST_F(Cameras, ATalkBegunFacingHerFramesItOnTheNearSideRatherThanSwingRightRound) {

@@ -342,6 +342,7 @@ void TalkFraming::SwingBy(float turn, float pitch, float zoom) {
 void TalkFraming::Release() {
     cam->talkRotation.reset();
     cam->dualFocus = nullptr;
+    pairShare = 0;
     // Put somewhere afresh meanwhile, as shrunk onto the counter to cook, she keeps the view she was given there.
     if (cam->viewsPut != putWhenFramed) viewBefore.reset(), zoomBefore.reset();
     // Zoomed herself meanwhile, she keeps her own.
