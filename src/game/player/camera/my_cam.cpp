@@ -761,9 +761,10 @@ Quat my_Cam::SwungUp(Quat view, float deltaTime) {
 
 // Backed onto a house's wall under its eaves, the view had nowhere to go but up, right over her hair, and stayed so
 // while she stood there. It turns along the wall instead, the nearer way, to where the lens has room behind her; never
-// while she turns it herself, and only as far as it must.
+// while she turns it herself, and only as far as it must. Walking along a wall it holds: turned under her as she went,
+// the stick's way changed and the marks she followed swapped sides.
 void my_Cam::TurnOffTheWall(float deltaTime) {
-    if (LookInput() != Vec2{}) {
+    if (LookInput() != Vec2{} || Length(walking) >= kLeaningPace) {
         offTheWall.reset();
         pinnedFor = 0;
         return;
