@@ -26,6 +26,20 @@ else
     expect(by_hand() > hand, "the stick or the drag to be told as what turned the view")
 end
 
+-- On a phone the world goes with the finger: dragged to the right, the view turns to the left, and back.
+if device() == "touch" then
+    step "a finger dragged across the view turns it so that the world goes with the finger"
+    wait(1)
+    for _, across in ipairs { 200, -200 } do
+        local before = camera().yaw
+        drag("Touch Glass", across, 0)
+        wait(0.5)
+        local turned = (camera().yaw - before + 540) % 360 - 180
+        expect(turned * across < 0 and math.abs(turned) > 5,
+            ("dragged %+d pixels, the view to turn the other way, but it turned %+.1f degrees"):format(across, turned))
+    end
+end
+
 step "pressing the keys or the stick round the café with the view left alone, no turn is put down to her looking"
 wait(2)
 mouse, hand = by_mouse(), by_hand()

@@ -132,7 +132,8 @@ void AddButtonRow(SceneObject& parent, const char* name, std::span<const Action>
 UiStick& AddTouchSet(SceneObject& parent) {
     // Behind the prompts that float over the world, which are buttons too.
     SceneObject& glass = kit::Layer(parent.AddChild("Touch Glass"), kit::Order::WorldMarkers - 1);
-    glass.Add<UiDragPad>(Do::CameraHorizontal, Do::CameraVertical, Do::Zoom);
+    // Dragged across, the world goes with the finger, as a picture on a phone does: the view turns the other way.
+    glass.Add<UiDragPad>(Do::CameraHorizontal, Do::CameraVertical, Do::Zoom).dragScale.x *= -1;
     UiStick& stick = kit::TouchStick(glass, Do::MoveHorizontal, Do::MoveVertical);
     stick.Box().Pin(Anchor::BottomLeft).Sized(640, 600);
     stick.base->Pin(Anchor::BottomLeft, kStickCentre).pivot = Anchor::Center;

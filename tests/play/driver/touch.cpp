@@ -71,7 +71,9 @@ void Stroke(Hands& hands, const UiDragPad& pad, int finger, Vec2 offset, Vec2 st
 }
 
 void DragAndPinch(Hands& hands, const UiDragPad& pad, Vec2 drag, float pinch) {
-    Stroke(hands, pad, kDragFinger, {}, pinch == 0 ? drag * kDragPerFrame : Vec2(0));
+    // The finger goes whichever way moves the axes as asked.
+    const Vec2 along(Sign(pad.dragScale.x), Sign(pad.dragScale.y));
+    Stroke(hands, pad, kDragFinger, {}, pinch == 0 ? drag * along * kDragPerFrame : Vec2(0));
     const Vec2 gap(kPinchStartGap * PixelsPerUnit(pad), 0), step(pinch * kPinchPerFrame, 0);
     const bool together = hands.Touching(kPinchFinger) == hands.Touching(kOtherPinchFinger);
     const bool met = together && hands.Touching(kPinchFinger) &&

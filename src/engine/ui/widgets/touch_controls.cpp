@@ -89,8 +89,8 @@ void UiDragPad::Drag(const UiPointer& pointer) {
     fingers[pointer.id] = pointer.position;
     Input& input = Use<Input>();
     if (fingers.size() > 1) return Pinch((spread() - before) / scale);
-    input.AddActionDelta(horizontal, pointer.delta.x / scale * dragScale);
-    input.AddActionDelta(vertical, pointer.delta.y / scale * dragScale);
+    input.AddActionDelta(horizontal, pointer.delta.x / scale * dragScale.x);
+    input.AddActionDelta(vertical, pointer.delta.y / scale * dragScale.y);
 }
 
 }  // namespace mirelo

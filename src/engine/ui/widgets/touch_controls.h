@@ -60,8 +60,8 @@ public:
     std::string horizontal;
     std::string vertical;
     std::string pinch;
-    /// Axis movement for each canvas unit.
-    float dragScale = 0.1f;
+    /// Axis movement for each canvas unit, each axis its own: below nought, the axis goes against the finger.
+    Vec2 dragScale{0.1f};
     float pinchScale = 0.02f;
 
 private:
