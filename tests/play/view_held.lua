@@ -81,3 +81,24 @@ for _ = 1, 1.5 * FRAMES_PER_SECOND do
 end
 shot "up-the-stairs-from-beyond-the-walls"
 expect(widest < HELD_DEGREES, ("the view not to turn by itself up the stairs, but it turned %.1f degrees"):format(widest))
+
+-- Along the café's front with the view turned out from it, the lens backs onto the hedge and the wall behind: the view
+-- turned off them as she walked on, and the stick's way changed under her thumb. It holds while she walks.
+local FRONT_Z = -49.4
+for _, yaw in ipairs { 140, 160 } do
+    local where = ("walking along the café's front with the view turned to %d degrees"):format(yaw)
+    step(where)
+    start_from { hour = 15, position = { 308.5, FLOOR + 0.05, FRONT_Z } }
+    turn_camera(yaw)
+    wait(1)
+    local held = camera().yaw
+    local stop = now() + 2
+    while now() < stop do
+        steer_to { 302.5, FLOOR, FRONT_Z }
+        frames(1)
+        expect(turned_from(held) < HELD_DEGREES,
+            ("the view not to turn by itself %s, but it turned %.1f degrees"):format(where, turned_from(held)))
+    end
+    let_go()
+    if yaw == 160 then shot "along-the-cafe-front" end
+end
