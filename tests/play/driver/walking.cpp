@@ -35,7 +35,7 @@ constexpr float kStoppingSeconds = 0.11f;
 // walked on, she may turn circles round it.
 constexpr float kCirclingSeconds = 10;
 constexpr float kTightMetres = 0.01f;  // a goal this tight; a looser one is met by stopping anywhere near
-constexpr float kTapMetres = 0.3f;  // of her size, from the goal
+constexpr float kTapMetres = 0.3f;     // of her size, from the goal
 constexpr int kTapFrames = 2;
 constexpr int kMostTaps = 12;
 constexpr float kTapPush = 0.55f;
