@@ -58,6 +58,9 @@ constexpr float kBehindHerCosine = -0.5f;
 // and above, her head covers its foot while her front is two of her widths short of it. So the egg at her elbow does
 // not take the prompt from the cheese she came for. Another thing as far before her is a step off.
 constexpr float kFacedCounterReachMetres = 2.2f;
+// Facing a marked piece a little further off than that, she is making for it: a piece she does not face, at her side
+// or elbow, is not offered in its place. She turns to that one if it is the one she means.
+constexpr float kMakingForMetres = 3.5f;
 // Offered so, it stays offered as she turns until it lies a little past her side: there it still looks as near, and
 // the prompt does not leave it while it is plainly beside her.
 constexpr float kKeptAtHerSideCosine = -0.1f;
@@ -230,6 +233,7 @@ SceneObject* ContextPrompt::LiftedOnTurning() const {
 void ContextPrompt::OfferPiecesRoundHer() {
     otherPieceFaced = false;
     underHandMetres = kInfinity;
+    facingMarked.reset();
     if (!player->tiny || !playerAvailable) return;
     const SceneObject& her = player->Owner();
     const float scale = her.WorldScale().y;
@@ -238,13 +242,15 @@ void ContextPrompt::OfferPiecesRoundHer() {
     const Vec3 middle = her.Position() + kUp * kPieceReachHeightMetres * scale;
     const Vec3 facing = Normalized(Flat(her.Forward()));
     std::vector<Collider*> offered;
-    for (Collider* piece : Use<Physics>().OverlapSphere(middle, facedReach, QueryFilter(kOnTheCounter))) {
+    for (Collider* piece : Use<Physics>().OverlapSphere(middle, kMakingForMetres * scale, QueryFilter(kOnTheCounter))) {
         if (piece->isTrigger || !PieceOnCounter(*piece)) continue;
         const Vec3 way = WayTo(*piece);
         const float metres = Length(way);
         const bool kept = &piece->Owner() == lastChoice;
-        const bool drawsHer =
-            Marked(piece->Owner()) && FacingMiddleOf(*piece) >= (kept ? kKeptAtHerSideCosine : kFacingCosine);
+        const bool marked = Marked(piece->Owner());
+        if (marked && FacingMiddleOf(*piece) >= kFacingCosine)
+            facingMarked = std::max(facingMarked.value_or(-1.0f), FacingMiddleOf(*piece));
+        const bool drawsHer = marked && FacingMiddleOf(*piece) >= (kept ? kKeptAtHerSideCosine : kFacingCosine);
         if (metres <= 0 || metres > (drawsHer ? facedReach : reach) || Dot(way / metres, facing) <= kAtHerBackCosine)
             continue;
         offered.push_back(piece);
@@ -647,6 +653,7 @@ bool ContextPrompt::InTalkReach(const Collider& other) const {
 
 // Talk and the grab button are chosen apart: each prompt names the best of its own.
 void ContextPrompt::Consider(Collider& other) {
+    if (PassedForMarked(other)) return;
     const std::optional<Offer> offer = OfferOf(other.Owner());
     if (!offer) return;
     const Rank rank = RankOf(other);
@@ -705,6 +712,13 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
         tier = Tier::Asked;
     }
     return {tier, kept ? cost * keepShare : cost};
+}
+
+// One she faces as squarely as the marked one, or with her hand on it, may be what she means; one further round is not.
+bool ContextPrompt::PassedForMarked(const Collider& other) const {
+    if (!facingMarked || !PieceOnCounter(other) || Marked(other.Owner()) || PieceUnderHerHand(other)) return false;
+    const auto offFacing = [](float cosine) { return std::acos(std::clamp(cosine, -1.0f, 1.0f)); };
+    return offFacing(FacingMiddleOf(other)) > offFacing(*facingMarked) + Radians(kAsSquarelyDegrees);
 }
 
 bool ContextPrompt::StationAsked(const Collider& other, bool marked) const {

@@ -205,6 +205,9 @@ private:
     /// Shrunk, a station she faces that a marker points to, as the bellows when the step is to pump, with no piece
     /// under her hand nearer her than it.
     bool StationAsked(const Collider& other, bool marked) const;
+    /// Shrunk and making for a marked piece she faces, a piece no marker points to that lies further round from her
+    /// face: it is not what she came for.
+    bool PassedForMarked(const Collider& other) const;
     /// Shrunk, she takes food or a thing to carry from the counter.
     bool PieceOnCounter(const Collider& other) const;
     /// Shrunk, a piece she faces squarely with her hand all but on it.
@@ -238,6 +241,9 @@ private:
     bool otherPieceFaced = false;
     /// Shrunk, metres level from her to the middle of the nearest piece under her hand in this step; endless for none.
     float underHandMetres = kInfinity;
+    /// Shrunk, how squarely she faces the marked piece she makes for in this step, offered or not yet in reach, as the
+    /// cosine of the turn to it; none when she faces none within a few steps.
+    std::optional<float> facingMarked;
     Ref<SceneObject> lastChoice;
     Ref<SceneObject> lastTalk;
     /// What was in her hands in the last step, and the last thing she let out of them.

@@ -93,6 +93,21 @@ protected:
         });
     }
 
+    /// A piece on the counter for the shrunken player, that far from her feet and that big, in her metres.
+    SceneObject& AddCounterPiece(Vec3 middle, Vec3 across) {
+        const float size = player->Owner().WorldScale().y;
+        return Build([&](SceneObject& object) {
+            object.SetLocalPose(Position() + middle * size, Quat());
+            object.Add<BoxCollider>().size = across * size;
+            MakeCarryable(object).Owner().Require<Rigidbody>().isKinematic = true;
+            object.tag = tag::kFood;
+            object.layer = layer::kIngredient;
+        });
+    }
+
+    static constexpr Vec3 kEgg{0.46f, 0.6f, 0.46f};
+    static constexpr Vec3 kCheese{0.62f, 0.36f, 0.5f};
+
     std::vector<std::string> events;
 };
 
@@ -458,18 +473,7 @@ TEST_F(Carrying, WhatIsAStepAheadOrBesideHerIsOfferedAndLifted) {
 // nothing before her within that reach, the one at her side is still offered.
 TEST_F(Carrying, ShrunkThePieceSheFacesIsOfferedBeforeOneAtHerSideOrBack) {
     player->Owner().Require<TinyPlayer>().Smol();
-    const float size = player->Owner().WorldScale().y;
-    const auto addPiece = [&](Vec3 middle, Vec3 across) -> SceneObject& {  // in her metres from her feet
-        return Build([&](SceneObject& object) {
-            object.SetLocalPose(Position() + middle * size, Quat());
-            object.Add<BoxCollider>().size = across * size;
-            MakeCarryable(object).Owner().Require<Rigidbody>().isKinematic = true;
-            object.tag = tag::kFood;
-            object.layer = layer::kIngredient;
-        });
-    };
-    const Vec3 egg{0.46f, 0.6f, 0.46f};
-    const Vec3 cheese{0.62f, 0.36f, 0.5f};
+    const auto addPiece = [&](Vec3 middle, Vec3 across) -> SceneObject& { return AddCounterPiece(middle, across); };
     const struct {
         const char* layout;
         Vec3 aside;                  // an egg pressed to her
@@ -490,9 +494,9 @@ TEST_F(Carrying, ShrunkThePieceSheFacesIsOfferedBeforeOneAtHerSideOrBack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
-        SceneObject& aside = addPiece(c.aside, egg);
+        SceneObject& aside = addPiece(c.aside, kEgg);
         RunFrames(4);
-        SceneObject* before = c.before ? &addPiece(*c.before, cheese) : nullptr;
+        SceneObject* before = c.before ? &addPiece(*c.before, kCheese) : nullptr;
         SceneObject* meant = before && c.before->z < 2 ? before : &aside;
         RunFrames(4);
         EXPECT_EQ(player->prompt->currentTarget, meant);
@@ -503,6 +507,41 @@ TEST_F(Carrying, ShrunkThePieceSheFacesIsOfferedBeforeOneAtHerSideOrBack) {
         RunSeconds(0.5f);
         Destroy(aside);
         if (before) Destroy(*before);
+        RunSeconds(0.5f);
+    }
+}
+
+// Shrunk and facing the marked cheese a little past her reach, she is making for it: the egg pressed to her side is not
+// offered in its place, and the grab button lifts nothing until she steps up. Well beyond that, or with no marker on
+// the cheese, the egg is hers to lift.
+TEST_F(Carrying, ShrunkMakingForAMarkedPieceSheIsNotOfferedTheOneAtHerSide) {
+    player->Owner().Require<TinyPlayer>().Smol();
+    const struct {
+        const char* layout;
+        float ahead;  // the cheese's middle before her, in her metres
+        bool marked;
+        bool eggOffered;
+    } cases[] = {
+        {"the marked cheese just past her reach", 2.6f, true, false},
+        {"the marked cheese in reach", 1.6f, true, false},
+        {"the marked cheese across the counter", 4.5f, true, true},
+        {"an unmarked cheese just past her reach", 2.6f, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        SceneObject& egg = AddCounterPiece({0.47f, 0.3f, 0}, kEgg);
+        SceneObject& cheese = AddCounterPiece({0, 0.18f, c.ahead}, kCheese);
+        if (c.marked) cheese.Add<TargetMarker>();
+        RunFrames(4);
+        const SceneObject* offered = player->prompt->currentTarget.Get();
+        EXPECT_EQ(offered == &egg, c.eggOffered);
+        Tap(Grab);
+        RunSeconds(2);
+        EXPECT_EQ(player->m_Holding == &egg, c.eggOffered);
+        player->Drop_Immediate();
+        RunSeconds(0.5f);
+        Destroy(egg);
+        Destroy(cheese);
         RunSeconds(0.5f);
     }
 }
