@@ -32,3 +32,26 @@ expect_equal(player().target, "Cheese", "stepped up, the cheese is offered")
 shot "cheese_offered"
 press "Grab"
 wait_until("she lifts the cheese", function() return player().holding == "Cheese" end, 2)
+
+-- The spray goes where the prompt said: a dog trotting home right past her, nearer her hand than the cat she offered
+-- it to, does not take the prompt on its way, and the press grows the cat.
+step "the potion offered to a cat, a dog trotting up before her"
+start_from { hour = 10.5, day = 2, position = { 310.9, 48.6, -98.6 }, yaw = 90,
+    records = bag_records({ "Animal Size Potion" }, {
+        ["Animal Biscuit"] = { team = 2, size = 1, hasBeenMet = true, position = { x = 312.3, y = 48.6, z = -98.6 } },
+        -- On its way home to the north, past her front.
+        ["Animal Waffles"] = { team = 2, size = 1, hasBeenMet = true, position = { x = 312, y = 48.6, z = -103 } } }) }
+wait(0.5)
+face "Biscuit"
+take_potion "Animal Size"
+wait_until("the spray offered to Biscuit", function() return player().target == "Biscuit" end, 2)
+local nearest = math.huge
+wait_until("Waffles comes nearer her than Biscuit", function()
+    expect_equal(player().target, "Biscuit", ("what the prompt offers, Waffles %.2f m off"):format(flat_distance("Waffles", player())))
+    nearest = math.min(nearest, flat_distance("Waffles", player()))
+    return nearest < flat_distance("Biscuit", player()) - 0.4
+end, 12)
+shot "dog_passing"
+expect_sound("potion_spray", function() press "Grab" end)
+wait_until("Biscuit grows", function() return animal("Biscuit").big end, 3)
+expect(not animal("Waffles").big, "Waffles stays small")

@@ -144,7 +144,8 @@ public:
     /// Null when there is none.
     kitty_AI* HeldAnimal() const;
     kitty_AI* StoredAnimal() const;
-    /// The animal that her hands could reach, to pet, lift or spray.
+    /// The animal that her hands could reach, to pet, lift or spray: the one the prompt names while it stays about her,
+    /// else the nearest.
     kitty_AI* AnimalInReach() const;
     /// The animal in reach that she faces, which waits for her as she comes up to it.
     kitty_AI* AnimalComingUpTo() const;

@@ -510,7 +510,9 @@ float char_controller::HandToAnimalMetres(const kitty_AI& animal) const {
 
 // Of the animals about her, the one her hand is nearest, counted as the prompt counts what it offers: one she would
 // turn round to as if further off. Not the one with the nearest middle: beside a capybara's flank, a cat a step behind
-// her is nearer by that, and would take the pet hint and the grab button from the animal she stands at.
+// her is nearer by that, and would take the pet hint and the grab button from the animal she stands at. But the one
+// the prompt names keeps it while it stays about her: another trotting up closer between her look and her press would
+// get the spray or the lift that the prompt promised the first.
 kitty_AI* char_controller::AnimalInReach() const {
     if (m_Holding || ToyShown() || TeamMenuShown() || Mounted() || InventoryOpen() || paused || tiny || sitting ||
         !animals)
@@ -524,6 +526,9 @@ kitty_AI* char_controller::AnimalInReach() const {
             near.emplace_back(ReachCostOf(*animal), animal);
     }
     std::ranges::sort(near, {}, &std::pair<float, kitty_AI*>::first);
+    const SceneObject* named = prompt ? prompt->ShownTarget() : nullptr;
+    for (const auto& [cost, animal] : near)
+        if (&animal->Owner() == named && Reachable(*animal)) return animal;
     for (const auto& [cost, animal] : near)
         if (Reachable(*animal)) return animal;
     return nullptr;

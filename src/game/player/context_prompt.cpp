@@ -711,7 +711,10 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     } else if (StationAsked(other, marked)) {
         tier = Tier::Asked;
     }
-    return {tier, kept ? cost * keepShare : cost};
+    return {.tier = tier,
+            .cost = kept ? cost * keepShare : cost,
+            .animal = other.Owner().tag == tag::kAnimal,
+            .kept = kept};
 }
 
 // One she faces as squarely as the marked one, or with her hand on it, may be what she means; one further round is not.

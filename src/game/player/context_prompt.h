@@ -194,7 +194,15 @@ private:
     struct Rank {
         Tier tier = Tier::AtHerBack;
         float cost = kInfinity;
-        bool operator<(const Rank& other) const { return tier != other.tier ? tier < other.tier : cost < other.cost; }
+        /// An animal offered in the last step keeps the prompt from another as near while it stays in reach: one that
+        /// trots up between her look and her press would get what the prompt promised the first.
+        bool animal = false;
+        bool kept = false;
+        bool operator<(const Rank& other) const {
+            if (tier != other.tier) return tier < other.tier;
+            if (animal && other.animal && kept != other.kept) return kept;
+            return cost < other.cost;
+        }
     };
     Rank RankOf(const Collider& other) const;
     /// A thing she does not face, which one she faces comes before: at full size anything but someone to talk to,
