@@ -248,7 +248,7 @@ void ContextPrompt::OfferPiecesRoundHer() {
         const float metres = Length(way);
         const bool kept = &piece->Owner() == lastChoice;
         const bool marked = Marked(piece->Owner());
-        if (marked && FacingMiddleOf(*piece) >= kFacingCosine)
+        if (marked && Food(*piece) && FacingMiddleOf(*piece) >= kFacingCosine)
             facingMarked = std::max(facingMarked.value_or(-1.0f), FacingMiddleOf(*piece));
         const bool drawsHer = marked && FacingMiddleOf(*piece) >= (kept ? kKeptAtHerSideCosine : kFacingCosine);
         if (metres <= 0 || metres > (drawsHer ? facedReach : reach) || Dot(way / metres, facing) <= kAtHerBackCosine)
@@ -717,9 +717,11 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
             .kept = kept};
 }
 
-// One she faces as squarely as the marked one, or with her hand on it, may be what she means; one further round is not.
+// Only among the ingredients: a jar at her side is what she pours into the marked bowl she faces. One she faces as
+// squarely as the marked one, or with her hand on it, may be what she means; one further round is not.
 bool ContextPrompt::PassedForMarked(const Collider& other) const {
-    if (!facingMarked || !PieceOnCounter(other) || Marked(other.Owner()) || PieceUnderHerHand(other)) return false;
+    if (!facingMarked || !PieceOnCounter(other) || !Food(other) || Marked(other.Owner()) || PieceUnderHerHand(other))
+        return false;
     const auto offFacing = [](float cosine) { return std::acos(std::clamp(cosine, -1.0f, 1.0f)); };
     return offFacing(FacingMiddleOf(other)) > offFacing(*facingMarked) + Radians(kAsSquarelyDegrees);
 }
@@ -736,6 +738,10 @@ bool ContextPrompt::Marked(const SceneObject& thing) {
     const auto& over = thing.Children();
     return std::any_of(over.begin(), over.end(),
                        [&](const SceneObject* child) { return points(child->Get<TargetMarker>()); });
+}
+
+bool ContextPrompt::Food(const Collider& piece) {
+    return piece.Owner().tag == tag::kFood;
 }
 
 bool ContextPrompt::PieceOnCounter(const Collider& other) const {

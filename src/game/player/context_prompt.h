@@ -216,6 +216,7 @@ private:
     /// Shrunk and making for a marked piece she faces, a piece no marker points to that lies further round from her
     /// face: it is not what she came for.
     bool PassedForMarked(const Collider& other) const;
+    static bool Food(const Collider& piece);
     /// Shrunk, she takes food or a thing to carry from the counter.
     bool PieceOnCounter(const Collider& other) const;
     /// Shrunk, a piece she faces squarely with her hand all but on it.
