@@ -526,7 +526,7 @@ kitty_AI* char_controller::AnimalInReach() const {
             near.emplace_back(ReachCostOf(*animal), animal);
     }
     std::ranges::sort(near, {}, &std::pair<float, kitty_AI*>::first);
-    const SceneObject* named = prompt ? prompt->ShownTarget() : nullptr;
+    const SceneObject* named = prompt ? prompt->SettledOffer() : nullptr;
     for (const auto& [cost, animal] : near)
         if (&animal->Owner() == named && Reachable(*animal)) return animal;
     for (const auto& [cost, animal] : near)

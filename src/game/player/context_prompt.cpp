@@ -156,7 +156,9 @@ void ContextPrompt::OnPhysicsStep() {
     SettleTalkAndThing();
     KeepTalkOffer();
     ShowChoice();
-    lastChoice = currentTarget ? currentTarget : currentTalk;
+    SceneObject* choice = currentTarget ? currentTarget.Get() : currentTalk.Get();
+    if (choice != lastChoice) offeredSince = Time::Now();
+    lastChoice = choice;
     NoteWalkedUpTo();
     NoteSetDown();
     lastTalk = currentTalk;
@@ -580,6 +582,10 @@ void ContextPrompt::ShowTalk() {
     if (greeted) NameTalkTarget(*greeted);
 }
 
+SceneObject* ContextPrompt::SettledOffer() const {
+    return shownTarget && Time::Now() - offeredSince >= kReadSeconds ? shownTarget.Get() : nullptr;
+}
+
 // What she sees named is what the button does: stopping, say, may bring a cat at her heels into reach in the very step
 // that she presses for the seat before her.
 void ContextPrompt::PressShown() {
@@ -714,7 +720,7 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     return {.tier = tier,
             .cost = kept ? cost * keepShare : cost,
             .animal = other.Owner().tag == tag::kAnimal,
-            .kept = kept};
+            .kept = &other.Owner() == SettledOffer()};
 }
 
 // Only among the ingredients: a jar at her side is what she pours into the marked bowl she faces. One she faces as

@@ -58,6 +58,11 @@ public:
     bool Offers() const { return lastChoice != nullptr; }
     /// What the grab prompt names on screen, which a choice made in this step has not yet replaced.
     SceneObject* ShownTarget() const { return shownTarget; }
+    /// What the grab prompt has named long enough to be read, which she means to press for: an animal named so keeps
+    /// the prompt from another coming as near while it stays in reach. One named only a moment may still give way to a
+    /// better, as when a cat she lets down lands while the dog she faces was named.
+    SceneObject* SettledOffer() const;
+    static constexpr float kReadSeconds = 0.4f;
     /// The grab button is to act on what the prompt shows, though something else was chosen since; with nothing
     /// shown, on the animal that it lifts on turning.
     void PressShown();
@@ -194,7 +199,7 @@ private:
     struct Rank {
         Tier tier = Tier::AtHerBack;
         float cost = kInfinity;
-        /// An animal offered in the last step keeps the prompt from another as near while it stays in reach: one that
+        /// An animal the prompt has named a while keeps it from another as near while it stays in reach: one that
         /// trots up between her look and her press would get what the prompt promised the first.
         bool animal = false;
         bool kept = false;
@@ -254,6 +259,7 @@ private:
     /// cosine of the turn to it; none when she faces none within a few steps.
     std::optional<float> facingMarked;
     Ref<SceneObject> lastChoice;
+    float offeredSince = 0;  ///< when the prompt began to name `lastChoice` (game seconds)
     Ref<SceneObject> lastTalk;
     /// What was in her hands in the last step, and the last thing she let out of them.
     Ref<SceneObject> heldLast;
