@@ -213,9 +213,11 @@ void NoticesBetween::OnLateFrame() {
     const Canvas* canvas = column.GetCanvas();
     if (!canvas) return;
     const float scale = canvas->Scale();
-    if (WindowInFrontCovers(HomeRect(column, scale)))
+    if (WindowInFrontCovers(HomeRect(column, scale))) {
+        // What stands at the foot is measured as it will be drawn, not as it was laid out a frame before.
+        Use<UiSystem>().UpdateLayout();
         StandAtFoot(column, scale);
-    else
+    } else
         StandAtHome(column);
     const float room = 2 * (HalfRoom(column) / scale - gap);
     const float width = std::clamp(room, least, widest);

@@ -97,6 +97,9 @@ public:
 /// instead, below the window, and shrink if it leaves too little room.
 class NoticesBetween : public Component {
 public:
+    /// After the notices of new things have been sized for this frame, as they grow when one of them goes.
+    static constexpr int kPriority = 1;
+
     void OnLateFrame() override;
 
     std::vector<Ref<UiRect>> besides;
