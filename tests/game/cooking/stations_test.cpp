@@ -40,6 +40,7 @@
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
+#include "game/player/movement/third_person_character.h"
 #include "game/player/parts/target_marker.h"
 #include "game/player/use_object.h"
 #include "game/presentation/audio/reactive_audio.h"
@@ -695,7 +696,7 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
     EXPECT_EQ(mixer.spins, 4);
 
     mixer.StartPause();
-    mixer.spinSpeed = kUp * 0.2f;  // too weak to reach a side
+    mixer.spinSpeed = kUp * 0.15f;  // too weak to take two kicks out of the star's side
     for (int kick = 1; kick <= 2; ++kick) {
         Tap(InputAction::Jump);
         RunSeconds(8);  // run down, the batter barely holding it
@@ -798,6 +799,23 @@ TEST_F(Stations, TheWhiskGlidesOnWhileMixingAndStopsOnceItIsOver) {
     mixer.StopUnpause();
     RunSeconds(1);
     EXPECT_EQ(Length(mixer.mixer->angularVelocity), 0) << "still turning a second after the mixing";
+}
+
+// A rhythm finger presses once more as the count fills: that press is still the whisk's, spent on nothing, and only a
+// beat later do the buttons and the jump that stand in its place take presses again.
+TEST_F(Stations, APressJustAfterTheMixingIsStillTheWhisksUntilABeatHasPassed) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    mixer.StartPause();
+    RunSeconds(0.5f);
+    mixer.StopUnpause();
+    EXPECT_EQ(FoodMixer::Whisking(), &mixer) << "let go the moment the mixing ended";
+    Tap(InputAction::Jump);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(MireloGlobal::player()->thirp->m_IsGrounded) << "hopped at a press too many";
+    RunSeconds(1.5f);
+    EXPECT_EQ(FoodMixer::Whisking(), nullptr) << "still held a beat and more after the mixing";
 }
 
 TEST_F(Stations, TheMixCountGoesByHalfTurnsAndIsFullJustAsTheMixingIsDone) {

@@ -81,6 +81,10 @@ std::optional<float> FadeWord(UiText& word, float from, float seconds) {
 }
 
 const FoodMixer* whisking = nullptr;
+// A rhythm finger does not stop the moment the count is full: for about a beat after the mixing ends a press is still
+// the whisk's, and spent on nothing, rather than falling to whatever button or jump now stands in its place.
+constexpr float kHandOffSeconds = 1.2f;
+float handOffUntil = -1;  // game time
 
 void PointTo(const Component& thing, bool on) {
     if (auto* marker = thing.Owner().Get<TargetMarker>()) marker->SetEnabled(on);
@@ -97,7 +101,7 @@ void FoodMixer::OnDisable() {
 }
 
 const FoodMixer* FoodMixer::Whisking() {
-    return whisking;
+    return whisking && (whisking->active || Time::Now() < handOffUntil) ? whisking : nullptr;
 }
 
 FoodCollect& FoodMixer::Collector() const {
@@ -136,8 +140,8 @@ void FoodMixer::StartMixing() {
 }
 
 void FoodMixer::StopMixing() {
+    if (active && whisking == this) handOffUntil = Time::Now() + kHandOffSeconds;
     active = false;
-    if (whisking == this) whisking = nullptr;
     canvas->Owner().SetActive(false);
 }
 
@@ -157,7 +161,8 @@ void FoodMixer::RestPos() {
 }
 
 // The batter's hold is taken over the whole step rather than at its start, so that a whisk flung fast slows smoothly
-// instead of losing more than it has in one step.
+// instead of losing more than it has in one step; a little friction on top, so that one left alone comes to rest
+// rather than crawling on for ever.
 void FoodMixer::OnPhysicsStep() {
     if (active) TakeFramesPress();
     const float speed = Length(mixer->angularVelocity);
@@ -169,8 +174,7 @@ void FoodMixer::OnPhysicsStep() {
     }
     const float dragged = speed / (1 + batterDrag * speed * seconds);
     const float churned = dragged / std::sqrt(1 + 2 * batterChurn * dragged * dragged * seconds);
-    const float slowed = std::max(churned - friction * seconds, 0.0f);
-    mixer->angularVelocity *= slowed / speed;
+    mixer->angularVelocity *= std::max(churned - friction * seconds, 0.0f) / speed;
 }
 
 void FoodMixer::OnFrame() {

@@ -39,7 +39,8 @@ public:
     static float PushWindowDegrees();
     /// How far either side of the star a press on a turning whisk still earns a word.
     static float ScoringWindowDegrees();
-    /// The mixer whose dial is up, if any: while it is, a press is a whisk's push and nothing else.
+    /// The mixer whose dial is up, or went down a moment ago, if any: while it is, a press is a whisk's and nothing
+    /// else.
     static const FoodMixer* Whisking();
 
     void OnCreate() override;
@@ -51,12 +52,11 @@ public:
     Vec3 spinSpeed;        ///< the torque of a full push
     ForceMode forceMode = ForceMode::Force;
     float friction = 0;  ///< radians a second that it loses each second, so that it stops rather than crawls
-    /// Radians a second lost each second for each square of its speed: the batter holds back a fast whisk, so that a
-    /// push each half turn keeps a steady pace that can be followed, rather than one that runs away.
+    /// Radians a second lost each second for each square of its speed: the batter holds a fast whisk harder, so that a
+    /// push on each mark settles to one steady pace rather than one that runs away or dies.
     float batterDrag = 0;
-    /// Radians a second lost each second for each cube of its speed: the batter holds a flung whisk harder still and a
-    /// slow one hardly at all, so that it comes into the next mark at much the same pace however hard it was pushed,
-    /// and unpushed glides on a long way before it stops.
+    /// Radians a second lost each second for each cube of its speed: a fast whisk is held harder still and a slow one
+    /// hardly at all, so that it comes into the next mark at much the same pace however hard it was pushed.
     float batterChurn = 0;
     float progressSpeed = 1;  ///< a quarter turn
     Ref<Collider> bowlTrigger;

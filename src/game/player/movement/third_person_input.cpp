@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/cooking/stations/food_mixer.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
@@ -63,7 +64,8 @@ void MThirdPersonInput::OnDisable() {
 
 void MThirdPersonInput::ReadJump() {
     const Input& input = Use<Input>();
-    const bool pressed = input.Pressed(InputAction::Jump);
+    // A press too many just after the whisking is the whisk's, not a hop.
+    const bool pressed = input.Pressed(InputAction::Jump) && !FoodMixer::Whisking();
     if (!m_Jump && !player->prompt->TalkButtonGreets()) m_Jump = pressed;
     m_Character->holdingJump = input.Held(InputAction::Jump);
     if (m_Character->holdingJump) m_Character->jumpHeld = (pressed ? 0 : m_Character->jumpHeld) + Time::Delta();
