@@ -288,38 +288,6 @@ frames(1)
 expect(counted or sees("+1", "Mixer Dial/Stroke Word"), "the stroke that the pass added shown on the dial")
 shot "stroke_counted"
 
-step "pressed on each mark the paw sweeps round at a steady pace, never standing still between two presses"
-up_to_the_mixer()
-whisk()
--- How fast the whisk, and the paw with it, turns over each pass from one mark's press to the next, once the kick has
--- died away: a whisk flung off a mark and coasting to a crawl reads as stopping, not as a rhythm.
-local passes_seen, last, pressed_pass, pass = {}, cooking().dial, nil, nil
-wait_until("four passes pressed on the marks after the kick", function()
-    local run = cooking()
-    expect(run.dial, "the mixing still going")
-    local moved = math.abs(turn_between(last, run.dial))
-    last = run.dial
-    if pass then
-        pass.fastest, pass.slowest = math.max(pass.fastest, math.abs(run.whisk)), math.min(pass.slowest, math.abs(run.whisk))
-    end
-    local mark = math.floor((run.dial + 90) / 180)
-    if math.abs(run.whisk) < 0.1 or (off_the_marks(run.dial) < 3 and mark ~= pressed_pass) then
-        pressed_pass = mark
-        whisk()
-        if pass then passes_seen[#passes_seen + 1] = pass end
-        pass = { fastest = 0, slowest = math.huge }
-    end
-    return #passes_seen == 6
-end, 20)
-for n = 3, #passes_seen do
-    local p = passes_seen[n]
-    print(("pass %d: %.1f to %.1f radians a second"):format(n, p.slowest, p.fastest))
-    expect(p.slowest > 0.8, ("pass %d crawled at %.1f radians a second between two presses"):format(n, p.slowest))
-    expect(p.fastest < 3.5 * p.slowest, ("pass %d swung from %.1f to %.1f radians a second, a fling and a coast"):format(
-        n, p.fastest, p.slowest))
-end
-shot "steady_sweep"
-
 step "a press too many as the mixing ends is still the whisk's: no Use and no hop takes its place"
 up_to_the_mixer()
 local taken

@@ -41,16 +41,16 @@ namespace {
 // quarter turn the whisk makes is half of one.
 constexpr int kStrokesPerTurn = 2;
 constexpr float kStrokePerQuarterTurn = 0.5f;
-// A push speeds the whisk on by what the batter took from it since the last mark, and the batter holds a fast whisk
-// harder than a slow one, so that pressed on each mark it settles to one steady sweep, a half turn in about a second
-// and a third, under three times as fast leaving a mark as coming into the next: the paw is seen to circle and pass
-// the marks, and a press a few frames either side of the star still earns a high grade. A mark missed, it glides on
-// through the next, slowing, and stops beyond it, where a press kicks it off again. So a tapper blind to the paw spends
-// most passes off the marks and waits on a slowing whisk, and a masher gets only the kicks.
-constexpr float kWhiskPush = 2.7f;       // radians a second that a full push adds
-constexpr float kBatterDrag = 0;         // radians a second lost each second for each square of its speed
-constexpr float kBatterChurn = 0.13f;    // and for each cube of it
+// A push flings the whisk off a mark and the batter soon takes the speed out of it, holding a fast whisk far harder
+// than a slow one, so that however hard it was sent it comes into the next mark at the same unhurried pace: a press a
+// few frames either side of the star still earns a high grade, and a push on each mark fills the count's dozen strokes
+// in about a dozen presses, a second or so apiece. Between pushes it never stops: a mark missed, it glides on, slowing,
+// to the next, where a press sends it off again. So a tapper blind to the paw spends most passes off the marks and
+// waits on a crawling whisk, and a masher gets only the kicks of a whisk run down.
+constexpr float kWhiskPush = 16;         // radians a second that a full push adds
 constexpr float kWhiskFriction = 0.06f;  // radians a second lost each second, so that it stops rather than crawls
+constexpr float kBatterDrag = 0.2f;      // radians a second lost each second for each square of its speed
+constexpr float kBatterChurn = 0.12f;    // and for each cube of it
 constexpr float kDialSize = 280;
 constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measure
 const Vec2 kBesideMixer{-480, 0};     // canvas units

@@ -696,7 +696,7 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
     EXPECT_EQ(mixer.spins, 4);
 
     mixer.StartPause();
-    mixer.spinSpeed = kUp * 0.15f;  // too weak to take two kicks out of the star's side
+    mixer.spinSpeed = kUp * 0.2f;  // too weak to reach a side
     for (int kick = 1; kick <= 2; ++kick) {
         Tap(InputAction::Jump);
         RunSeconds(8);  // run down, the batter barely holding it

@@ -161,8 +161,7 @@ void FoodMixer::RestPos() {
 }
 
 // The batter's hold is taken over the whole step rather than at its start, so that a whisk flung fast slows smoothly
-// instead of losing more than it has in one step; a little friction on top, so that one left alone comes to rest
-// rather than crawling on for ever.
+// instead of losing more than it has in one step.
 void FoodMixer::OnPhysicsStep() {
     if (active) TakeFramesPress();
     const float speed = Length(mixer->angularVelocity);
@@ -174,7 +173,8 @@ void FoodMixer::OnPhysicsStep() {
     }
     const float dragged = speed / (1 + batterDrag * speed * seconds);
     const float churned = dragged / std::sqrt(1 + 2 * batterChurn * dragged * dragged * seconds);
-    mixer->angularVelocity *= std::max(churned - friction * seconds, 0.0f) / speed;
+    const float slowed = std::max(churned - friction * seconds, 0.0f);
+    mixer->angularVelocity *= slowed / speed;
 }
 
 void FoodMixer::OnFrame() {

@@ -52,11 +52,12 @@ public:
     Vec3 spinSpeed;        ///< the torque of a full push
     ForceMode forceMode = ForceMode::Force;
     float friction = 0;  ///< radians a second that it loses each second, so that it stops rather than crawls
-    /// Radians a second lost each second for each square of its speed: the batter holds a fast whisk harder, so that a
-    /// push on each mark settles to one steady pace rather than one that runs away or dies.
+    /// Radians a second lost each second for each square of its speed: the batter holds back a fast whisk, so that a
+    /// push each half turn keeps a steady pace that can be followed, rather than one that runs away.
     float batterDrag = 0;
-    /// Radians a second lost each second for each cube of its speed: a fast whisk is held harder still and a slow one
-    /// hardly at all, so that it comes into the next mark at much the same pace however hard it was pushed.
+    /// Radians a second lost each second for each cube of its speed: the batter holds a flung whisk harder still and a
+    /// slow one hardly at all, so that it comes into the next mark at much the same pace however hard it was pushed,
+    /// and unpushed glides on a long way before it stops.
     float batterChurn = 0;
     float progressSpeed = 1;  ///< a quarter turn
     Ref<Collider> bowlTrigger;
