@@ -115,6 +115,7 @@ void AddQuestPointer(kitty_AI& kitty) {
     marker.worldOffset = kUp * kOverHeadMetres;
     marker.icon = "icons/paw";
     marker.label = kitty.Owner().name;
+    marker.namedOnTheWay = true;
     marker.showsTheWay = true;
     marker.openFronts = WaysIntoPlaces();
     marker.overHeadMetres = kOverHeadMetres;

@@ -111,5 +111,23 @@ TEST(OpenFront, LedFromAllRoundAFencedPlotSheComesInThroughAGate) {
     }
 }
 
+// Swaying back and forth in the lane by the plot's corner, where the ways by either gate are about as long, she is led
+// on by one gate rather than sent to the other and back, each a leap across the plot.
+TEST(OpenFront, SwayingByACornerOfAFencedPlotSheIsLedByOneGate) {
+    constexpr float kSwayMetres = 0.1f;
+    const Vec3 bunny = kPlotMiddle + Vec3(0, 0, 0.5f);
+    for (const float x : {289.f, 291.f, 293.f}) {
+        std::size_t led = 0;
+        for (float z = -78.f; z > -88.f; z -= kSwayMetres) {
+            const Vec3 here{x, kPlotMiddle.y, z}, swayed = here - Vec3(0, 0, kSwayMetres);
+            WayIn(kPlot, here, bunny, &led);
+            WayIn(kPlot, swayed, bunny, &led);
+            const std::size_t there = led;
+            WayIn(kPlot, here, bunny, &led);
+            EXPECT_EQ(led, there) << "at " << x << ", " << z << ", led back by the other gate";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mirelo

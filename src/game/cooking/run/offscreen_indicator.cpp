@@ -227,6 +227,16 @@ float LeastSight() {
     return her ? kLeastSightMetres * her->Owner().WorldScale().y : 0;
 }
 
+/// The way to a gate or a door off the screen: ahead of the lens, as just under the picture's bottom, the way it lies
+/// on the screen, so that the bubble at the edge stands where it comes into the picture, not at the bottom's middle for
+/// a gate about to come in at the corner; else as she would walk there.
+Vec2 WayToWayPoint(const Camera& camera, Vec3 point) {
+    const Vec3 seen = camera.WorldToScreen(point);
+    const Vec2 across = Vec2(seen) - camera.PixelRect().Center();
+    if (seen.z > LeastSight() && across != Vec2(0)) return Normalized(across);
+    return WayOnScreen(camera, point);
+}
+
 bool AtEdgeLastFrame(const TargetMarker::EdgeHeading& heading) {
     return Time::Frame() - heading.frame <= 1;
 }
@@ -384,7 +394,7 @@ void Write(SceneObject& bubble, const TargetMarker& marker, const std::optional<
     }
     SceneObject* name = bubble.Find(OffScreenIndicator::kLabel);
     if (!name) return;
-    name->SetActive(!marker.label.empty() && !way);
+    name->SetActive(!marker.label.empty() && (!way || marker.namedOnTheWay));
     auto& text = name->Require<UiText>();
     text.text = marker.label;
     // As wide as it is written, so as to keep clear of no more than it takes.
@@ -594,8 +604,8 @@ Vec2 WaitAtEdge(const SceneObject& bubble, float scale, TargetMarker& marker, bo
                 Vec3 point, const Hover& hover, const Clearance& clear, const std::vector<Rect>& panels, Pose& pose) {
     TargetMarker::EdgeHeading& last = onTheWay ? marker.wayEdgeHeading : marker.edgeHeading;
     const TargetMarker::EdgeHeading& other = onTheWay ? marker.edgeHeading : marker.wayEdgeHeading;
-    const float heading =
-        EasedHeading(last, other, marker.restedInside, camera.PixelRect().Center(), WayOnScreen(camera, point));
+    const float heading = EasedHeading(last, other, marker.restedInside, camera.PixelRect().Center(),
+                                       onTheWay ? WayToWayPoint(camera, point) : WayOnScreen(camera, point));
     pose = AtEdge(camera, heading, hover.reach * kEdgeMargins, hover.bob);
     // A panel in a corner, as the money counter, is edge too: it slides along the panel's rim as it turns, rather than
     // hopping from one side of the panel to the other.

@@ -17,6 +17,10 @@ constexpr float kInsidePostMetres = 1.2f;
 constexpr float kInsideGatepostMetres = 0.35f;
 constexpr float kAtTheGateMetres = 2.f;
 constexpr float kInsideGateMetres = 1.f;
+// The way by the room led into last is kept until another is shorter by this much.
+constexpr float kKeepWayMetres = 1.5f;
+// Round two corners from the far side, to before a gate, through it and in: more legs than a way in ever takes.
+constexpr int kMostLegsIn = 6;
 
 /// In the room's own space: x across, y from the middle towards the front.
 Vec2 Local(const OpenFront& room, Vec3 point) {
@@ -64,16 +68,37 @@ std::optional<Vec3> WayInByFront(const OpenFront& room, Vec3 from, Vec3 to) {
     return World(room, beforeFront, from.y);
 }
 
-std::optional<Vec3> WayIn(std::span<const OpenFront> rooms, Vec3 from, Vec3 to) {
+namespace {
+
+/// Metres of the whole walk in by the room's front, leg by leg round its corners: a corner that is near may still be
+/// the long way, on round the plot to a far gate.
+float MetresIn(const OpenFront& room, Vec3 from, Vec3 to) {
+    float metres = 0;
+    for (int leg = 0; leg < kMostLegsIn; ++leg) {
+        const std::optional<Vec3> next = WayInByFront(room, from, to);
+        if (!next) break;
+        metres += Distance(from, *next);
+        from = *next;
+    }
+    return metres + Distance(from, to);
+}
+
+}  // namespace
+
+std::optional<Vec3> WayIn(std::span<const OpenFront> rooms, Vec3 from, Vec3 to, std::size_t* led) {
     std::optional<Vec3> shortest;
+    std::size_t shortestRoom = 0;
     float shortestMetres = std::numeric_limits<float>::infinity();
-    for (const OpenFront& room : rooms) {
+    for (std::size_t index = 0; index < rooms.size(); ++index) {
+        const OpenFront& room = rooms[index];
         if (!Within(room, to) || Within(room, from)) continue;
         const std::optional<Vec3> point = WayInByFront(room, from, to);
         if (!point) return std::nullopt;
-        const float metres = Distance(from, *point) + Distance(*point, to);
-        if (metres < shortestMetres) shortest = point, shortestMetres = metres;
+        const bool kept = led && *led == index;
+        const float metres = MetresIn(room, from, to) - (kept ? kKeepWayMetres : 0.f);
+        if (metres < shortestMetres) shortest = point, shortestRoom = index, shortestMetres = metres;
     }
+    if (shortest && led) *led = shortestRoom;
     return shortest;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -25,7 +26,9 @@ bool Within(const OpenFront& room, Vec3 point);
 std::optional<Vec3> WayInByFront(const OpenFront& room, Vec3 from, Vec3 to);
 
 /// The way in by whichever of the rooms holding `to` leads there the shorter way; nothing while a straight walk passes
-/// in by one of them.
-std::optional<Vec3> WayIn(std::span<const OpenFront> rooms, Vec3 from, Vec3 to);
+/// in by one of them. Given the room `led` into last, as by one of a plot's gates, it keeps leading by it until another
+/// is clearly shorter, so that near a corner, with both ways about as long, the way does not flit from gate to gate;
+/// and sets it to the room led into.
+std::optional<Vec3> WayIn(std::span<const OpenFront> rooms, Vec3 from, Vec3 to, std::size_t* led = nullptr);
 
 }  // namespace mirelo

@@ -74,8 +74,11 @@ std::optional<HouseWay> TargetMarker::Way() const {
         if (std::optional<HouseWay> way = house->WayTo(Owner())) return way;
     const char_controller* her = MireloGlobal::player().Get();
     if (!her) return std::nullopt;
-    if (const std::optional<Vec3> point = WayIn(openFronts, her->Owner().Position(), Owner().Position()))
-        return HouseWay{*point, HouseWay::Through::Front};
+    if (const std::optional<Vec3> point = WayIn(openFronts, her->Owner().Position(), Owner().Position(), &frontLedBy)) {
+        // A fenced plot is entered by a gate, and its bubble shows one, not a shop's corner.
+        const bool gated = openFronts[frontLedBy].gate > 0;
+        return HouseWay{*point, gated ? HouseWay::Through::Gate : HouseWay::Through::Front};
+    }
     return std::nullopt;
 }
 

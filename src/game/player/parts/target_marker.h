@@ -82,6 +82,11 @@ public:
     /// Rooms open only at the front, as the walk-in shops, and the garden by each of its gates: with the thing inside
     /// one and her outside, off its front, it leads her round by the front.
     std::vector<OpenFront> openFronts;
+    /// Its icon tells no one from another of the kind, as the paw every animal has: on the way, where the bubble shows
+    /// the gate or the door, it writes the name too, so that two such ways read as leading to two.
+    bool namedOnTheWay = false;
+    /// The one of them it led into last, kept while the ways by the others are not clearly shorter.
+    mutable std::size_t frontLedBy = 0;
     /// Metres that its point stands over the top of the one it marks, as over a villager's hair; under a roof or an
     /// awning its bubble points that much lower.
     float overHeadMetres = 0;

@@ -1,0 +1,17 @@
+-- Asked for the bunny by name, she is led to her from the flower stall and from the square by her bubbles alone: round
+-- the garden's fence to a gate, in through it, and to her among the plants, where the bubble over her stays in sight.
+
+local GROUND = 48.5
+local NIBBLER = { ["The Nibbler"] = { state = "active", entries = { ["1"] = "active" } } }
+local FIND_WITHIN = 60 -- seconds of walking by the bubbles
+local BUNNY_REACH = 1.5 -- metres, flat, from her to the bunny to lift her
+
+for _, from in ipairs { { "the flower stall", { 300, GROUND + 0.05, -72 } }, { "the square", { 308, GROUND + 0.05, -72 } } } do
+    step("from " .. from[1] .. ", the bubbles lead her to the bunny in the garden")
+    start_from { hour = 21.2, position = from[2], friends = { Tansy = 5 }, quests = NIBBLER }
+    wait_until("a bubble to lead to the bunny", function() return pointed_to "Clover" end, 3)
+    follow_the_marks("Clover", FIND_WITHIN, "clover-from-" .. from[1]:gsub(" ", "-"), function()
+        return flat_distance(player(), "Clover") < BUNNY_REACH
+    end)
+    expect(flat_distance(player(), "Clover") < BUNNY_REACH, "her beside the bunny, led from " .. from[1])
+end
