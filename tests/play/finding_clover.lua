@@ -10,8 +10,11 @@ for _, from in ipairs { { "the flower stall", { 300, GROUND + 0.05, -72 } }, { "
     step("from " .. from[1] .. ", the bubbles lead her to the bunny in the garden")
     start_from { hour = 21.2, position = from[2], friends = { Tansy = 5 }, quests = NIBBLER }
     wait_until("a bubble to lead to the bunny", function() return pointed_to "Clover" end, 3)
+    local unmarked = 0 -- looks with no bubble to the bunny: she is small and among the plants, and not found by sight
     follow_the_marks("Clover", FIND_WITHIN, "clover-from-" .. from[1]:gsub(" ", "-"), function()
+        if not bubble_box "Clover" then unmarked = unmarked + 1 end
         return flat_distance(player(), "Clover") < BUNNY_REACH
     end)
+    expect(unmarked == 0, ("a bubble to the bunny all the way from %s, not missing for %d looks"):format(from[1], unmarked))
     expect(flat_distance(player(), "Clover") < BUNNY_REACH, "her beside the bunny, led from " .. from[1])
 end
