@@ -891,33 +891,45 @@ TEST_F(Stations, APushOnEachMarkHoldsASteadyPaceAndFillsTheBarInADozen) {
 
 // Tapping on a steady beat, blind to the paw, a press mostly comes too early and spends its pass, or finds the whisk
 // still: it fills the count in far more presses than one on each mark does, and takes longer about it. So does mashing.
-TEST_F(Stations, ASteadyMasherNeedsFarMorePressesThanAPressOnEachMark) {
+// Each beat is a case of its own, so that they run side by side.
+struct SteadyBeat {
+    const char* name;
+    float seconds;  // between taps
+    int fewest;     // presses it takes: a cook pressing on each mark takes about a dozen
+};
+
+class ASteadyMasher : public Stations, public testing::WithParamInterface<SteadyBeat> {};
+
+TEST_P(ASteadyMasher, NeedsFarMorePressesThanAPressOnEachMark) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
     RunSeconds(0.5f);
     auto& mixer = *FindComponent<FoodMixer>();
     mixer.StartPause();
-    // Seconds between taps, and the fewest presses they take: a cook pressing on each mark takes about a dozen.
-    for (const auto& [beat, fewest] : {std::pair{0.3f, 40}, {0.45f, 30}, {0.6f, 20}, {0.12f, 100}}) {
-        mixer.mixer->angularVelocity = Vec3(0);
-        mixer.Owner().Require("Whisk").SetRotation({});
-        RunSeconds(1);
-        const float from = mixer.spins;
-        int presses = 0;
-        const float startedAt = Time::Now();
-        for (float next = startedAt; Time::Now() < startedAt + 60 && mixer.spins < from + 24;) {
-            if (Time::Now() < next) {
-                RunFrames();
-                continue;
-            }
-            Tap(InputAction::Jump);
-            ++presses;
-            next += beat;
+    const auto [name, beat, fewest] = GetParam();
+    mixer.mixer->angularVelocity = Vec3(0);
+    mixer.Owner().Require("Whisk").SetRotation({});
+    RunSeconds(1);
+    const float from = mixer.spins;
+    int presses = 0;
+    const float startedAt = Time::Now();
+    for (float next = startedAt; Time::Now() < startedAt + 60 && mixer.spins < from + 24;) {
+        if (Time::Now() < next) {
+            RunFrames();
+            continue;
         }
-        EXPECT_GE(mixer.spins, from + 24) << beat;
-        EXPECT_GE(presses, fewest) << beat << " s apart";
-        EXPECT_GT(Time::Now() - startedAt, 13) << beat << " s apart: seconds, longer than pressing on each mark takes";
+        Tap(InputAction::Jump);
+        ++presses;
+        next += beat;
     }
+    EXPECT_GE(mixer.spins, from + 24) << beat;
+    EXPECT_GE(presses, fewest) << beat << " s apart";
+    EXPECT_GT(Time::Now() - startedAt, 13) << beat << " s apart: seconds, longer than pressing on each mark takes";
 }
+
+INSTANTIATE_TEST_SUITE_P(Stations, ASteadyMasher,
+                         testing::Values(SteadyBeat{"Every300ms", 0.3f, 40}, SteadyBeat{"Every450ms", 0.45f, 30},
+                                         SteadyBeat{"Every600ms", 0.6f, 20}, SteadyBeat{"Mashing", 0.12f, 100}),
+                         [](const auto& beat) { return std::string(beat.param.name); });
 
 TEST_F(Stations, APressPushesJustWhereTheDialsWindowsAreDrawnAndTheyPaleOnlyWhileThePushIsSpent) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
@@ -1490,8 +1502,15 @@ TEST_F(Stations, DecoratingTakesTheCameraAndGivesItBack) {
 
 // How each way of pressing fares over the dozen strokes of the cookie's mixing: presses, seconds and points. A press
 // each time the paw reaches a mark, even a frame or two late, must win on all three over any beat, however it falls,
-// so that the rhythm the dial teaches is the one that pays; else a tapper collects the kicks of a stopped whisk.
-class WhiskWays : public Stations {
+// so that the rhythm the dial teaches is the one that pays; else a tapper collects the kicks of a stopped whisk. Each
+// beat is a case of its own, so that they run side by side.
+struct TappedBeat {
+    const char* name;
+    const char* way;
+    float seconds;  // between taps
+};
+
+class WhiskWays : public Stations, public testing::WithParamInterface<TappedBeat> {
 protected:
     struct Outcome {
         int presses = 0;
@@ -1543,7 +1562,7 @@ protected:
     static constexpr float kQuartersInADozenStrokes = 24;
 };
 
-TEST_F(WhiskWays, PressingOnTheMarksBeatsTappingAndMashingOnPressesTimeAndPoints) {
+TEST_P(WhiskWays, PressingOnTheMarksBeatsTappingAndMashingOnPressesTimeAndPoints) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
     RunSeconds(0.5f);
     auto& mixer = *FindComponent<FoodMixer>();
@@ -1563,20 +1582,23 @@ TEST_F(WhiskWays, PressingOnTheMarksBeatsTappingAndMashingOnPressesTimeAndPoints
         onMarks = {std::max(onMarks.presses, pressed.presses), std::max(onMarks.seconds, pressed.seconds),
                    std::min(onMarks.points, pressed.points)};
     }
-    const struct {
-        const char* way;
-        float beat;  // seconds between taps
-    } kBeats[] = {{"every 0.3 s", 0.3f}, {"every 0.45 s", 0.45f}, {"every 0.6 s", 0.6f}, {"mashing", 0.12f}};
-    for (const auto& beat : kBeats)
-        for (const float phase : {0.0f, 0.1f, 0.2f}) {
-            const Outcome tapped = measure(fmt::format("{}, from {} s", beat.way, phase), OnABeat(beat.beat, phase));
-            EXPECT_LT(onMarks.presses, tapped.presses) << beat.way << " from " << phase;
-            EXPECT_LT(onMarks.seconds, tapped.seconds) << beat.way << " from " << phase;
-            EXPECT_GT(onMarks.points, tapped.points) << beat.way << " from " << phase;
-        }
+    const TappedBeat& beat = GetParam();
+    for (const float phase : {0.0f, 0.1f, 0.2f}) {
+        const Outcome tapped = measure(fmt::format("{}, from {} s", beat.way, phase), OnABeat(beat.seconds, phase));
+        EXPECT_LT(onMarks.presses, tapped.presses) << beat.way << " from " << phase;
+        EXPECT_LT(onMarks.seconds, tapped.seconds) << beat.way << " from " << phase;
+        EXPECT_GT(onMarks.points, tapped.points) << beat.way << " from " << phase;
+    }
     RecordProperty("ways", table);
     if (HasFailure()) ADD_FAILURE() << table;
 }
+
+INSTANTIATE_TEST_SUITE_P(Beats, WhiskWays,
+                         testing::Values(TappedBeat{"Every300ms", "every 0.3 s", 0.3f},
+                                         TappedBeat{"Every450ms", "every 0.45 s", 0.45f},
+                                         TappedBeat{"Every600ms", "every 0.6 s", 0.6f},
+                                         TappedBeat{"Mashing", "mashing", 0.12f}),
+                         [](const auto& beat) { return std::string(beat.param.name); });
 
 }  // namespace
 }  // namespace mirelo
