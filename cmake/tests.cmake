@@ -13,8 +13,8 @@ gtest_discover_tests(mirelo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 P
 set(monkey_parts 4)
 # Plays that each take over a minute go first of all, longest first, so that a run with no times of its own to go by
 # (a new build folder) does not end waiting on one of them alone.
-set(longest_scripts corners)
-set(long_scripts screens ways_in walk upstairs furnish animals shopping round_homes upsets)
+set(longest_scripts corners customers)
+set(long_scripts screens ways_in walk upstairs furnish animals shopping round_homes upsets talk_reach first_day)
 
 # Every start frees the last game's few hundred megabytes and asks for them again: a heap that keeps 64 MB spare at its
 # top takes them back without faulting every page in anew, which was a tenth of a play's time.

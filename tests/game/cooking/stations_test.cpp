@@ -898,6 +898,11 @@ struct SteadyBeat {
     int fewest;     // presses it takes: a cook pressing on each mark takes about a dozen
 };
 
+// Names the case where ctest lists it, rather than its bytes.
+void PrintTo(const SteadyBeat& beat, std::ostream* out) {
+    *out << beat.name;
+}
+
 class ASteadyMasher : public Stations, public testing::WithParamInterface<SteadyBeat> {};
 
 TEST_P(ASteadyMasher, NeedsFarMorePressesThanAPressOnEachMark) {
@@ -928,8 +933,7 @@ TEST_P(ASteadyMasher, NeedsFarMorePressesThanAPressOnEachMark) {
 
 INSTANTIATE_TEST_SUITE_P(Stations, ASteadyMasher,
                          testing::Values(SteadyBeat{"Every300ms", 0.3f, 40}, SteadyBeat{"Every450ms", 0.45f, 30},
-                                         SteadyBeat{"Every600ms", 0.6f, 20}, SteadyBeat{"Mashing", 0.12f, 100}),
-                         [](const auto& beat) { return std::string(beat.param.name); });
+                                         SteadyBeat{"Every600ms", 0.6f, 20}, SteadyBeat{"Mashing", 0.12f, 100}));
 
 TEST_F(Stations, APressPushesJustWhereTheDialsWindowsAreDrawnAndTheyPaleOnlyWhileThePushIsSpent) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
@@ -1329,6 +1333,10 @@ struct OvenPause {
     bool burns;
 };
 
+void PrintTo(const OvenPause& pause, std::ostream* out) {
+    *out << pause.at << " along, " << pause.seconds << " s";
+}
+
 class PausingInTheWheel : public Oven, public testing::WithParamInterface<OvenPause> {};
 
 TEST_P(PausingInTheWheel, BurnsByTheLengthOfThePause) {
@@ -1510,6 +1518,10 @@ struct TappedBeat {
     float seconds;  // between taps
 };
 
+void PrintTo(const TappedBeat& beat, std::ostream* out) {
+    *out << beat.name;
+}
+
 class WhiskWays : public Stations, public testing::WithParamInterface<TappedBeat> {
 protected:
     struct Outcome {
@@ -1597,8 +1609,7 @@ INSTANTIATE_TEST_SUITE_P(Beats, WhiskWays,
                          testing::Values(TappedBeat{"Every300ms", "every 0.3 s", 0.3f},
                                          TappedBeat{"Every450ms", "every 0.45 s", 0.45f},
                                          TappedBeat{"Every600ms", "every 0.6 s", 0.6f},
-                                         TappedBeat{"Mashing", "mashing", 0.12f}),
-                         [](const auto& beat) { return std::string(beat.param.name); });
+                                         TappedBeat{"Mashing", "mashing", 0.12f}));
 
 }  // namespace
 }  // namespace mirelo
