@@ -285,3 +285,24 @@ shot "banner-back-after-pause"
 local back_at = now()
 wait_until("the banner gone", function() return not active "New Day Banner" end, 10)
 expect(now() - back_at <= 6, ("the banner gone within a few seconds, not %.1f"):format(now() - back_at))
+
+-- With a toy out the play controls are hers no less, and a screen that takes the controls hides them under it.
+step "a screen opened with a toy out hides the play controls under it"
+start_from { position = { 306.5, 48.55, -54 }, records = bag_records { "Yarn Ball" } }
+use_item "Yarn Ball"
+wait_until_free()
+press "Use Toy"
+wait_until("the toy out", function() return toy().out end, 1)
+expect(active "Play Controls", "the play controls in play, the toy out")
+press "CharacterCreator"
+wait_until("the wardrobe open", function() return time_scale() < 1 end, 2)
+wait(0.5)
+expect(not active "Play Controls", "no play controls over the wardrobe")
+shot "wardrobe-toy-out"
+leave_creator()
+wait_until("back in play", function() return active "Play Controls" end, 2)
+expect(toy().out, "the toy still out")
+talk_into_shop "oliver"
+wait(0.3)
+expect(not active "Play Controls", "no play controls under the shop")
+shot "shop-toy-out"

@@ -20,13 +20,11 @@ void HudDriver::OnLateFrame() {
         clock->ShowMoney();
     }
 
-    // A toy may slow time while its button is still held.
     const char_controller* player = MireloGlobal::player();
-    const bool usingToy = player && HasAny(player->controlMode, ControlMode::Toy) && Time::Scale() > 0;
     const bool recolouring = MireloGlobal::furniture() && MireloGlobal::furniture()->EditorShown();
-    // A screen that has the interface to itself brings its own prompts.
-    const bool playing = (Time::Scale() == 1 || usingToy) && !Dialogue().IsConversationActive() && !recolouring &&
-                         !MireloGlobal::UIReserved();
+    // A screen that has the interface to itself brings its own prompts, a toy in her hand or not.
+    const bool playing =
+        Time::Scale() == 1 && !Dialogue().IsConversationActive() && !recolouring && !MireloGlobal::UIReserved();
     for (SceneObject* object : playOnly) object->SetActive(playing);
     for (const Offer& offer : offers) offer.prompt->SetActive(player && offer.holds(*player));
     if (playing && !MireloGlobal::paused() && !hud->freezeControl && !std::exchange(playBegan, true))
