@@ -336,6 +336,52 @@ for _, key in ipairs { "general", "oliver" } do
     expect(not active(SHOP) and not talking(), "the way back again to leave the shop and the talk")
 end
 
+-- The card under the highlight is the selection, and another becomes it as a player reaches it: the mouse over it, a
+-- tap on it, a push of the stick. A tap asks about the card it lands on at once, as a click there does.
+step "a card reached by hover, tap or stick is the selection, and the next press or the tap asks about it"
+start_from { money = 5000, hour = 11, position = SQUARE }
+talk_into_shop "general"
+local SHOP = "Store general/Shop Screen"
+wait_until("Buy clear", function() return find(SHOP .. "/Footer/UISubmit Prompt").opacity > 0.99 end, 3)
+local first = ware_under_cursor "general"
+local other
+for _, stack in ipairs(stacks "general Grid") do other = other or stack.slot ~= first.slot and stack end
+local card = ("general Grid/%d"):format(other.slot + 1)
+if device() == "keyboard" then
+    local screen, box = screen_box "HUD", screen_box(card)
+    local x, y = (box.left + box.right) / 2, (box.bottom + box.top) / 2
+    point_at(0.5, 0.97, false)
+    frames(2)
+    local function mouse_to(dx)
+        point_at((x + dx - screen.left) / (screen.right - screen.left), (y - screen.bottom) / (screen.top - screen.bottom),
+            false)
+        frames(3)
+    end
+    mouse_to(0)
+    expect_equal(grid_cursor().slot, other.slot, "the highlight on the card under the mouse")
+    -- The keys take it away while the mouse rests there; the mouse moving on the card brings it back.
+    move(other.slot % grid_cursor().width == 0 and 1 or -1, 0)
+    frames(3)
+    move(0, 0)
+    frames(3)
+    expect(grid_cursor().slot ~= other.slot, "the keys moving the highlight off the card under the resting mouse")
+    mouse_to(6)
+    expect_equal(grid_cursor().slot, other.slot, "the highlight back on the card the mouse moves over")
+    shot "hovered-card"
+    press "UISubmit"
+elseif device() == "pad" then
+    point_at_item(other.name, "general Grid")
+    press "UISubmit"
+else
+    click(card)
+end
+wait(0.1)
+expect(active "Purchase" and sees(other.name, "Purchase"), "the question about " .. other.name .. ", asked at once")
+shot "asked-of-reached-card"
+if device() == "touch" then choose "Purchase/No" else press "UICancel" end
+wait(0.2)
+close_screen()
+
 -- The press that ends the talk, still on its way as the shop shows, is the talk's, and so is one soon after it:
 -- neither asks about the chair under the cursor, and Buy shows them held. Once Buy is clear a press asks, and the
 -- question, its Yes ready, is answered by the next.
@@ -442,6 +488,11 @@ for _, key in ipairs { "potion", "clothes", "oliver", "general" } do
     open_shop(key)
     for _, ware in ipairs(stacks(key .. " Grid")) do
         point_at_item(ware.name)
+        -- A tap on a card asks about it; the question taken back leaves the card chosen.
+        if active "Purchase" then
+            choose "Purchase/No"
+            wait(0.2)
+        end
         expect(sees("$" .. math.floor(ware.price), "Details"), "the price of " .. ware.name)
         -- One press or click on the card asks to buy it, and its tag says so.
         expect(sees("Buy $" .. math.floor(ware.price), key .. " Grid"), "the chosen card's tag reads as its Buy button")

@@ -35,7 +35,7 @@ local function nudge(x, y)
 end
 
 -- Moves the grid cursor to an item: by a tap on touch, else step by step. A grid that uses at the first tap, as the
--- Toys tab does, may close on it.
+-- Toys tab does, may close on it; a shop's asks about it.
 function point_at_item(name, grid)
     grid = grid or grid_cursor().grid
     local slot
@@ -61,7 +61,8 @@ end
 
 function choose_item(name, grid)
     point_at_item(name, grid)
-    if grid_cursor() then confirm_slot() end
+    -- A shop's tap on a card asks about it at once.
+    if grid_cursor() and not active "Purchase" then confirm_slot() end
     frames(4)
 end
 

@@ -85,14 +85,18 @@ void SlotCursor::HookSlots(Inventory& grid) {
     }
 }
 
-void MouseOverHighlight::Enter() {
+bool MouseOverHighlight::UnderCursor() const {
+    return cursor->inv == grid && cursor->m_CurSlot == slotIndex;
+}
+
+void MouseOverHighlight::FollowMouse() {
     // A list that scrolls under a resting mouse must not take the cursor from the keys.
     const bool mouseMoved = Use<Input>().Pointers().front().delta != Vec2(0);
-    if (mouseMoved && Owner().Require<UiPointerArea>().Hovered()) cursor->PointAt(*grid, slotIndex);
+    if (mouseMoved && !UnderCursor() && Owner().Require<UiPointerArea>().Hovered()) cursor->PointAt(*grid, slotIndex);
 }
 
 void MouseOverHighlight::Click() {
-    const bool onCursor = cursor->inv == grid && cursor->m_CurSlot == slotIndex;
+    const bool onCursor = UnderCursor();
     if (!onCursor) cursor->PointAt(*grid, slotIndex);
     if (Use<Input>().LastDevice() == Device::Touch) return cursor->FingerTap(onCursor);
     // A mouse has already shown the slot by hovering, whether or not the hover was noticed: its click acts.

@@ -70,12 +70,19 @@ private:
 /// Hands what pointers do on a slot to the screen's cursor.
 class MouseOverHighlight : public Component {
 public:
-    void Enter();
+    void Enter() { FollowMouse(); }
     void Click();
+    /// The keys may have moved the cursor away while the mouse rested on the slot.
+    void OnFrame() override { FollowMouse(); }
 
     int slotIndex = -1;
     Ref<Inventory> grid;
     Ref<SlotCursor> cursor;
+
+private:
+    bool UnderCursor() const;
+    /// A mouse moving over the slot takes the cursor there.
+    void FollowMouse();
 };
 
 /// The steps an axis takes this frame, up or right positive: one for each quick tap, else one at each repeat.

@@ -52,6 +52,8 @@ public:
     void UseItem();
     void SetSlot(int newSlot) override;
     void ClickButton() override;
+    /// A tap asks about the card it lands on, as a click does: the question is the step that can be taken back.
+    void FingerTap(bool) override { PointerPress(); }
     /// Yes, clicked or tapped.
     void ClickConfirm();
     void ClickCancel() {
