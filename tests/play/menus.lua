@@ -714,7 +714,8 @@ end
 local function expect_tabs_step(where, names, open_of)
     if device() == "touch" then return end
     local count = #names
-    for _, turn in ipairs { { "UITabRight", 1 }, { "UITabRight", 1 }, { "UITabRight", 1 }, { "UITabLeft", -1 }, { "UITabLeft", -1 } } do
+    for _, turn in ipairs { { "UITabRight", 1 }, { "UITabRight", 1 }, { "UITabRight", 1 }, { "UITabLeft", -1 }, { "UITabLeft", -1 },
+        { "UITabLeft", -1 } } do
         local before = tab_open(names, open_of)
         press(turn[1])
         frames(2)
@@ -736,6 +737,30 @@ expect_tabs_step("the wardrobe", { "Body", "Face", "Hairdo", "Outfit" }, functio
 end)
 leave_creator()
 wait_until_free()
+
+-- In a house the Bag opens on its furniture; elsewhere on the tab it was left on, or on Potions for furniture.
+step "the tab the bag opens on"
+local BAG_TABS = { "Furniture", "Potions", "Toys" }
+local function bag_opens_on()
+    open_bag()
+    local tab = BAG_TABS[tab_open(BAG_TABS, function(name) return "Tab Buttons/" .. name .. "/Open" end)]
+    close_screen()
+    wait_until_free()
+    return tab
+end
+start_from { position = BY_THE_COOKBOOK, records = bag_records { "Animal Size Potion", "Yarn Ball", "Basic Chair" } }
+expect_equal(bag_opens_on(), "Furniture", "the tab the bag opens on in the café")
+open_bag "Toys"
+close_screen()
+wait_until_free()
+expect_equal(bag_opens_on(), "Furniture", "the tab the bag opens on in the café, left on Toys")
+start_from { position = { 308, 48.6, -68 }, records = bag_records { "Animal Size Potion", "Yarn Ball", "Basic Chair" } }
+expect_equal(bag_opens_on(), "Potions", "the tab the bag opens on in the square, for furniture")
+open_bag "Toys"
+close_screen()
+wait_until_free()
+expect_equal(bag_opens_on(), "Toys", "the tab the bag opens on in the square, left on Toys")
+
 start_from { position = BY_THE_COOKBOOK }
 use "Cookbook"
 wait_until("the book is open", function() return active "Cookbook Screen" end, 1)
