@@ -95,6 +95,11 @@ void MouseOverHighlight::FollowMouse() {
     if (mouseMoved && !UnderCursor() && Owner().Require<UiPointerArea>().Hovered()) cursor->PointAt(*grid, slotIndex);
 }
 
+// A finger has no hover: one dragging the stick over a grid kept behind the play must leave its cursor be.
+void MouseOverHighlight::OnFrame() {
+    if (Use<Input>().LastDevice() != Device::Touch) FollowMouse();
+}
+
 void MouseOverHighlight::Click() {
     const bool onCursor = UnderCursor();
     if (!onCursor) cursor->PointAt(*grid, slotIndex);

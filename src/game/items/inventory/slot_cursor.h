@@ -73,7 +73,7 @@ public:
     void Enter() { FollowMouse(); }
     void Click();
     /// The keys may have moved the cursor away while the mouse rested on the slot.
-    void OnFrame() override { FollowMouse(); }
+    void OnFrame() override;
 
     int slotIndex = -1;
     Ref<Inventory> grid;
