@@ -473,8 +473,9 @@ ahead = math.rad(camera().yaw)
 slide_to { NEW_LAMP[1] + 0.7 * math.sin(ahead), UPPER, NEW_LAMP[3] + 0.7 * math.cos(ahead) }
 wait_until("the new lamp to fade", function() return veils_near(NEW_LAMP) > 0 end, 1)
 shot "8-new-lamp-before-the-cursor"
+-- A good step aside, so that the lamp stands clearly out of the way and not on the edge of it.
 move(1, 0)
-frames(10)
+wait_until("the cursor a step past the lamp", function() return flat_distance(furniture_cursor(), NEW_LAMP) > 1 end, 1)
 move(0, 0)
 strip("8-new-lamp-comes-back", 12, 2)
 wait_until("the new lamp to come back", function() return veils_near(NEW_LAMP) == 0 end, 1)
