@@ -228,7 +228,7 @@ local function press_and_watch()
 end
 local turned = press_and_watch()
 expect(turned > 15, ("the first press sets the still paw turning, %.0f degrees in a tenth of a second"):format(turned))
-expect_equal(word(), "Swish!", "the word over the dial for the push that started it")
+expect_equal(word(), "Off it goes!", "the word over the dial for the push that started it")
 -- On each mark as the paw reaches it: each press is seen to speed it on, and only those on the star score, by grade.
 local GRADES = { ["PERFECT!"] = true, ["AMAZING!"] = true, ["GREAT!"] = true, ["Good!"] = true, ["Almost!"] = true }
 local at_star, at_dot, last_off, pressed_here = 0, 0, 180, false
@@ -271,7 +271,7 @@ wait_until("presses on the star and the dot", function()
         end
     elseif not on_star then
         at_dot = at_dot + 1
-        expect(not scored and word() == "Swish!", ("a press on the dot spins the paw on and scores nothing, not %q"):format(word()))
+        expect(not scored and word() == "Pushed on!", ("a press on the dot spins the paw on and scores nothing, not %q"):format(word()))
     end
     return at_star >= 2 and at_dot >= 2
 end, 20)

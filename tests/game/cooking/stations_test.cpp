@@ -1028,13 +1028,13 @@ TEST_F(Stations, TheDialTellsWhatEachPressDid) {
         RunSeconds(1);
         EXPECT_FALSE(word.Owner().ActiveInHierarchy()) << dial << " gone by the next half turn";
     }
-    // A still whisk is kicked wherever the paw rests, and the word says it was pushed.
+    // A still whisk is kicked wherever the paw rests, and the word says it set it off.
     mixer.mixer->angularVelocity = Vec3(0);
     mixer.Owner().Require("Whisk").SetRotation(Euler(0, -120, 0));
     RunFrames(2);
     Tap(InputAction::Jump);
     RunFrames(1);
-    EXPECT_EQ(word.text, Translate("Whisk pushed"));
+    EXPECT_EQ(word.text, Translate("Whisk started"));
 }
 
 // is drawn as wide as that, inside the pale one where a press only pushes.

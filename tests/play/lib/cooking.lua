@@ -682,7 +682,7 @@ end
 
 -- The words by the dial for a press that pushed.
 local PUSH_WORDS = { ["PERFECT!"] = true, ["AMAZING!"] = true, ["GREAT!"] = true, ["Good!"] = true, ["Almost!"] = true,
-    ["Swish!"] = true }
+    ["Pushed on!"] = true, ["Off it goes!"] = true }
 
 -- As quick as a thumb mashes a button: a press and the next.
 MASH_SECONDS = 0.12

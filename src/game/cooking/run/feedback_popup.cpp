@@ -133,9 +133,10 @@ void FeedbackPopup::Mix(float quality, SceneObject* mixer) {
     timeQuality = 0;
 }
 
-void FeedbackPopup::MixPressWord(UiText& word, float push, bool scored, const char* refused) {
+// A push that earns no grade says whether it set a still whisk off or sped a turning one on.
+void FeedbackPopup::MixPressWord(UiText& word, float push, bool scored, const char* refused, bool started) {
     if (refused || !scored) {
-        word.text = Translate(refused ? refused : "Whisk pushed");
+        word.text = Translate(refused ? refused : started ? "Whisk started" : "Whisk pushed");
         word.color = refused ? negativeColor : positiveColor;
         word.outlineColor = kLowest.edge;
         return;

@@ -42,7 +42,7 @@ public:
     /// What a whisk press did, on `word` beside the dial: the grade of a push that `scored`, as `Mix` shows and sounds
     /// it; a plain word for one that pushed and earned nothing; or the words `refused` for why it pushed nothing, all
     /// silent but the grade.
-    void MixPressWord(UiText& word, float push, bool scored, const char* refused);
+    void MixPressWord(UiText& word, float push, bool scored, const char* refused, bool started);
     void CatchFish(float quality, float size, SceneObject* fish) { ScoreQuality(quality, size * 10, fish); }
     void Bobasket(int tier, SceneObject* target);
     void SandwichIngredient(SceneObject* sandwich) { ScorePoints(5, sandwich); }

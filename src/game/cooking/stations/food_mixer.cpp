@@ -212,9 +212,9 @@ void FoodMixer::Rearm() {
     if (angle < kSideAngle || resting) pressed = false;
 }
 
-void FoodMixer::TellPress(float push, bool scored, Refusal why) {
+void FoodMixer::TellPress(float push, bool scored, Refusal why, bool started) {
     if (!pressWord || !step || !step->feedback) return;
-    step->feedback->MixPressWord(*pressWord, push, scored, WordsFor(why));
+    step->feedback->MixPressWord(*pressWord, push, scored, WordsFor(why), started);
     toldAt = Time::Now();
 }
 
@@ -347,7 +347,7 @@ void FoodMixer::CheckInput() {
     if (why == Refusal::Spent) {
         refusedAt = Time::Now();
         refusal = why;
-        TellPress(0, false, why);
+        TellPress(0, false, why, false);
         return;
     }
     pressed = true;
@@ -366,7 +366,7 @@ void FoodMixer::CheckInput() {
     OnButton.Raise();
     const bool graded = step->totalProgress > 0 && std::abs(DeltaAngle(0, dial)) < kScoringDegrees;
     if (graded) step->feedback->Mix(lastHit, &mixer->Owner());
-    TellPress(lastHit, graded && lastHit >= FeedbackPopup::LowestGrade(), why);
+    TellPress(lastHit, graded && lastHit >= FeedbackPopup::LowestGrade(), why, !turning);
 }
 
 }  // namespace mirelo

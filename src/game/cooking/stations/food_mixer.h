@@ -121,8 +121,9 @@ private:
     void ShowHints();
     /// Why a press now would push nothing, on a turning whisk.
     Refusal RefusalNow() const;
-    /// Puts what a press did by the dial: the grade of `push` when it `scored`, else that it pushed, or why not.
-    void TellPress(float push, bool scored, Refusal why);
+    /// Puts what a press did by the dial: the grade of `push` when it `scored`, else that it `started` the still whisk
+    /// or pushed a turning one on, or why it pushed nothing.
+    void TellPress(float push, bool scored, Refusal why, bool started);
     void ShowPressWord();
     void ShowStrokeWord();
 };
