@@ -249,6 +249,7 @@ void MThirdPersonCharacter::OnAnimatorMove() {
 }
 
 Vec3 MThirdPersonCharacter::SlideRound(Vec3 velocity) {
+    ledVelocity = {};
     const Vec3 flat = Flat(velocity);
     const float speed = Length(flat);
     if (!m_IsGrounded || speed < kLeastStepSpeed * scaler) return velocity;
@@ -263,7 +264,9 @@ Vec3 MThirdPersonCharacter::SlideRound(Vec3 velocity) {
         return NotRounding(velocity);
     std::optional<Vec3> round = WayRound(probe, *hit, face);
     if (!round) round = TowardsDoorway(probe, face);
-    return round ? Vec3{0, velocity.y, 0} + *round * speed : NotRounding(velocity);
+    if (!round) return NotRounding(velocity);
+    ledVelocity = *round * speed;
+    return Vec3{0, velocity.y, 0} + ledVelocity;
 }
 
 std::optional<Vec3> MThirdPersonCharacter::TowardsDoorway(const Probe& probe, Vec3 face) {
@@ -471,7 +474,9 @@ void MThirdPersonCharacter::SetHorizontalVelocity(Vec3 velocity) {
 
 void MThirdPersonCharacter::StepUp() {
     if (stepSeconds > 0) return HoldStepHeight();
-    const Vec3 flat = Flat(m_Rigidbody->velocity);
+    // Led along a face, she seeks the step the way she is led: pressed at a corner, the face knocks her body aside
+    // of it, away from the low piece that she would step up onto.
+    const Vec3 flat = SqrLength(ledVelocity) > 0 ? ledVelocity : Flat(m_Rigidbody->velocity);
     const float speed = Length(flat);
     if (speed < kLeastStepSpeed * scaler) return;
     const Vec3 along = flat / speed;

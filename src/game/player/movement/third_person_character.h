@@ -185,6 +185,7 @@ private:
     Vec3 swimVector;
     Ref<Collider> roundingCollider;      ///< the thing she last went round square on
     float roundingSide = 0;              ///< and the way she took, so that she keeps to it
+    Vec3 ledVelocity{};                  ///< along a face she is led round, or none
     std::vector<Ref<Doorway>> doorways;  ///< found in the scene the first time she meets a wall
     bool doorwaysSought = false;
 };
