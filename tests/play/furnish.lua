@@ -1137,7 +1137,7 @@ local function push_through(through, heading, chair)
 end
 for _, layout in ipairs {
     { "with room for her", 308.85, { 0, 20, 340, 45, 315, 180, 160, 200 } },
-    { "with no room for her", 308.55, { 0, 20, 340, 45, 315, 180, 200 } },
+    { "with no room for her", 308.55, { 0, 20, 340, 335, 45, 315, 180, 200 } },
 } do
     local what, chair_x, headings = table.unpack(layout)
     if #pieces_named "Cute Chair" > 0 then

@@ -392,12 +392,25 @@ TEST_F(Locomotion, WalksUpKerbsAndStepsWithoutAHopButNotUpAWall) {
 
 // Pieces of furniture stand on boxes raised a little clear of the floor. Pushed through the gap between a chair and a
 // low dish, a little wider than she is, or at them from a slant, she slides along them; with no room between them she
-// steps onto the dish. She is never held fast against either.
+// steps onto the dish. She is never held fast against either, nor at the mouth of a gap a little narrower than she is,
+// where the chair's front leads her along into the dish's edge.
 TEST_F(Locomotion, PassesBetweenAChairAndALowDishAtAnySlant) {
     constexpr float kClear = 0.08f, kRow = 1.5f, kDepth = 0.5f;  // metres
     constexpr float kChairWidth = 0.58f, kChairTop = 0.97f, kDishWidth = 0.46f, kDishTop = 0.23f;
     constexpr float kPushSeconds = 2.5f, kPast = kRow + kDepth / 2 + 0.3f;
-    for (const float gap : {0.6f, 0.26f}) {
+    constexpr float kNoRoom = 0.33f;  // metres, a little narrower than she is
+    const auto expectPastFrom = [&](float gap, float degrees, float start) {
+        SCOPED_TRACE(testing::Message() << gap << " m apart, " << degrees << " degrees, from " << start << " m across");
+        Place({start, 0, 0});
+        RunSeconds(0.5f);
+        Hold(MoveHorizontal, std::sin(Radians(degrees)));
+        Hold(MoveVertical, std::cos(Radians(degrees)));
+        RunSeconds(kPushSeconds);
+        Hold(MoveHorizontal, 0);
+        Hold(MoveVertical, 0);
+        EXPECT_GT(Position().z, kPast) << "held at " << Position().x << ", " << Position().z;
+    };
+    for (const float gap : {0.6f, kNoRoom, 0.26f}) {
         SceneObject& chair = AddBlock({(gap + kChairWidth) / 2, (kClear + kChairTop) / 2, kRow},
                                       {kChairWidth, kChairTop - kClear, kDepth});
         SceneObject& dish =
@@ -405,18 +418,12 @@ TEST_F(Locomotion, PassesBetweenAChairAndALowDishAtAnySlant) {
         // Degrees off straight ahead, and where she starts across the gap: before it, before either piece, at either's
         // near corner.
         for (const float degrees : {0.0f, 20.0f, -20.0f, 45.0f, -45.0f}) {
-            for (const float start : {0.0f, 0.15f, -0.15f, -0.3f, 0.5f, -0.5f}) {
-                SCOPED_TRACE(testing::Message()
-                             << gap << " m apart, " << degrees << " degrees, from " << start << " m across");
-                Place({start, 0, 0});
-                RunSeconds(0.5f);
-                Hold(MoveHorizontal, std::sin(Radians(degrees)));
-                Hold(MoveVertical, std::cos(Radians(degrees)));
-                RunSeconds(kPushSeconds);
-                Hold(MoveHorizontal, 0);
-                Hold(MoveVertical, 0);
-                EXPECT_GT(Position().z, kPast) << "held at " << Position().x << ", " << Position().z;
-            }
+            for (const float start : {0.0f, 0.15f, -0.15f, -0.3f, 0.5f, -0.5f}) expectPastFrom(gap, degrees, start);
+        }
+        // Slanting towards the dish from anywhere before the chair, which leads her along its front into the dish.
+        for (const float degrees : {-15.0f, -20.0f, -25.0f}) {
+            if (gap != kNoRoom) break;
+            for (float start = 0.3f; start < 0.9f; start += 0.02f) expectPastFrom(gap, degrees, start);
         }
         Destroy(chair);
         Destroy(dish);
