@@ -155,6 +155,7 @@ TEST_F(DrawingTest, OneLookIsKeptForEachSetOfVertexValuesAMaterialIsDrawnWith) {
     const DrawList looks = pipeline.CollectLooks(camera, {renderers, nullptr, {}, Use<Graphics>().CurrentQuality()});
     // The driver translates the program again for a mesh without colours.
     EXPECT_EQ(looks.opaque.size(), 2u);
+    EXPECT_EQ(stats.programsCompiled, 0) << "the helpers waited while the looks were compiled to tell them apart";
 }
 
 /// Turns the sun that far above the horizon, or below it when negative.
@@ -309,6 +310,18 @@ TEST_F(DrawingTest, TheEffectsAreReadiedFromWhatTheyRecordedWithoutBeingAskedAga
     pipeline.DrawCamera(camera, stage);
     EXPECT_EQ(effect.asked, 2) << "a picture asks the effects again";
     EXPECT_EQ(stats.programsCompiled, 0) << "the effect's program was not readied";
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(SunWarmUpTest, AMeshStillToBeFilledIsReadiedForWhenItIs) {
+    const auto later = std::make_shared<Mesh>();
+    DefineCubeScene("Filled Later", [later](Scene& scene) {
+        scene.Add("Later", {1, 0, 5}).Add<MeshRenderer>(later, Material::Unlit(kWhite, Texture::Blank(Vec2i(4))));
+    });
+    ProgramsWarmedFor("Filled Later");
+    *later = *CubeMesh();
+    Picture();
+    EXPECT_EQ(Use<Graphics>().Stats().programsCompiled, 0);
     EXPECT_TRUE(TakeErrors().empty());
 }
 

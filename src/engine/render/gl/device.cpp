@@ -122,7 +122,7 @@ const PropertyValue* Device::Find(PropertyId name, const Material& material, con
     return material.shader->defaults.Find(name);
 }
 
-const Program& Device::ProgramFor(const Material& material, const Properties* own, int pass) {
+Device::VariantKey Device::VariantOf(const Material& material, const Properties* own, int pass) const {
     const auto& variants = material.shader->variants;
     // A shadow is the same whether what casts it is faded or not.
     const bool blended = material.state.blend != Blend::Opaque && pass != kShadowPass;
@@ -131,9 +131,15 @@ const Program& Device::ProgramFor(const Material& material, const Properties* ow
         const PropertyId name = variants[bit].first;
         if (name == kTransparent ? blended : IsOn(Find(name, material, own))) chosen |= 1u << bit;
     }
-    const std::tuple key(material.shader.get(), pass, chosen);
+    return {material.shader.get(), pass, chosen};
+}
+
+const Program& Device::ProgramFor(const Material& material, const Properties* own, int pass) {
+    const VariantKey key = VariantOf(material, own, pass);
     if (const auto found = programs.find(key); found != programs.end()) return found->second;
 
+    const auto& variants = material.shader->variants;
+    const std::uint32_t chosen = std::get<2>(key);
     std::string defines = pass == kShadowPass ? "#define SHADOW_PASS\n" : fmt::format("#define PASS {}\n", pass);
     for (std::size_t bit = 0; bit < variants.size(); ++bit)
         if (chosen >> bit & 1) defines += "#define " + variants[bit].second + '\n';
@@ -219,6 +225,8 @@ void Device::SetInstances(std::span<const DrawItem> items) {
 int Device::Prepare(std::span<const DrawItem> items, int pass) {
     if (items.empty()) return 0;
     const DrawItem& first = items.front();
+    // A mesh still to be filled draws nothing, but is readied for when it is.
+    if (rehearsing && first.mesh->indices.empty()) ProgramFor(*first.material, first.properties, pass);
     if (first.mesh->indices.empty() || first.copies <= 0 || !UseProgram(*first.material, first.properties, pass))
         return 0;
     SetState(first, pass);

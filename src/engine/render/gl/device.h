@@ -46,7 +46,11 @@ public:
     Image Read();
     /// Frees what is no longer used, and logs any GL error.
     void Tidy();
-    /// The variant that an item with this material and these values is drawn with, compiled on first use.
+    /// Names a program: its shader, its pass and the bits of the variants it is compiled with.
+    using VariantKey = std::tuple<const Shader*, int, std::uint32_t>;
+    /// The variant that an item with this material and these values is drawn with, without compiling it.
+    VariantKey VariantOf(const Material& material, const Properties* own, int pass) const;
+    /// That variant, compiled on first use.
     const Program& ProgramFor(const Material& material, const Properties* own, int pass);
 
     /// Values that hold for one camera's picture.
@@ -78,7 +82,7 @@ private:
     Twins<Texture, GpuTexture> textures;
     Twins<Mesh, GpuMesh> meshes;
     Twins<std::vector<Vec4>, GpuBuffer> records;
-    std::map<std::tuple<const Shader*, int, std::uint32_t>, Program> programs;
+    std::map<VariantKey, Program> programs;
     GpuBuffer instances;
     TexturePtr white;
     Surface bound;

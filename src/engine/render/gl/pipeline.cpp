@@ -221,12 +221,14 @@ void Pipeline::SettlePlaces(const Camera& camera, const Stage& stage) {
 }
 
 void Pipeline::KeepOneOfEachLook(std::vector<DrawItem>& items, int pass) {
-    // The driver translates a program again for each set of vertex attributes it reads and each instance step.
+    // The driver translates a program again for each set of vertex attributes it reads and each instance step. The
+    // variants are told apart without compiling them: the helpers compile them side by side, and the main thread
+    // then finds them in the driver's cache, rather than compiling them all one by one while the helpers wait.
     using Attributes = std::tuple<bool, bool, bool, int>;
-    std::set<std::tuple<const Program*, Blend, DepthTest, bool, Cull, bool, bool, bool, Attributes>> looks;
+    std::set<std::tuple<Device::VariantKey, Blend, DepthTest, bool, Cull, bool, bool, bool, Attributes>> looks;
     std::erase_if(items, [&](const DrawItem& item) {
         const RenderState& state = item.material->state;
-        const Program* program = &device.ProgramFor(*item.material, item.properties, pass);
+        const Device::VariantKey program = device.VariantOf(*item.material, item.properties, pass);
         const Mesh& shape = item.deformed ? *item.deformed : *item.mesh;
         const Attributes attributes(shape.normals.empty(), item.mesh->colors.empty(), item.mesh->uvs.empty(),
                                     item.copies);
