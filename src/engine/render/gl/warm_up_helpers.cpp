@@ -16,9 +16,10 @@
 namespace mirelo {
 namespace {
 
-/// A scene's warm-up has a few dozen pieces of a tenth of a second or more; each helper holds some 45 MB while it
-/// works, and past four the first start comes barely sooner.
-constexpr int kMostHelpers = 4;
+/// The village's warm-up has some eighty pieces, together six seconds or so of one core and the longest over half a
+/// second: with seven helpers and the main thread each share comes near that longest piece, and more would only add
+/// the 45 MB or so that each helper holds while it works.
+constexpr int kMostHelpers = 7;
 
 /// The software driver's freed memory is kept for reuse, and a helper's stays with its thread's heap after it ends.
 void GiveFreedMemoryBack() {
