@@ -286,27 +286,45 @@ TEST_F(Seats, FromBesideAChairTurnedToTheTableSheWalksRoundAndSits) {
     }
 }
 
-// Beside a chair turned to the table, hemmed in by the table's stool before it and another chair past its back, there
-// is no way round but through it: she is offered none from there, rather than sent into its side to stand pressed
-// there.
-TEST_F(Seats, HemmedInBesideAChairSheIsGivenNoWayThroughIt) {
+// A chair hemmed in, with no room before it: turned to the table's side between its stool and another chair, or set
+// behind the stool at the table's far end. From beside it she slides in sideways and sits, rather than being offered
+// nothing or sent into its side to stand pressed there; from behind its back she is offered nothing.
+TEST_F(Seats, HemmedInBesideAChairSheSlidesOntoItButNotThroughItsBack) {
     constexpr float kFloor = 48.55f;
-    constexpr float kTurnedToTheTable = -90;  // degrees
     constexpr float kLongestWalkSeconds = 3;
-    const Vec3 kChair{305.79f, kFloor, -46.05f}, kHer{305.79f, kFloor, -46.81f};
-    const Vec3 kPastItsBack{306.55f, kFloor, -45.35f};
+    const struct {
+        const char* where;
+        Vec3 chair;
+        float yaw;  // degrees
+        Vec3 her;
+        bool sits;
+    } kCases[] = {
+        {"beside, turned to the table", {305.79f, kFloor, -46.05f}, -90, {305.79f, kFloor, -46.81f}, true},
+        {"beside, behind the stool", {303.5f, kFloor, -45.8f}, 180, {304.06f, kFloor, -45.56f}, true},
+        {"behind its back, behind the stool", {303.5f, kFloor, -45.8f}, 180, {303.5f, kFloor, -45.1f}, false},
+    };
     SceneObject& piece = PutDown("Basic Chair");
     SceneObject& other = PutDown("Basic Chair");
-    piece.SetPose(kChair, AngleAxis(kTurnedToTheTable, kUp));
-    other.SetPose(kPastItsBack, AngleAxis(kTurnedToTheTable, kUp));
-    RunFrames(3);
+    other.SetPose({306.55f, kFloor, -45.35f}, AngleAxis(-90, kUp));
     Chair& seat = *piece.GetInChildren<Chair>();
-    StandAt(seat.Owner(), kHer);
-    std::optional<std::vector<Vec3>> way = seat.WayToUse(player->Owner().Position());
-    if (!way) return;
-    player->Owner().Require<WalkRound>().Begin(seat, std::move(*way));
-    RunSeconds(kLongestWalkSeconds);
-    EXPECT_TRUE(seat.sitting && player->sitting) << "the way she was given took her to the seat";
+    for (const auto& [where, chair, yaw, her, sits] : kCases) {
+        SCOPED_TRACE(where);
+        piece.SetPose(chair, AngleAxis(yaw, kUp));
+        RunFrames(3);
+        StandAt(seat.Owner(), her);
+        std::optional<std::vector<Vec3>> way = seat.WayToUse(player->Owner().Position());
+        ASSERT_EQ(way.has_value(), sits);
+        if (!sits) continue;
+        if (way->empty())
+            seat.Use(player->Owner());
+        else
+            player->Owner().Require<WalkRound>().Begin(seat, std::move(*way));
+        RunSeconds(kLongestWalkSeconds);
+        EXPECT_TRUE(seat.sitting && player->sitting);
+        EXPECT_THAT(Flat(player->Owner().Position()), Near(Flat(seat.Owner().LocalToWorld(seat.sitPos)), 0.02f));
+        seat.Stop(player->Owner());
+        RunSeconds(1);
+    }
 }
 
 }  // namespace

@@ -241,7 +241,14 @@ std::optional<std::vector<Vec3>> Chair::WayToUse(Vec3 from) const {
             }
         }
     }
+    // Hemmed in, as behind a stool pushed up to a table, she slides in sideways from where she stands beside it, as
+    // the seat takes her; only through its back is there no way.
+    if (BesideIt(at, piece)) return std::vector<Vec3>{};
     return std::nullopt;
+}
+
+bool Chair::BesideIt(Vec3 local, const Bounds& piece) {
+    return local.z >= piece.min.z;
 }
 
 Vec3 Chair::ValidNavPos() {

@@ -53,6 +53,8 @@ private:
     /// Her body walking between those local points would meet the piece itself.
     bool ThroughPiece(Vec3 from, Vec3 to, float height) const;
     bool SitsDownFrom(Vec3 local) const;
+    /// At that local point she stands level with the piece or before it, not behind its back.
+    static bool BesideIt(Vec3 local, const Bounds& piece);
     /// Where getting up leads: back where the sitter stood before sitting down.
     Vec3 StandingPlace() const { return preSitPos; }
     void MoveOntoSeat();
