@@ -354,6 +354,18 @@ wait(1)
 press "Grab"
 wait_until("the cat set down", function() return not player().holding end, 3)
 wait(1)
+step "a bottle taken out with the cat in reach offers the spray, with no word to walk up to an animal"
+approach(CAT)
+take_potion "Dreamer"
+wait_until("the spray offered", function() return sees "Use Potion On" end, 1)
+for _ = 1, FRAMES_PER_SECOND do
+    expect(not (alert() or ""):find "Walk up", "no word to walk up with the cat offered, but " .. tostring(alert()))
+    frames(1)
+end
+expect_sound("potion_spray", function() press "Grab" end)
+wait_until("the bottle is put away", function() return not magic().bottle end, 2)
+spray("Dreamer", CAT)
+expect(enchantment(CAT).body ~= "dreamer", "the dream undone")
 toggles_on(CAT, "Dreamer", function() return enchantment(CAT).body == "dreamer" and #find_all "Dream Stars" == 1 end)
 toggles_on(CAT, "Royal Flower", function() return enchantment(CAT).body == "royal" and animal(CAT).hat == "Lily Crown" end)
 toggles_on(CAT, "Big Head", function() return enchantment(CAT).head == 2.5 end)

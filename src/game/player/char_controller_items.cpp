@@ -2,13 +2,17 @@
 
 #include "engine/animation/interaction_system.h"
 #include "engine/dialogue/alerts.h"
+#include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "game/animals/care/potion_effect.h"
 #include "game/animals/kitty_ai.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inv_controller.h"
 #include "game/items/inventory/inventory_switcher.h"
+#include "game/layers.h"
 #include "game/player/char_controller.h"
+#include "game/player/char_input.h"
+#include "game/player/context_prompt.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/screen_time.h"
 
@@ -28,10 +32,14 @@ SceneObject* char_controller::TryPotion(const Item& item) {
 
 SceneObject* char_controller::ReadyPotion(const Item& item) {
     if (!m_Holding) {
+        // An animal the prompt names already is offered the spray next: walking up is said only with none in reach.
+        const bool animalOffered = prompt && prompt->currentTarget && prompt->currentTarget->tag == tag::kAnimal;
         PotionSpawn(item);
         // The one on her head is out of the spray's way; she might wait for it to take.
-        ShowAlert(m_Stored_1 ? "Walk up to an animal on the ground to use the potion on it"
-                             : "Walk up to an animal to use the potion on it");
+        if (!animalOffered && inputs)
+            inputs->HintToWalkUp(Translate(m_Stored_1 ? "Walk up to an animal on the ground to use the potion on it"
+                                                      : "Walk up to an animal to use the potion on it"),
+                                 kDefaultAlertSeconds);
         return nullptr;
     }
     const kitty_AI* animal = HeldAnimal();

@@ -166,7 +166,7 @@ void CharInput::OnFrame() {
     WatchTalkPresses(input);
     TimeTalkPaging(input);
     UpdateTalkHint();
-    UpdateLiftHint();
+    UpdateWalkUpHint();
     // A conversation pauses the player only after a moment, in which no screen may open over it; and the press that
     // ended one does nothing else.
     if (Time::Scale() == 0 || Dialogue().IsBusy()) return;
@@ -406,9 +406,14 @@ bool CharInput::HintHowToSleep() {
 // The pet hint names an animal from further off than her arms reach: the grab button there says to step up to it,
 // rather than doing nothing. One within them at her side or back it turns her to and lifts, with no word.
 bool CharInput::HintHowToLift() {
-    liftHint = LiftHintText();
-    if (!liftHint.empty()) Use<Alerts>().Show(liftHint, kDefaultAlertSeconds);
-    return !liftHint.empty();
+    const std::string hint = LiftHintText();
+    if (!hint.empty()) HintToWalkUp(hint, kDefaultAlertSeconds);
+    return !hint.empty();
+}
+
+void CharInput::HintToWalkUp(std::string text, float seconds) {
+    walkUpHint = std::move(text);
+    Use<Alerts>().Show(walkUpHint, seconds);
 }
 
 std::string CharInput::LiftHintText() const {
@@ -468,10 +473,10 @@ void CharInput::HintWhyNoRide() {
 }
 
 // Once the prompt offers something, or she holds it, the word to step up is out of date.
-void CharInput::UpdateLiftHint() {
-    if (liftHint.empty()) return;
-    if (!Use<Alerts>().Holds(liftHint)) return liftHint.clear();
-    if (charplayer->prompt->Offers() || charplayer->m_Holding) Use<Alerts>().Withdraw(std::exchange(liftHint, {}));
+void CharInput::UpdateWalkUpHint() {
+    if (walkUpHint.empty()) return;
+    if (!Use<Alerts>().Holds(walkUpHint)) return walkUpHint.clear();
+    if (charplayer->prompt->Offers() || charplayer->m_Holding) Use<Alerts>().Withdraw(std::exchange(walkUpHint, {}));
 }
 
 void CharInput::PressDecorate() {

@@ -41,6 +41,8 @@ public:
     /// A big animal that the pet hint names but that is still too far off to offer the ride: the ride button says to
     /// step up.
     const kitty_AI* MountShortOfReach() const;
+    /// A word to walk up to something, on the alert line until the prompt offers something or she holds it.
+    void HintToWalkUp(std::string text, float seconds);
 
     Ref<char_controller> charplayer;
     Ref<CharCreatorMain> characterCreator;
@@ -94,7 +96,7 @@ private:
     /// The word the grab button gives now, if any.
     std::string LiftHintText() const;
     void UpdateTalkHint();
-    void UpdateLiftHint();
+    void UpdateWalkUpHint();
     /// A button still held as a screen or a talk closes, such as the jump button that confirmed, stays the
     /// screen's until it is let go.
     void KeepScreenPresses(bool inScreen);
@@ -117,8 +119,8 @@ private:
     float pageGap = kInfinity;             // real seconds
     float gapBefore = kInfinity;           // as it was before the last press
     std::int64_t keptPaceFrame = -1;
-    std::string talkHint;  // as shown on the alert line
-    std::string liftHint;  // as shown on the alert line
+    std::string talkHint;    // as shown on the alert line
+    std::string walkUpHint;  // as shown on the alert line
     Ref<SceneObject> turnedToTalk;
     std::optional<float> storeKeptAt;  // game seconds
     float turnedToTalkAt = 0;          // game seconds
