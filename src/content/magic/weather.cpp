@@ -20,6 +20,7 @@
 #include "game/presentation/audio/object_clips.h"
 #include "game/presentation/rendering/auto_intensity.h"
 #include "game/presentation/world/follow_spline.h"
+#include "game/shell/fades_for_bubbles.h"
 #include "game/shell/local_weather.h"
 #include "game/shell/rain_cloud.h"
 #include "game/shell/time_date_manager.h"
@@ -259,6 +260,8 @@ RainCloud& AddPetCloud(SceneObject& weather, SceneObject& player) {
     SceneObject& object = cloud.Owner();
     SceneObject& body = SpawnModel(object, "weather/pet_cloud");
     body.Add<Hovering>();
+    // Over her, it would hide what the bubbles lead her to.
+    body.Add<FadesForBubbles>();
     for (Renderer* piece : body.GetAllInChildren<Renderer>(Inactive::Include)) piece->receiveShadows = false;
     cloud.playerCloud = true;
     // Her own little shower is slow and short, and seen from near by.
