@@ -407,13 +407,13 @@ bool CharInput::HintHowToSleep() {
 // rather than doing nothing. One within them at her side or back it turns her to and lifts, with no word.
 bool CharInput::HintHowToLift() {
     const std::string hint = LiftHintText();
-    if (!hint.empty()) HintToWalkUp(hint, kDefaultAlertSeconds);
+    if (!hint.empty()) HintToWalkUp(hint);
     return !hint.empty();
 }
 
-void CharInput::HintToWalkUp(std::string text, float seconds) {
+void CharInput::HintToWalkUp(std::string text) {
     walkUpHint = std::move(text);
-    Use<Alerts>().Show(walkUpHint, seconds);
+    Use<Alerts>().Show(walkUpHint, kDefaultAlertSeconds);
 }
 
 std::string CharInput::LiftHintText() const {

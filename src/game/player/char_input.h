@@ -42,7 +42,7 @@ public:
     /// step up.
     const kitty_AI* MountShortOfReach() const;
     /// A word to walk up to something, on the alert line until the prompt offers something or she holds it.
-    void HintToWalkUp(std::string text, float seconds);
+    void HintToWalkUp(std::string text);
 
     Ref<char_controller> charplayer;
     Ref<CharCreatorMain> characterCreator;
