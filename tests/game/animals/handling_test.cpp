@@ -508,31 +508,38 @@ TEST_F(HandlingTest, WithABottleInHerHandsAnAnimalIsOfferedTheSprayNotAPet) {
     EXPECT_EQ(player->AnimalToPet(), &cat) << "once the bottle is put away";
 }
 
-// The bottle comes out with word of what it is for: with an animal on her head, that the spray wants one on the ground.
+// The bottle comes out with word of what it is for, with no animal in reach: with one on her head, that the spray wants
+// one on the ground. With one before her the prompt offers the spray, and a word to walk up to one would be wrong.
 TEST_F(HandlingTest, ABottleTakenOutSaysWhichAnimalItIsFor) {
     const Item potion = ItemDatabase().getItemByName("Dreamer Potion").value();
+    const Vec3 kOutOfReach{0, 0, 5};
     struct Case {
         const char* what;
+        Vec3 cat;
         bool catOnHead;
         std::string_view word;
     };
     for (const Case& c :
-         {Case{"hands free", false, "Walk up to an animal to use the potion on it"},
-          Case{"a cat on her head", true, "Walk up to an animal on the ground to use the potion on it"}}) {
+         {Case{"hands free", kOutOfReach, false, "Walk up to an animal to use the potion on it"},
+          Case{"a cat on her head", kInFront, true, "Walk up to an animal on the ground to use the potion on it"},
+          Case{"a cat before her", kInFront, false, ""}}) {
         SCOPED_TRACE(c.what);
-        kitty_AI& cat = NewAnimal(kInFront);
+        kitty_AI& cat = NewAnimal(c.cat);
         if (c.catOnHead) {
             PickUp(cat);
             player->Store_Object();
         }
+        RunFrames(3);
         EXPECT_EQ(player->TryPotion(potion), nullptr);
         EXPECT_TRUE(player->potionObject);
+        RunFrames(3);
         EXPECT_EQ(Use<Alerts>().Current(), c.word);
         EXPECT_EQ(player->m_Stored_1.Get(), c.catOnHead ? &cat.Owner() : nullptr) << "the cat stays where it was";
-        Use<Alerts>().Withdraw(c.word);
+        if (!c.word.empty()) Use<Alerts>().Withdraw(c.word);
         player->EndPotion();
         if (c.catOnHead) player->ForceUnstore();
         Destroy(cat.Owner());
+        RunFrames(2);
     }
 }
 
