@@ -38,7 +38,8 @@ SceneObject* char_controller::ReadyPotion(const Item& item) {
         // The one on her head is out of the spray's way; she might wait for it to take.
         if (!animalOffered && inputs)
             inputs->HintToWalkUp(Translate(m_Stored_1 ? "Walk up to an animal on the ground to use the potion on it"
-                                                      : "Walk up to an animal to use the potion on it"));
+                                                      : "Walk up to an animal to use the potion on it"),
+                                 false);
         return nullptr;
     }
     const kitty_AI* animal = HeldAnimal();

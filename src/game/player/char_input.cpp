@@ -407,12 +407,13 @@ bool CharInput::HintHowToSleep() {
 // rather than doing nothing. One within them at her side or back it turns her to and lifts, with no word.
 bool CharInput::HintHowToLift() {
     const std::string hint = LiftHintText();
-    if (!hint.empty()) HintToWalkUp(hint);
+    if (!hint.empty()) HintToWalkUp(hint, true);
     return !hint.empty();
 }
 
-void CharInput::HintToWalkUp(std::string text) {
+void CharInput::HintToWalkUp(std::string text, bool orToTalk) {
     walkUpHint = std::move(text);
+    walkUpHintOrToTalk = orToTalk;
     Use<Alerts>().Show(walkUpHint, kDefaultAlertSeconds);
 }
 
@@ -476,7 +477,9 @@ void CharInput::HintWhyNoRide() {
 void CharInput::UpdateWalkUpHint() {
     if (walkUpHint.empty()) return;
     if (!Use<Alerts>().Holds(walkUpHint)) return walkUpHint.clear();
-    if (charplayer->prompt->Offers() || charplayer->m_Holding) Use<Alerts>().Withdraw(std::exchange(walkUpHint, {}));
+    const ContextPrompt& prompt = *charplayer->prompt;
+    const bool offered = walkUpHintOrToTalk ? prompt.Offers() : prompt.currentTarget != nullptr;
+    if (offered || charplayer->m_Holding) Use<Alerts>().Withdraw(std::exchange(walkUpHint, {}));
 }
 
 void CharInput::PressDecorate() {

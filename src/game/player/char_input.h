@@ -41,8 +41,9 @@ public:
     /// A big animal that the pet hint names but that is still too far off to offer the ride: the ride button says to
     /// step up.
     const kitty_AI* MountShortOfReach() const;
-    /// A word to walk up to something, on the alert line until the prompt offers something or she holds it.
-    void HintToWalkUp(std::string text);
+    /// A word to walk up to something, on the alert line until she holds something or the grab prompt offers
+    /// something; with `orToTalk`, the talk prompt's offer also does.
+    void HintToWalkUp(std::string text, bool orToTalk);
 
     Ref<char_controller> charplayer;
     Ref<CharCreatorMain> characterCreator;
@@ -121,6 +122,7 @@ private:
     std::int64_t keptPaceFrame = -1;
     std::string talkHint;    // as shown on the alert line
     std::string walkUpHint;  // as shown on the alert line
+    bool walkUpHintOrToTalk = false;
     Ref<SceneObject> turnedToTalk;
     std::optional<float> storeKeptAt;  // game seconds
     float turnedToTalkAt = 0;          // game seconds
