@@ -247,8 +247,13 @@ bool CharInput::RunsOnFromScreen(const Input& input) {
 // A tap anywhere pages a talk, so after one any tap runs on; a screen takes only the taps on its own buttons.
 int CharInput::TalkButtonsPressed(const Input& input, bool tapsCount) {
     const bool tapped = tapsCount && std::ranges::any_of(input.Pointers(), &Pointer::pressed);
-    return (input.Pressed(InputAction::UISubmit) ? kConfirmButton : 0) | (GrabPressed(input) ? kGrabButton : 0) |
+    return (input.Pressed(InputAction::UISubmit) ? kConfirmButton : 0) | GrabButtonPressed(input) |
            (tapped ? kTapAnywhere : 0);
+}
+
+int CharInput::GrabButtonPressed(const Input& input) {
+    if (!GrabPressed(input)) return 0;
+    return MouseClicked(input) ? kClickButton : kGrabButton;
 }
 
 void CharInput::ReadReleases(const Input& input) {

@@ -109,7 +109,10 @@ private:
     void TakeScreenPress(int buttons);
     /// Which of the talk buttons this frame presses, as `kConfirmButton` and the rest.
     static int TalkButtonsPressed(const Input& input, bool tapsCount);
-    static constexpr int kConfirmButton = 1, kGrabButton = 2, kTapAnywhere = 4;
+    /// A click grabs as the grab key does, but is a button of its own: the key pressed just after a click on a menu is
+    /// a new press.
+    static int GrabButtonPressed(const Input& input);
+    static constexpr int kConfirmButton = 1, kGrabButton = 2, kTapAnywhere = 4, kClickButton = 8;
     void WatchTalkPresses(const Input& input);
     void TimeTalkPaging(const Input& input);
 

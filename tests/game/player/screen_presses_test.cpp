@@ -1,3 +1,4 @@
+#include "content/kit/kit.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "game/animals/kitty_ai.h"
@@ -10,6 +11,7 @@
 #include "game/people/npcs/simple_npc_nav.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
+#include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
 #include "support/game_test.h"
@@ -99,6 +101,19 @@ protected:
         RunSeconds(kHurriedSeconds);
     }
 
+    /// The pause menu opened by its key and left by a click on its Continue.
+    void ContinueByClick() {
+        Input& input = Use<Input>();
+        for (const bool down : {true, false}) input.FeedControl("key:Escape", down), RunFrames(3);
+        RunSeconds(0.5f);  // the menu's pop-in
+        const Vec2 on = kit::Box(*MireloGlobal::pauseMenu()->pauseContinue).ScreenRect().Center();
+        for (const bool down : {true, false}) {
+            input.FeedPointer(Pointer::kMouse, on, down);
+            input.FeedControl("mouse:left", down);
+            RunFrames(3);
+        }
+    }
+
     static bool InTheWorld() { return Dialogue().IsConversationActive() || Her().sitting || Her().m_Holding; }
 };
 
@@ -152,6 +167,26 @@ TEST_F(ScreenPresses, AConfirmRunOnFromAScreenDoesNothingInTheWorld) {
     for (const bool down : {true, false}) Use<Input>().FeedControl("key:E", down), RunFrames(3);
     RunSeconds(3);
     EXPECT_FALSE(Her().potionObject) << "the grab button sprays the potion just chosen";
+}
+
+// The click on the pause menu's Continue is the menu's, and so is a second click in a hurry; the grab key pressed at
+// once is a button of its own, and lifts the cat that the prompt offers.
+TEST_F(ScreenPresses, TheGrabKeyAtOnceAfterAClickOnContinueIsHers) {
+    for (const bool clickedAgain : {true, false}) {
+        SCOPED_TRACE(clickedAgain ? "clicked again" : "the grab key");
+        StandBeside(Near::Cat);
+        ASSERT_TRUE(Her().prompt->Offers());
+        ContinueByClick();
+        ASSERT_EQ(Time::Scale(), 1);
+        if (clickedAgain) {
+            Press(Confirm::Click);
+        } else {
+            for (const bool down : {true, false}) Use<Input>().FeedControl("key:E", down), RunFrames(3);
+        }
+        RunSeconds(0.5f);
+        EXPECT_EQ(Her().m_Holding != nullptr, !clickedAgain);
+        RunSeconds(kRestedSeconds);
+    }
 }
 
 }  // namespace
