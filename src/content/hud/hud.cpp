@@ -397,10 +397,13 @@ ControlHUD& AddHudDrivers(World& world, SceneObject& main) {
     return control;
 }
 
-/// On a touch screen the follow camera slides what she must see out from under the round buttons and their labels.
+/// On a touch screen the follow camera slides what she must see out from under the round buttons, their labels and the
+/// stick's ring.
 void KeepViewClearOfButtons(const World& world, const ControlHUD& control) {
     if (!world.hub.m_Cam) return;
     std::vector<Ref<UiRect>> parts;
+    for (const UiStick* stick : control.Touch->GetAllInChildren<UiStick>(Inactive::Include))
+        parts.emplace_back(stick->base);
     for (const UiActionButton* button : control.Touch->GetAllInChildren<UiActionButton>(Inactive::Include)) {
         parts.emplace_back(button->Box());
         if (const SceneObject* label = button->Owner().Find("Label")) parts.emplace_back(label->Require<UiRect>());

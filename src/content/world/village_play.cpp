@@ -337,7 +337,11 @@ void AddVillagePlay(World& world) {
     };
     view.offeredTalk = offeredTalk;
     world.hub.m_Cam->offeredInView.offered = offeredTalk;
-    world.hub.m_Cam->clearOfButtons.offered = offeredTalk;
+    world.hub.m_Cam->clearOfButtons.offered = [player = world.hub.m_Player]() -> SceneObject* {
+        if (!player || !player->prompt) return nullptr;
+        SceneObject* talk = player->prompt->TalkOffer();
+        return talk ? talk : player->prompt->SettledOffer();
+    };
     world.hub.m_Cam->inUseInView.inUse = [player = world.hub.m_Player] { return WhatSheUses(*player); };
     world.hub.m_Cam->inUseInView.herHead = world.hub.m_Player->Owner().Require("Head");
     view.seatInUse = [player = world.hub.m_Player]() -> const SceneObject* {

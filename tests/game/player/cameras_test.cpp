@@ -2551,14 +2551,16 @@ TEST_F(Cameras, OnATouchScreenWhomSheIsOfferedSlidesOutFromUnderTheButtonsWithTh
     RunFrames();
 }
 
-TEST(ClearOfButtons, SlidesLeftJustPastEveryButtonItWouldMeet) {
+// The buttons stand on the right and the stick on the left: each slides what it covers away from its own side.
+TEST(ClearOfButtons, SlidesJustPastEveryButtonItWouldMeetAwayFromItsSide) {
     const Rect picture{{0, 0}, {1000, 500}};
-    const std::vector<Rect> buttons{{{800, 0}, {100, 100}}, {{680, 0}, {100, 60}}, {{900, 300}, {100, 100}}};
+    const std::vector<Rect> buttons{
+        {{800, 0}, {100, 100}}, {{680, 0}, {100, 60}}, {{900, 300}, {100, 100}}, {{50, 50}, {150, 150}}};
     constexpr float kGap = 10;
     struct Case {
         const char* what;
         Rect seen;
-        float slide;
+        float slide;  // leftwards
     };
     const Case cases[] = {
         {"clear of them all", {{300, 100}, {50, 200}}, 0},
@@ -2566,6 +2568,9 @@ TEST(ClearOfButtons, SlidesLeftJustPastEveryButtonItWouldMeet) {
         {"under one, brought under its neighbour", {{850, 20}, {30, 20}}, 880 - 670},
         {"beside the top one, and past the edge", {{950, 420}, {100, 50}}, 0},
         {"past the edge, level with the buttons", {{1040, 200}, {40, 40}}, 1080 - (1000 - kGap)},
+        {"under the stick", {{100, 100}, {40, 40}}, -(200 + kGap - 100)},
+        {"over the stick", {{100, 260}, {40, 40}}, 0},
+        {"past the left edge, level with the stick", {{-60, 100}, {40, 40}}, -(200 + kGap + 60)},
     };
     for (const Case& one : cases)
         EXPECT_NEAR(ClearOfButtons::SlideClear(one.seen, buttons, picture, kGap), one.slide, 0.01f) << one.what;

@@ -6,6 +6,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
+#include "game/cooking/pieces/ingredient_object.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/parts/target_marker.h"
@@ -29,18 +30,19 @@ float DepthOf(const Camera& lens, Vec3 point) {
     return Dot(point - eye.Position(), eye.Forward());
 }
 
-}  // namespace
-
-float ClearOfButtons::SlideClear(Rect seen, const std::vector<Rect>& buttons, Rect picture, float gap) {
-    if (buttons.empty()) return 0;
+// Pixels leftwards past every part that it would meet, the band past the picture's right edge level with the parts on
+// the right counted as hidden too.
+float SlideLeftClear(Rect seen, const std::vector<Rect>& parts, Rect picture, float gap) {
     std::vector<Rect> hidden;
-    Rect band = buttons.front();
-    for (const Rect& button : buttons) {
-        hidden.push_back({button.min - Vec2(gap), button.size + Vec2(2 * gap)});
-        band = Around(band, button);
+    std::optional<Rect> band;
+    for (const Rect& part : parts) {
+        hidden.push_back({part.min - Vec2(gap), part.size + Vec2(2 * gap)});
+        if (part.Center().x > picture.Center().x) band = band ? Around(*band, part) : part;
     }
-    const float beyond = std::max(seen.Max().x, picture.Max().x) - picture.Max().x;
-    hidden.push_back({{picture.Max().x - gap, band.min.y}, {beyond + 2 * gap, band.size.y}});
+    if (band) {
+        const float beyond = std::max(seen.Max().x, picture.Max().x) - picture.Max().x;
+        hidden.push_back({{picture.Max().x - gap, band->min.y}, {beyond + 2 * gap, band->size.y}});
+    }
     float slide = 0;
     // Each pass clears it of those it meets where it has come to; one more than there are of them clears it of all.
     for (std::size_t pass = 0; pass <= hidden.size(); ++pass) {
@@ -54,7 +56,34 @@ float ClearOfButtons::SlideClear(Rect seen, const std::vector<Rect>& buttons, Re
     return slide;
 }
 
-// Whom she talks to or is offered a talk, and in the kitchen what the bubbles over the counter mark.
+// Pixels that it may slide rightwards before it meets a part level with it, or the picture's edge, `gap` short of them.
+float RoomRightwards(Rect seen, const std::vector<Rect>& parts, Rect picture, float gap) {
+    float room = picture.Max().x - gap - seen.Max().x;
+    for (const Rect& part : parts) {
+        const bool level = part.min.y - gap < seen.Max().y && part.Max().y + gap > seen.min.y;
+        if (level && part.min.x >= seen.Max().x) room = std::min(room, part.min.x - gap - seen.Max().x);
+    }
+    return room;
+}
+
+// The same rectangle seen in a mirror down the middle of the picture.
+Rect Mirrored(Rect box, Rect picture) {
+    return {{picture.min.x + picture.Max().x - box.Max().x, box.min.y}, box.size};
+}
+
+}  // namespace
+
+float ClearOfButtons::SlideClear(Rect seen, const std::vector<Rect>& buttons, Rect picture, float gap) {
+    if (buttons.empty()) return 0;
+    if (seen.Center().x >= picture.Center().x) return SlideLeftClear(seen, buttons, picture, gap);
+    // On the left, as under the stick, it slides rightwards: leftwards as seen in a mirror.
+    std::vector<Rect> mirrored;
+    for (const Rect& button : buttons) mirrored.push_back(Mirrored(button, picture));
+    return -SlideLeftClear(Mirrored(seen, picture), mirrored, picture, gap);
+}
+
+// Whom she talks to, or else what the prompt offers her, and in the kitchen what the bubbles over the counter and the
+// cloth mark.
 std::vector<ClearOfButtons::Seen> ClearOfButtons::MustSee(const Camera& lens) const {
     std::vector<SceneObject*> things;
     if (SceneObject* speaker = Dialogue().Conversant())
@@ -69,8 +98,9 @@ std::vector<ClearOfButtons::Seen> ClearOfButtons::MustSee(const Camera& lens) co
     }
     const float point = kPointShare * lens.PixelRect().size.y;
     for (const TargetMarkers::Drawn& bubble : Use<TargetMarkers>().drawnFor) {
-        if (!bubble.marker || !bubble.marker->step || bubble.onTheWay) continue;
+        if (!bubble.marker || bubble.onTheWay) continue;
         SceneObject& thing = bubble.marker->Owner();
+        if (!bubble.marker->step && !thing.Get<IngredientObject>()) continue;
         const Vec3 at = lens.WorldToScreen(bubble.marker->ThingPoint());
         if (at.z <= 0) continue;
         const std::optional<Rect> drawn = DrawnOnScreen(lens, thing);
@@ -108,19 +138,25 @@ void ClearOfButtons::Step(const my_Cam& camera, float deltaTime) {
         };
         for (const Seen& seen : MustSee(*lens)) {
             const Seen at = unslid(seen);
-            const float room = at.pixels.min.x - picture.min.x - gap;
             const float pixels = SlideClear(at.pixels, covered, picture, gap);
-            if (pixels > kMostShare * picture.size.x) continue;
-            wanted = std::max(wanted, std::max(0.0f, std::min(pixels, room)) * at.depth / focal);
+            if (std::abs(pixels) > kMostShare * picture.size.x) continue;
+            // Never out of the picture on the far side.
+            const float room =
+                pixels > 0 ? at.pixels.min.x - picture.min.x - gap : picture.Max().x - gap - at.pixels.Max().x;
+            const float metresFor =
+                std::copysign(std::min(std::abs(pixels), std::max(0.0f, room)), pixels) * at.depth / focal;
+            if (std::abs(metresFor) > std::abs(wanted)) wanted = metresFor;
         }
-        // Nearer the lens, she slides farther than what she looks at: never onto the stick or out of the picture.
-        if (const std::optional<Seen> her = HerSeen(camera); her && wanted > 0) {
+        // Nearer the lens, she slides farther than what she looks at: never onto the stick or the buttons, nor out of
+        // the picture.
+        if (const std::optional<Seen> her = HerSeen(camera); her && wanted != 0) {
             const Seen at = unslid(*her);
-            const float room = at.pixels.min.x - picture.min.x - kHerLeftShare * picture.size.x;
-            wanted = std::min(wanted, std::max(0.0f, room) * at.depth / focal);
+            const float room = wanted > 0 ? at.pixels.min.x - picture.min.x - kHerLeftShare * picture.size.x
+                                          : RoomRightwards(at.pixels, covered, picture, gap);
+            wanted = std::copysign(std::min(std::abs(wanted), std::max(0.0f, room) * at.depth / focal), wanted);
         }
     }
-    const float seconds = wanted > metres ? kEaseOutSeconds : kEaseBackSeconds;
+    const float seconds = std::abs(wanted) > std::abs(metres) ? kEaseOutSeconds : kEaseBackSeconds;
     const float ease = std::exchange(settling, false) ? 1 : 1 - std::exp(-deltaTime / seconds);
     metres = Lerp(metres, wanted, ease);
 }

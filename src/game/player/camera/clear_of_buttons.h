@@ -12,10 +12,11 @@ class Camera;
 class SceneObject;
 class my_Cam;
 
-/// On a touch screen the round buttons cover the right of the picture, and whom she is offered a talk or talks to, or
-/// where the kitchen's bubble says her piece goes, could stand under them. The follow camera slides sideways, its
-/// lens and the centre it looks at alike, until what she must see stands clear of them: never turning the view, which
-/// only she turns.
+/// On a touch screen the round buttons cover the right of the picture and the stick its lower left, and whom she talks
+/// to, what the prompt offers her, such as an animal or a talk, or where the kitchen's bubbles point could stand under
+/// them. The follow camera slides sideways, its lens and the centre it looks at alike, until what she must see stands
+/// clear of them, leftwards from the buttons and rightwards from the stick: never turning the view, which only she
+/// turns.
 class ClearOfButtons {
 public:
     /// Of the picture's width, the farthest it slides what she must see: what would need more, such as something far
@@ -25,7 +26,8 @@ public:
     /// nothing, such as the oven's mouth, is taken to cover round it.
     static constexpr float kGapShare = 0.03f;
     static constexpr float kPointShare = 0.04f;
-    /// Of the picture's width from its left edge, the nearest that she is slid to it: the stick stands there.
+    /// Of the picture's width from either edge, the nearest that she is slid to it: the stick or the buttons stand
+    /// there.
     static constexpr float kHerLeftShare = 0.25f;
     /// It eases out to a wider slide over about this long, so that what comes into the picture from under the buttons
     /// is soon clear of them, and back more gently.
@@ -35,9 +37,9 @@ public:
     static constexpr float kLeastRoomShare = 0.8f;
     static constexpr float kEaseBackSeconds = 0.4f;
 
-    /// The pixels that the buttons shown now cover, labels and all; none but on a touch screen.
+    /// The pixels that the buttons and the stick shown now cover, labels and all; none but on a touch screen.
     std::function<std::vector<Rect>()> buttons;
-    /// Whom the talk button would greet now, if anyone.
+    /// Whom the talk button would greet now, or else what the prompt has offered long enough to be read, if anything.
     std::function<SceneObject*()> offered;
 
     /// Once a frame, before the camera follows her: `lens` as it was last drawn. Crowded by a wall, as in a corner
@@ -49,8 +51,9 @@ public:
     float Metres() const { return metres; }
 
     /// Pixels leftwards that a thing seen at `seen` must move to be clear of every one of `buttons`, each widened by
-    /// `gap`: a slide clear of one may bring it under another beside it. Past the right edge of `picture`, level with
-    /// the buttons, it is as hidden as under them: what is coming into the picture there is slid into sight.
+    /// `gap`: a slide clear of one may bring it under another beside it. On the left half of `picture` it slides
+    /// rightwards instead, a negative count. Past the edge of `picture` on its side, level with the buttons there, it
+    /// is as hidden as under them: what is coming into the picture there is slid into sight.
     static float SlideClear(Rect seen, const std::vector<Rect>& buttons, Rect picture, float gap);
 
 private:
