@@ -136,7 +136,11 @@ void ClearOfButtons::Step(const my_Cam& camera, float deltaTime) {
             seen.pixels.min.x += metres * focal / seen.depth;
             return seen;
         };
+        const std::optional<Seen> her = HerSeen(camera);
         for (const Seen& seen : MustSee(*lens)) {
+            // Well nearer the lens than she is, it would sweep across the picture as the view slides, and may go
+            // behind what stands beside the lens.
+            if (her && seen.depth < kNearestShare * her->depth) continue;
             const Seen at = unslid(seen);
             const float pixels = SlideClear(at.pixels, covered, picture, gap);
             if (std::abs(pixels) > kMostShare * picture.size.x) continue;
@@ -149,7 +153,7 @@ void ClearOfButtons::Step(const my_Cam& camera, float deltaTime) {
         }
         // Nearer the lens, she slides farther than what she looks at: never onto the stick or the buttons, nor out of
         // the picture.
-        if (const std::optional<Seen> her = HerSeen(camera); her && wanted != 0) {
+        if (her && wanted != 0) {
             const Seen at = unslid(*her);
             const float room = wanted > 0 ? at.pixels.min.x - picture.min.x - kHerLeftShare * picture.size.x
                                           : RoomRightwards(at.pixels, covered, picture, gap);
