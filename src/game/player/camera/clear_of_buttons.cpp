@@ -140,7 +140,7 @@ void ClearOfButtons::Step(const my_Cam& camera, float deltaTime) {
         for (const Seen& seen : MustSee(*lens)) {
             // Well nearer the lens than she is, it would sweep across the picture as the view slides, and may go
             // behind what stands beside the lens.
-            if (her && seen.depth < kNearestShare * her->depth) continue;
+            if (her && her->depth - seen.depth > kNearerMetres) continue;
             const Seen at = unslid(seen);
             const float pixels = SlideClear(at.pixels, covered, picture, gap);
             if (std::abs(pixels) > kMostShare * picture.size.x) continue;

@@ -36,9 +36,9 @@ public:
     /// corner under eaves, the slide goes at once, or it would press the lens onto her hair.
     static constexpr float kLeastRoomShare = 0.8f;
     static constexpr float kEaseBackSeconds = 0.4f;
-    /// Of her distance from the lens, the nearest to it that what she must see is slid clear: one nearer, as someone
-    /// a few steps off beside the lens while the view looks at her face, is left where it is.
-    static constexpr float kNearestShare = 0.85f;
+    /// Metres nearer the lens than she stands beyond which what she must see is not slid clear: one so near, as
+    /// someone a few steps off beside the lens while the view looks at her face, is left where it is.
+    static constexpr float kNearerMetres = 1.0f;
 
     /// The pixels that the buttons and the stick shown now cover, labels and all; none but on a touch screen.
     std::function<std::vector<Rect>()> buttons;
