@@ -26,8 +26,8 @@ public:
     /// nothing, such as the oven's mouth, is taken to cover round it.
     static constexpr float kGapShare = 0.03f;
     static constexpr float kPointShare = 0.04f;
-    /// Of the picture's width from either edge, the nearest that she is slid to it: the stick or the buttons stand
-    /// there.
+    /// Of the picture's width from its left edge, the nearest that she is slid to it: the stick stands there. Slid
+    /// the other way, she stops short of the first button level with her.
     static constexpr float kHerLeftShare = 0.25f;
     /// It eases out to a wider slide over about this long, so that what comes into the picture from under the buttons
     /// is soon clear of them, and back more gently.
