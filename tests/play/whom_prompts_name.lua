@@ -50,37 +50,41 @@ local function expect_grab_prompt_clear(thing, others)
     end
 end
 
-step "in the kitchen, a marked piece behind her is named by her, not beside another piece"
-start_from { position = BY_THE_COOKBOOK }
-open_cookbook()
-start_recipe "Cookie Pour"
-wait(0.5)
-lift_from_beside "Flour Jar"
-pour("Flour Jar", "Recipe/Bowl")
-approach "Milk Jar"
-pour_from_beside("Milk Jar", "Recipe/Bowl")
-wait_for_step "Cookie Gather"
-wait(1)
-local looked = 0
-for _, piece in ipairs(children "Pantry") do
-    if piece.active and pointed_to(piece) then
-        local side = towards_camera()
-        pcall(walk_to, { piece.x + side[1] * 0.08, piece.y, piece.z + side[2] * 0.08 }, 0.01, 5)
-        face(piece)
-        wait(0.6)
-        if player().target == piece.name and distance(piece, player()) < 0.15 then
-            shot(("%s-behind-her"):format(piece.name))
-            local others = {}
-            for _, other in ipairs(children "Pantry") do
-                if other.active and other.path ~= piece.path then others[#others + 1] = other end
+-- Cooking begun a few frames later lays out its bubbles, and so the prompt, the same.
+for _, late in ipairs { 0, 2, 4 } do
+    step(("in the kitchen, a marked piece behind her is named by her, not beside another piece (%d frames late)"):format(late))
+    start_from { position = BY_THE_COOKBOOK }
+    frames(late)
+    open_cookbook()
+    start_recipe "Cookie Pour"
+    wait(0.5)
+    lift_from_beside "Flour Jar"
+    pour("Flour Jar", "Recipe/Bowl")
+    approach "Milk Jar"
+    pour_from_beside("Milk Jar", "Recipe/Bowl")
+    wait_for_step "Cookie Gather"
+    wait(1)
+    local looked = 0
+    for _, piece in ipairs(children "Pantry") do
+        if piece.active and pointed_to(piece) then
+            local side = towards_camera()
+            pcall(walk_to, { piece.x + side[1] * 0.08, piece.y, piece.z + side[2] * 0.08 }, 0.01, 5)
+            face(piece)
+            wait(0.6)
+            if player().target == piece.name and distance(piece, player()) < 0.15 then
+                shot(("%s-behind-her-%d"):format(piece.name, late))
+                local others = {}
+                for _, other in ipairs(children "Pantry") do
+                    if other.active and other.path ~= piece.path then others[#others + 1] = other end
+                end
+                expect_grab_prompt_by(piece, others)
+                expect_grab_prompt_clear(piece, others)
+                looked = looked + 1
             end
-            expect_grab_prompt_by(piece, others)
-            expect_grab_prompt_clear(piece, others)
-            looked = looked + 1
         end
     end
+    expect(looked > 0, "a marked piece offered from before it, hidden behind her")
 end
-expect(looked > 0, "a marked piece offered from before it, hidden behind her")
 
 step "a cat let down at her feet before Malcolm: each prompt by its own"
 start_from { hour = 13, friends = { Malcolm = 5 } }

@@ -22,13 +22,15 @@
 namespace mirelo {
 namespace {
 
-constexpr float kEdgeMargins = 1.3f;     // pointer lengths
-constexpr float kTipClearUnits = 20;     // beside the point a bubble points to, which it never covers as it moves aside
-constexpr float kSparePixels = 1;        // between a bubble beside its thing and the sight of it
-constexpr float kFigureGapUnits = 8;     // between a bubble over its thing and her, as it moves aside off her
-constexpr float kHabitUnits = 24;        // a move aside the way it went last frame is let off, so that it keeps still
-constexpr float kPointingDown = -90;     // degrees on the screen, as a bubble rests over its thing
-constexpr float kLabelOffsetUnits = 66;  // from a bubble's middle to its name's, past the disc's rim
+constexpr float kEdgeMargins = 1.3f;  // pointer lengths
+constexpr float kTipClearUnits = 20;  // beside the point a bubble points to, which it never covers as it moves aside
+constexpr float kSparePixels = 1;     // between a bubble beside its thing and the sight of it
+constexpr float kFigureGapUnits = 8;  // between a bubble over its thing and her, as it moves aside off her
+constexpr float kHabitUnits = 24;     // a move aside the way it went last frame is let off, so that it keeps still
+constexpr float kHoldAsideSeconds = 0.4f;   // it keeps to the way it last turned aside, not to flicker between sides
+constexpr float kAsideDeadPixels = 1;       // a move aside, or a difference between two, smaller than this goes no way
+constexpr float kPointingDown = -90;        // degrees on the screen, as a bubble rests over its thing
+constexpr float kLabelOffsetUnits = 66;     // from a bubble's middle to its name's, past the disc's rim
 constexpr float kLongestNameUnits = 200;    // across; a longer one shrinks to fit
 constexpr float kFigureStepMetres = 0.1f;   // down a figure, between the points looked at past what may hide them
 constexpr float kRoofLookMetres = 1;        // over a marker's point, about where its bubble is seen
@@ -598,6 +600,102 @@ Vec2 MoveAsideOverThing(const SceneObject& bubble, float scale, Vec3 tip, float 
     return shift;
 }
 
+/// What a bubble over its thing lays itself out round, the same whichever side of it it takes.
+struct Surroundings {
+    std::vector<Rect> figures, panels;
+    bool onTheWay = false;
+    OffScreenIndicator::Shown own;
+    std::vector<OffScreenIndicator::Shown> others;
+    std::vector<Rect> firm, close;  // all it keeps clear of; the same, less far of what it may stand close to
+};
+
+/// A bubble over its thing, laid out to one side.
+struct Laid {
+    Pose pose;
+    Vec3 tip;
+    Vec2 shift;
+
+    Vec2 MovedAside() const { return shift + Vec2(pose.aside, 0); }
+};
+
+/// Which way, each of across and up, a move aside goes: -1, 0 or 1.
+Vec2 WayAside(Vec2 moved) {
+    const auto way = [](float pixels) {
+        return std::abs(pixels) < kAsideDeadPixels ? 0.f : std::copysign(1.f, pixels);
+    };
+    return {way(moved.x), way(moved.y)};
+}
+
+/// Lays a bubble out over its thing, standing to `side` where there is no room right over it. It changes nothing, so
+/// that each side may be tried.
+Laid LayOutOverThing(const SceneObject& bubble, float scale, const Hover& hover, float side, const Clearance& clear,
+                     const Surroundings& around) {
+    Laid laid;
+    Pose& pose = laid.pose;
+    Vec3& tip = laid.tip;
+    Vec2& shift = laid.shift;
+    pose = hover.Beside(side, hover.highest, tip);
+    TakeRoomBeside(bubble, scale, hover, side, clear, pose, tip);
+    const Pose unmoved = pose;
+    shift = MoveAsideOverThing(bubble, scale, tip, hover.reach, pose, clear, around.figures, around.panels);
+    if (around.onTheWay) return laid;
+    // Moved aside so far that its pointer ends nearer another piece than its own, as off her onto the cheese behind
+    // the egg it marks, it would be read as the other's. It tries moving aside off what it must keep clear of alone,
+    // then resting where it first rested, each clear of all it keeps clear of; then, with another thing's top so close
+    // to its own that nothing is clear of both, a pointer's length round its own, off other bubbles, the panels and
+    // other things' tops; and last straight over it, whatever it hides there.
+    const auto astray = [&](const Pose& tried) {
+        return EndsNearAnother(PointerEnd(tried, hover.reach), around.own, around.others, scale);
+    };
+    Clearance firm = clear;
+    firm.obstacles = around.firm;
+    // Moved aside, a pose rests where it was moved to.
+    const auto clearIn = [&](const Pose& tried, const Clearance& of) {
+        return ClearIn(Reach(bubble, scale, tried.rest, tried.heading, of.sway), of.obstacles, of.room);
+    };
+    const auto offOtherTops = [&](const Pose& tried) {
+        const Rect disc = DiscAndName(bubble, scale, tried.rest, tried.heading, clear.sway);
+        return std::ranges::none_of(around.others,
+                                    [&](const OffScreenIndicator::Shown& other) { return disc.Contains(other.top); });
+    };
+    if (astray(pose)) {
+        Pose firmOnly = unmoved;
+        const Vec2 firmShift = MoveAsideOver(bubble, scale, tip, firmOnly, clear);
+        Vec3 overTip;
+        const Pose straight = hover.Beside(side, hover.highest, overTip);
+        const std::optional<Pose> round = RoundTipReaching(bubble, scale, tip, hover, pose.rest, firm);
+        const auto take = [&](const Pose& tried, Vec2 moved, bool fits) {
+            if (!fits || astray(tried)) return false;
+            pose = tried, shift = moved;
+            return true;
+        };
+        const bool taken = take(firmOnly, firmShift, clearIn(firmOnly, clear)) ||
+                           take(unmoved, Vec2(0), clearIn(unmoved, clear)) ||
+                           (round && take(*round, Vec2(0), offOtherTops(*round)));
+        // Straight over it the pointer ends on its own, whatever stands just behind.
+        if (!taken) pose = straight, shift = Vec2(0);
+    }
+    // Moved aside so far that its pointer stops short of its thing, as off the quest panel over someone under it,
+    // it would seem to mark what it stops at, the stairs behind them: it stands a pointer's length beside them
+    // instead, reaching them, where that is clear of the panels, the other bubbles and her, whom a move aside off
+    // her leaves in sight.
+    if (Length(PointerEnd(pose, hover.reach) - Vec2(tip)) > kShortOfTipUnits * scale) {
+        Clearance besideThem = firm, closeBeside = firm;
+        closeBeside.obstacles = around.close;
+        for (Clearance* tier : {&besideThem, &closeBeside})
+            tier->obstacles.insert(tier->obstacles.end(), around.figures.begin(), around.figures.end());
+        if (const std::optional<Pose> beside =
+                BesideDownFigure(bubble, scale, hover, pose.rest, besideThem, closeBeside, astray))
+            pose = *beside, shift = Vec2(0);
+    }
+    return laid;
+}
+
+/// Of the two sides of its thing, the one that moves it aside less; `first` where they move it about the same.
+Laid LesserMoveAside(const Laid& first, const Laid& other) {
+    return Length(other.MovedAside()) + kAsideDeadPixels < Length(first.MovedAside()) ? other : first;
+}
+
 /// Off the screen, or too near its edge: it rests at the edge on the way to `point`, turning there at a steady pace,
 /// and moves aside along it. Returns the move aside.
 Vec2 WaitAtEdge(const SceneObject& bubble, float scale, TargetMarker& marker, bool onTheWay, const Camera& camera,
@@ -686,77 +784,41 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
     const Figure figure = way ? Figure{way->point, way->point} : PointedAt(marker, camera, hiders);
     Write(bubble, marker, way, waySigns);
     Vec2& movedAside = way ? marker.wayBubbleMovedAside : marker.bubbleMovedAside;
+    float& turnedAsideAt = way ? marker.wayBubbleTurnedAsideAt : marker.bubbleTurnedAsideAt;
     const Hover hover = HoverFor(bubble, camera, figure, pointerLength * scale, scale);
     const float side = SideFor(movedAside, hover.top, camera.PixelRect());
     Vec3 tip;
     Pose pose = hover.Beside(side, hover.highest, tip);
     const bool faded = !way && marker.fadedFromView && marker.fadedFromView();
     const bool over = !faded && (hover.inSight || (hover.top.z > LeastSight() && hover.inset.Contains(pose.rest)));
-    Clearance clear = ClearanceFor(ObstaclesFor(marker, way.has_value(), drawnBefore, scale), over, movedAside,
-                                   camera.PixelRect(), scale);
-    TakeRoomBeside(bubble, scale, hover, side, clear, pose, tip);
+    const Clearance clear = ClearanceFor(ObstaclesFor(marker, way.has_value(), drawnBefore, scale), over, movedAside,
+                                         camera.PixelRect(), scale);
     // What it must never cover, whatever else gives way: the panels and the news.
     const std::vector<Rect> panels = VisibleAreas(keepClearOf, kBubbleClearance * scale);
-    const Pose unmoved = pose;
-    Vec2 shift =
-        over ? MoveAsideOverThing(bubble, scale, tip, hover.reach, pose, clear, FiguresOnScreen(camera, scale), panels)
-             : WaitAtEdge(bubble, scale, marker, way.has_value(), camera, figure.top, hover, clear, panels, pose);
-    // Moved aside so far that its pointer ends nearer another piece than its own, as off her onto the cheese behind
-    // the egg it marks, it would be read as the other's. It tries moving aside off what it must keep clear of alone,
-    // then resting where it first rested, each clear of all it keeps clear of; then, with another thing's top so close
-    // to its own that nothing is clear of both, a pointer's length round its own, off other bubbles, the panels and
-    // other things' tops; and last straight over it, whatever it hides there.
-    if (over && !way) {
-        const std::vector<Shown> others = OthersOnScreen(marker, camera);
-        const Shown own = ShownOn(camera, marker);
-        const auto astray = [&](const Pose& tried) {
-            return EndsNearAnother(PointerEnd(tried, hover.reach), own, others, scale);
-        };
-        Clearance firm = clear;
-        firm.obstacles = ObstaclesFor(marker, true, drawnBefore, scale);
-        // Moved aside, a pose rests where it was moved to.
-        const auto clearIn = [&](const Pose& tried, const Clearance& of) {
-            return ClearIn(Reach(bubble, scale, tried.rest, tried.heading, of.sway), of.obstacles, of.room);
-        };
-        const auto offOtherTops = [&](const Pose& tried) {
-            const Rect disc = DiscAndName(bubble, scale, tried.rest, tried.heading, clear.sway);
-            return std::ranges::none_of(others, [&](const Shown& other) { return disc.Contains(other.top); });
-        };
-        if (astray(pose)) {
-            Pose firmOnly = unmoved;
-            const Vec2 firmShift = MoveAsideOver(bubble, scale, tip, firmOnly, clear);
-            Vec3 overTip;
-            const Pose straight = hover.Beside(side, hover.highest, overTip);
-            const std::optional<Pose> round = RoundTipReaching(bubble, scale, tip, hover, pose.rest, firm);
-            const auto take = [&](const Pose& tried, Vec2 moved, bool fits) {
-                if (!fits || astray(tried)) return false;
-                pose = tried, shift = moved;
-                return true;
-            };
-            const bool taken = take(firmOnly, firmShift, clearIn(firmOnly, clear)) ||
-                               take(unmoved, Vec2(0), clearIn(unmoved, clear)) ||
-                               (round && take(*round, Vec2(0), offOtherTops(*round)));
-            // Straight over it the pointer ends on its own, whatever stands just behind.
-            if (!taken) pose = straight, shift = Vec2(0);
+    Vec2 shift;
+    if (over) {
+        Surroundings around{FiguresOnScreen(camera, scale), panels, way.has_value()};
+        if (!way) {
+            around.own = ShownOn(camera, marker);
+            around.others = OthersOnScreen(marker, camera);
+            around.firm = ObstaclesFor(marker, true, drawnBefore, scale);
+            around.close = ObstaclesFor(marker, true, drawnBefore, scale, true);
         }
-        // Moved aside so far that its pointer stops short of its thing, as off the quest panel over someone under it,
-        // it would seem to mark what it stops at, the stairs behind them: it stands a pointer's length beside them
-        // instead, reaching them, where that is clear of the panels, the other bubbles and her, whom a move aside off
-        // her leaves in sight.
-        if (Length(PointerEnd(pose, hover.reach) - Vec2(tip)) > kShortOfTipUnits * scale) {
-            const std::vector<Rect> figures = FiguresOnScreen(camera, scale);
-            Clearance besideThem = firm, closeBeside = firm;
-            closeBeside.obstacles = ObstaclesFor(marker, true, drawnBefore, scale, true);
-            for (Clearance* tier : {&besideThem, &closeBeside})
-                tier->obstacles.insert(tier->obstacles.end(), figures.begin(), figures.end());
-            if (const std::optional<Pose> beside =
-                    BesideDownFigure(bubble, scale, hover, pose.rest, besideThem, closeBeside, astray))
-                pose = *beside, shift = Vec2(0);
-        }
+        Laid laid = LayOutOverThing(bubble, scale, hover, side, clear, around);
+        // A while after it last turned aside, it takes the side that moves it less, so that where it stands never
+        // hangs on the way it happened to go as she walked and turned, as off her to the far side of an egg at her
+        // feet.
+        if (Time::RealNow() - turnedAsideAt >= kHoldAsideSeconds)
+            laid = LesserMoveAside(laid, LayOutOverThing(bubble, scale, hover, -side, clear, around));
+        pose = laid.pose, shift = laid.shift;
+    } else {
+        shift = WaitAtEdge(bubble, scale, marker, way.has_value(), camera, figure.top, hover, clear, panels, pose);
     }
     // Over its thing, the move aside is in its rest already.
     if (over) marker.restedInside = {pose.rest, Time::Frame()};
-    movedAside = shift + Vec2(pose.aside, 0);
+    const Vec2 moved = shift + Vec2(pose.aside, 0);
+    if (WayAside(moved) != WayAside(movedAside)) turnedAsideAt = Time::RealNow();
+    movedAside = moved;
     Show(bubble, pose.bobbed + shift, pose.heading);
     return {Reach(bubble, scale, pose.rest, pose.heading, clear.sway), PointerEnd(pose, hover.reach)};
 }

@@ -60,6 +60,8 @@ public:
     Vec2 bubbleMovedAside;
     /// The same, for the bubble on the way.
     Vec2 wayBubbleMovedAside;
+    /// When, in seconds of frames, each bubble last turned a new way aside: it keeps to that way only a while.
+    float bubbleTurnedAsideAt = -1e9f, wayBubbleTurnedAsideAt = -1e9f;
     /// Which way, in degrees on the screen, its bubble at the screen's edge pointed, and in which frame: from there it
     /// turns at a steady pace rather than jump from one edge to another.
     struct EdgeHeading {
